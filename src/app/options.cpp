@@ -1,0 +1,120 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace gh {
+namespace {
+
+bool ParseInt(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseDouble(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: gravelhaul [options]\n"
+           "  --scene NAME            start in this scene (default: the menu)\n"
+           "  --data-dir DIR          folder of the preference store\n"
+           "  --headless              no window, no GL, no audio device\n"
+           "  --truck N               truck 1..14 for the test track\n"
+           "  --input FILE            scripted driver input (TIME ACTION [VALUE] a line)\n"
+           "  --seconds S             game seconds to run, then quit\n"
+           "  --telemetry OUT.csv     write drive telemetry every 0.1 s\n"
+           "  --frames N              run N frames, then quit\n"
+           "  --screenshot FILE.png   write the last frame as a PNG\n"
+           "  --benchmark-frames N    print frame-time figures over N frames\n"
+           "  --size WxH              window size (default 1280x720)\n"
+           "  --quality low|high      graphics level for this run\n"
+           "  --check-scenes          load every scene headless and list unset references\n"
+           "  --help                  this text\n";
+}
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    auto fail = [&](const std::string& msg) {
+        if (o.error.empty()) o.error = msg;
+    };
+    using Taker = std::function<void(const std::string& flag, const std::string& value)>;
+    auto needInt = [&](int& dst, int lo, int hi) -> Taker {
+        return [&dst, lo, hi, &fail](const std::string& flag, const std::string& v) {
+            int n = 0;
+            if (!ParseInt(v, n) || n < lo || n > hi)
+                fail(flag + ": expected a whole number from " + std::to_string(lo) + " to " +
+                     std::to_string(hi) + ", got '" + v + "'");
+            else
+                dst = n;
+        };
+    };
+    auto needString = [](std::string& dst) -> Taker {
+        return [&dst](const std::string&, const std::string& v) { dst = v; };
+    };
+    std::map<std::string, Taker> withValue{
+        {"--scene", needString(o.scene)},
+        {"--truck", needInt(o.truck, 1, 14)},
+        {"--input", needString(o.inputFile)},
+        {"--seconds",
+         [&](const std::string& flag, const std::string& v) {
+             if (!ParseDouble(v, o.seconds) || o.seconds < 0)
+                 fail(flag + ": expected a number of seconds, got '" + v + "'");
+         }},
+        {"--telemetry", needString(o.telemetryFile)},
+        {"--data-dir", needString(o.dataDir)},
+        {"--frames", needInt(o.frames, 1, 100000000)},
+        {"--screenshot", needString(o.screenshot)},
+        {"--benchmark-frames", needInt(o.benchmarkFrames, 1, 10000000)},
+        {"--size",
+         [&](const std::string& flag, const std::string& v) {
+             auto x = v.find('x');
+             int w = 0, h = 0;
+             if (x == std::string::npos || !ParseInt(v.substr(0, x), w) ||
+                 !ParseInt(v.substr(x + 1), h) || w < 64 || h < 64 || w > 8192 || h > 8192)
+                 fail(flag + ": expected WIDTHxHEIGHT such as 1280x720, got '" + v + "'");
+             else
+                 o.width = w, o.height = h;
+         }},
+        {"--quality",
+         [&](const std::string& flag, const std::string& v) {
+             if (v == "low")
+                 o.quality = 0;
+             else if (v == "high")
+                 o.quality = 1;
+             else
+                 fail(flag + ": expected low or high, got '" + v + "'");
+         }},
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--check-scenes") {
+            o.checkScenes = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (auto it = withValue.find(a); it != withValue.end()) {
+            if (i + 1 >= args.size()) {
+                fail(a + ": missing value");
+                break;
+            }
+            it->second(a, args[++i]);
+        } else {
+            fail("unknown option '" + a + "' (see --help)");
+        }
+    }
+    return o;
+}
+
+}  // namespace gh
