@@ -25,7 +25,8 @@ public:
     float minDistance = 1.0f;     ///< full volume up to here (3D)
     float maxDistance = 500.0f;   ///< no further fall-off past here (3D)
 
-    /// Starts the clip from its beginning (restarts when already playing).
+    /// Starts the clip from its beginning (restarts when already playing); ignored while
+    /// the source is inactive.
     void Play();
     void Stop();
     void Pause();
@@ -61,7 +62,11 @@ private:
         int64_t startFrame;
     };
     void StopOneShots();
+    AudioSystem* system();
+    // Moves a playback position on by one frame; false once a non-looping clip has ended.
     bool Advance(float& position, const AudioClip& c, bool looping, float dt) const;
+    // The audio system is going away: drop every voice handle it gave out.
+    void ForgetVoices();
 
     AudioSystem* system_ = nullptr;
     uint32_t voice_ = 0;

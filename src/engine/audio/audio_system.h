@@ -30,7 +30,7 @@ public:
     float masterVolume = 1.0f;
 
     /// Voices: a handle to one device source playing one clip; 0 means none (silent).
-    uint32_t StartVoice(const AudioSource& owner, const AudioClipPtr& clip, bool looping,
+    uint32_t StartVoice(AudioSource& owner, const AudioClipPtr& clip, bool looping,
                         float volumeScale, float offsetSeconds);
     void StopVoice(uint32_t voice);
     void PauseVoice(uint32_t voice, bool paused);
