@@ -11,10 +11,14 @@ std::atomic<uint64_t> nextClipId{1};
 }
 
 AudioClip::AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples)
-    : name_(std::move(name)), sampleRate_(sampleRate), samples_(std::move(samples)), id_(nextClipId++) {}
+    : name_(std::move(name)),
+      sampleRate_(sampleRate),
+      samples_(std::move(samples)),
+      id_(nextClipId++) {}
 
 float AudioClip::length() const {
-    return sampleRate_ > 0 ? static_cast<float>(samples_.size()) / static_cast<float>(sampleRate_) : 0.0f;
+    return sampleRate_ > 0 ? static_cast<float>(samples_.size()) / static_cast<float>(sampleRate_)
+                           : 0.0f;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, int sampleRate,

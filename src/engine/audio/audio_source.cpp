@@ -66,8 +66,8 @@ void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
     oneShots_.push_back({std::move(oneShot), volumeScale, 0.0f, voice, time().frameCount});
 }
 
-AudioSource* AudioSource::PlayClipAtPoint(Engine& engine, AudioClipPtr clip, const glm::vec3& position,
-                                          float volume) {
+AudioSource* AudioSource::PlayClipAtPoint(Engine& engine, AudioClipPtr clip,
+                                          const glm::vec3& position, float volume) {
     if (!clip || !engine.hasActiveScene()) return nullptr;
     GameObject& holder = engine.activeScene().CreateObject("One shot audio");
     holder.transform().setPosition(position);
@@ -81,7 +81,9 @@ AudioSource* AudioSource::PlayClipAtPoint(Engine& engine, AudioClipPtr clip, con
     return &source;
 }
 
-void AudioSource::Awake() { system(); }
+void AudioSource::Awake() {
+    system();
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
@@ -110,7 +112,8 @@ bool AudioSource::Advance(float& position, const AudioClip& c, bool looping, flo
 void AudioSource::Update() {
     const Time& t = time();
     const float dt = t.unscaledDeltaTime;
-    if (playing_ && !paused_ && t.frameCount != startFrame_ && !Advance(position_, *clip, loop, dt)) Stop();
+    if (playing_ && !paused_ && t.frameCount != startFrame_ && !Advance(position_, *clip, loop, dt))
+        Stop();
     for (auto it = oneShots_.begin(); it != oneShots_.end();) {
         if (t.frameCount != it->startFrame && !Advance(it->position, *it->clip, false, dt)) {
             if (it->voice && system_) system_->StopVoice(it->voice);

@@ -16,14 +16,14 @@ class AudioSystem;
 class AudioSource : public Component {
 public:
     AudioClipPtr clip;
-    float volume = 1.0f;          ///< 0..1
-    float pitch = 1.0f;           ///< playback rate; also scales how fast a clip ends
+    float volume = 1.0f;  ///< 0..1
+    float pitch = 1.0f;   ///< playback rate; also scales how fast a clip ends
     bool loop = false;
-    bool playOnAwake = true;      ///< starts playing whenever the source becomes active
-    bool mute = false;            ///< keeps playing (and ending) without being heard
-    float spatialBlend = 0.0f;    ///< 0 heard flat, 1 placed at the object in 3D
-    float minDistance = 1.0f;     ///< full volume up to here (3D)
-    float maxDistance = 500.0f;   ///< no further fall-off past here (3D)
+    bool playOnAwake = true;     ///< starts playing whenever the source becomes active
+    bool mute = false;           ///< keeps playing (and ending) without being heard
+    float spatialBlend = 0.0f;   ///< 0 heard flat, 1 placed at the object in 3D
+    float minDistance = 1.0f;    ///< full volume up to here (3D)
+    float maxDistance = 500.0f;  ///< no further fall-off past here (3D)
 
     /// Starts the clip from its beginning (restarts when already playing); ignored while
     /// the source is inactive.

@@ -63,7 +63,8 @@ struct AudioSystem::Impl {
         ALuint b = 0;
         alGenBuffers(1, &b);
         alBufferData(b, AL_FORMAT_MONO16, clip->samples().data(),
-                     static_cast<ALsizei>(clip->sampleCount() * sizeof(int16_t)), clip->sampleRate());
+                     static_cast<ALsizei>(clip->sampleCount() * sizeof(int16_t)),
+                     clip->sampleRate());
         if (alGetError() != AL_NO_ERROR) {
             if (alIsBuffer(b)) alDeleteBuffers(1, &b);
             return 0;
@@ -83,8 +84,9 @@ struct AudioSystem::Impl {
         // listener never moves.
         alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
         alSourcef(source, AL_ROLLOFF_FACTOR, 1.0f);
-        slots.push_back(Slot{source});
-        return &slots.back();
+        Slot& slot = slots.emplace_back();
+        slot.source = source;
+        return &slot;
     }
 
     void release(Slot& s) {
@@ -99,7 +101,8 @@ struct AudioSystem::Impl {
 
     // Mirrors the owner's settings onto the device source.
     void apply(Slot& s, const AudioSource& owner, float master) {
-        const float gain = owner.mute ? 0.0f : std::max(0.0f, owner.volume * s.volumeScale * master);
+        const float gain =
+            owner.mute ? 0.0f : std::max(0.0f, owner.volume * s.volumeScale * master);
         alSourcef(s.source, AL_GAIN, gain);
         alSourcef(s.source, AL_PITCH, std::clamp(owner.pitch, 0.01f, 8.0f));
         alSourcef(s.source, AL_REFERENCE_DISTANCE, std::max(owner.minDistance, 0.01f));
@@ -147,10 +150,13 @@ AudioSystem::~AudioSystem() {
 
 AudioSystem& AudioSystem::Install(Engine& engine) {
     if (AudioSystem* existing = engine.system<AudioSystem>()) return *existing;
-    return engine.addSystem(std::make_unique<AudioSystem>(engine.headless ? Output::Silent : Output::Device));
+    return engine.addSystem(
+        std::make_unique<AudioSystem>(engine.headless ? Output::Silent : Output::Device));
 }
 
-bool AudioSystem::hasDevice() const { return impl_->context != nullptr; }
+bool AudioSystem::hasDevice() const {
+    return impl_->context != nullptr;
+}
 
 uint32_t AudioSystem::StartVoice(AudioSource& owner, const AudioClipPtr& clip, bool looping,
                                  float volumeScale, float offsetSeconds) {

@@ -10,14 +10,21 @@
 
 namespace gh {
 
-void EngineSound::setRevs(float revs) { revs_ = std::clamp(revs, 0.0f, 1.0f); }
-void EngineSound::setAccel(float accel) { accel_ = std::clamp(accel, 0.0f, 1.0f); }
+void EngineSound::setRevs(float revs) {
+    revs_ = std::clamp(revs, 0.0f, 1.0f);
+}
+void EngineSound::setAccel(float accel) {
+    accel_ = std::clamp(accel, 0.0f, 1.0f);
+}
 
-float EngineSound::targetPitch() const { return idlePitch + (maxPitch - idlePitch) * revs_ + accelPitch * accel_; }
+float EngineSound::targetPitch() const {
+    return idlePitch + (maxPitch - idlePitch) * revs_ + accelPitch * accel_;
+}
 
 float EngineSound::targetVolume() const {
     // Throttle matters as much as speed: a truck pulling hard at low revs is loud.
-    const float load = std::clamp(0.55f * revs_ + 0.45f * accel_ + 0.3f * revs_ * accel_, 0.0f, 1.0f);
+    const float load =
+        std::clamp(0.55f * revs_ + 0.45f * accel_ + 0.3f * revs_ * accel_, 0.0f, 1.0f);
     return idleVolume + (maxVolume - idleVolume) * load;
 }
 

@@ -12,12 +12,12 @@ class AudioSource;
 /// accelerator. The vehicle sets the inputs each frame, or hands over functions to read.
 class EngineSound final : public Component {
 public:
-    float idlePitch = 0.6f;      ///< pitch at revs 0
-    float maxPitch = 1.9f;       ///< pitch at revs 1
-    float accelPitch = 0.08f;    ///< extra pitch under full throttle (engine under load)
-    float idleVolume = 0.35f;    ///< gain at revs 0, off throttle
-    float maxVolume = 0.85f;     ///< gain at revs 1, full throttle
-    float response = 12.0f;      ///< 1/s: how fast pitch and gain follow (no zipper noise)
+    float idlePitch = 0.6f;    ///< pitch at revs 0
+    float maxPitch = 1.9f;     ///< pitch at revs 1
+    float accelPitch = 0.08f;  ///< extra pitch under full throttle (engine under load)
+    float idleVolume = 0.35f;  ///< gain at revs 0, off throttle
+    float maxVolume = 0.85f;   ///< gain at revs 1, full throttle
+    float response = 12.0f;    ///< 1/s: how fast pitch and gain follow (no zipper noise)
 
     /// Engine speed 0..1 (clamped).
     void setRevs(float revs);

@@ -19,7 +19,8 @@ void AddClank(std::vector<float>& out, Rng& rng, double startSeconds, double hz,
     for (int i = 0; i < count && start + i < static_cast<int>(out.size()); ++i) {
         const double t = static_cast<double>(i) / kRate;
         const double env = std::min(1.0, t / 0.0005) * std::exp(-t / 0.006);
-        out[static_cast<size_t>(start + i)] += static_cast<float>(gain * band.process(rng.noise() * env));
+        out[static_cast<size_t>(start + i)] +=
+            static_cast<float>(gain * band.process(rng.noise() * env));
     }
 }
 }  // namespace

@@ -32,10 +32,18 @@ void AddChipNote(std::vector<float>& out, double startSample, double seconds, do
         const double dt = f / kRate;
         double v = 0.0;
         switch (how.wave) {
-            case ChipWave::Pulse50: v = Pulse(phase, dt, 0.5); break;
-            case ChipWave::Pulse25: v = Pulse(phase, dt, 0.25); break;
-            case ChipWave::Pulse12: v = Pulse(phase, dt, 0.125); break;
-            case ChipWave::Triangle: v = Triangle(phase); break;
+            case ChipWave::Pulse50:
+                v = Pulse(phase, dt, 0.5);
+                break;
+            case ChipWave::Pulse25:
+                v = Pulse(phase, dt, 0.25);
+                break;
+            case ChipWave::Pulse12:
+                v = Pulse(phase, dt, 0.125);
+                break;
+            case ChipWave::Triangle:
+                v = Triangle(phase);
+                break;
         }
         phase += dt;
         if (phase >= 1.0) phase -= 1.0;

@@ -11,9 +11,9 @@ struct ChipNote {
     ChipWave wave = ChipWave::Pulse50;
     double gain = 0.3;
     double attack = 0.004;
-    double decay = 0.08;      ///< from full to the sustain level
-    double sustain = 0.6;     ///< level held until the note's end
-    double release = 0.05;    ///< after the note's end
+    double decay = 0.08;    ///< from full to the sustain level
+    double sustain = 0.6;   ///< level held until the note's end
+    double release = 0.05;  ///< after the note's end
     double vibratoHz = 0.0;
     double vibratoCents = 0.0;
     double vibratoDelay = 0.15;  ///< vibrato fades in after this

@@ -30,8 +30,11 @@ std::vector<float> EngineLoop() {
     };
     // The upper modes carry the note on small speakers that cannot play the fundamental;
     // the 1.9 kHz one is the diesel's injector knock.
-    const Mode modes[] = {{95.0, 0.018, 1.0}, {240.0, 0.009, 0.8}, {520.0, 0.005, 0.45},
-                          {1150.0, 0.002, 0.16}, {1900.0, 0.0009, 0.12}};
+    const Mode modes[] = {{95.0, 0.018, 1.0},
+                          {240.0, 0.009, 0.8},
+                          {520.0, 0.005, 0.45},
+                          {1150.0, 0.002, 0.16},
+                          {1900.0, 0.0009, 0.12}};
     const int burst = Samples(0.09);
     for (int k = 0; k < firings; ++k) {
         const int cyl = k % kCylinders;
@@ -42,7 +45,8 @@ std::vector<float> EngineLoop() {
             const double t = static_cast<double>(i) / kRate;
             double v = 0.0;
             for (const Mode& m : modes)
-                v += m.amp * std::exp(-t / m.decay) * std::sin(kTwoPi * m.hz * cylinderTone[cyl] * t);
+                v += m.amp * std::exp(-t / m.decay) *
+                     std::sin(kTwoPi * m.hz * cylinderTone[cyl] * t);
             const double attack = std::min(1.0, t / 0.0008);
             AddWrapped(out, static_cast<int64_t>(std::lround(start)) + i, gain * attack * v);
         }
@@ -51,8 +55,9 @@ std::vector<float> EngineLoop() {
     // Crankshaft undertone at half the firing rate and the firing rate itself.
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kRate;
-        out[static_cast<size_t>(i)] += static_cast<float>(
-            0.15 * std::sin(kTwoPi * kFiringHz * 0.5 * t) + 0.12 * std::sin(kTwoPi * kFiringHz * t + 0.7));
+        out[static_cast<size_t>(i)] +=
+            static_cast<float>(0.15 * std::sin(kTwoPi * kFiringHz * 0.5 * t) +
+                               0.12 * std::sin(kTwoPi * kFiringHz * t + 0.7));
     }
 
     // Intake and exhaust breath: low noise pulsing with the firings.
@@ -63,7 +68,8 @@ std::vector<float> EngineLoop() {
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kRate;
         const double pulse = 0.55 + 0.45 * std::sin(kTwoPi * kFiringHz * t);
-        out[static_cast<size_t>(i)] += static_cast<float>(0.9 * pulse * breath[static_cast<size_t>(i)]);
+        out[static_cast<size_t>(i)] +=
+            static_cast<float>(0.9 * pulse * breath[static_cast<size_t>(i)]);
     }
 
     // Round off the brightest edge and any rumble below hearing.

@@ -19,7 +19,7 @@ constexpr double kSixteenth = kRate * 60.0 / kBpm / 4.0;
 constexpr double kSixteenthSeconds = 60.0 / kBpm / 4.0;
 
 struct Chord {
-    int root;          // MIDI note of the root, bass octave
+    int root;  // MIDI note of the root, bass octave
     bool minor;
 };
 constexpr Chord C{48, false}, G{43, false}, Am{45, true}, F{41, false};
@@ -81,7 +81,8 @@ std::vector<Note> MakeBar(int bar, const Rhythm& rhythm, int& last, Rng& rng) {
     for (const Hit& h : rhythm) {
         int m;
         if (h.start % 4 == 0) {
-            m = NearestChordTone(last + rng.below(5) - 2, kChords[static_cast<size_t>(bar)], kLow, kHigh);
+            m = NearestChordTone(last + rng.below(5) - 2, kChords[static_cast<size_t>(bar)], kLow,
+                                 kHigh);
         } else {
             const int steps[] = {-2, -1, 1, 1, 2};
             m = ScaleStep(last, steps[rng.below(5)]);
@@ -97,10 +98,13 @@ std::vector<Note> Melody() {
     Rng rng(0x5eed00a1u);
     std::vector<Note> melody;
     int last = 72;
-    auto add = [&](const std::vector<Note>& ns) { melody.insert(melody.end(), ns.begin(), ns.end()); };
+    auto add = [&](const std::vector<Note>& ns) {
+        melody.insert(melody.end(), ns.begin(), ns.end());
+    };
     auto copyBar = [&](int from, int to) {
         for (const Note& n : std::vector<Note>(melody))
-            if (n.start / 16 == from) melody.push_back({n.start + (to - from) * 16, n.length, n.midi});
+            if (n.start / 16 == from)
+                melody.push_back({n.start + (to - from) * 16, n.length, n.midi});
     };
     // Each half: a two-bar idea, an answer, the idea again, and a cadence.
     for (int half = 0; half < 2; ++half) {
@@ -157,16 +161,26 @@ std::vector<float> Music() {
     const int n = static_cast<int>(std::lround(kBars * 16 * kSixteenth));
     std::vector<float> out(static_cast<size_t>(n), 0.0f);
 
-    const ChipNote lead{.wave = ChipWave::Pulse25, .gain = 0.24, .decay = 0.1, .sustain = 0.65,
-                        .release = 0.05, .vibratoHz = 5.5, .vibratoCents = 14.0, .vibratoDelay = 0.16};
+    const ChipNote lead{.wave = ChipWave::Pulse25,
+                        .gain = 0.24,
+                        .decay = 0.1,
+                        .sustain = 0.65,
+                        .release = 0.05,
+                        .vibratoHz = 5.5,
+                        .vibratoCents = 14.0,
+                        .vibratoDelay = 0.16};
     for (const Note& note : Melody())
         AddChipNote(out, note.start * kSixteenth, note.length * kSixteenthSeconds * 0.92, note.midi,
                     lead, true);
 
-    const ChipNote bass{.wave = ChipWave::Triangle, .gain = 0.42, .decay = 0.05, .sustain = 0.8,
-                        .release = 0.02};
-    const ChipNote arp{.wave = ChipWave::Pulse12, .gain = 0.07, .attack = 0.002, .decay = 0.06,
-                       .sustain = 0.25, .release = 0.02};
+    const ChipNote bass{
+        .wave = ChipWave::Triangle, .gain = 0.42, .decay = 0.05, .sustain = 0.8, .release = 0.02};
+    const ChipNote arp{.wave = ChipWave::Pulse12,
+                       .gain = 0.07,
+                       .attack = 0.002,
+                       .decay = 0.06,
+                       .sustain = 0.25,
+                       .release = 0.02};
     const int bassSteps[] = {0, 12, 7, 12, 0, 12, 7, 12};
     for (int bar = 0; bar < kBars; ++bar) {
         const Chord& c = kChords[static_cast<size_t>(bar)];

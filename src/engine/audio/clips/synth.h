@@ -13,9 +13,13 @@ constexpr double kTwoPi = 6.283185307179586;
 inline constexpr float kPeak = 0.89f;
 
 /// Samples in `seconds`, rounded.
-inline int Samples(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
+inline int Samples(double seconds) {
+    return static_cast<int>(std::lround(seconds * kRate));
+}
 /// Frequency of a MIDI note number (69 = A4 = 440 Hz).
-inline double NoteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+inline double NoteHz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 /// A repeatable white-noise and random-number source (xorshift).
 class Rng {
