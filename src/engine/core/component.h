@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/life_token.h"
 #include "engine/core/operations.h"
@@ -112,13 +113,16 @@ private:
     OperationList ops_;
 };
 
+template <class F>
+using ComponentMemberFn = F Component::*;
+
 /// Detects which callbacks T overrides: a member pointer that still names Component's
 /// declaration means T never declared its own.
 template <class T>
 constexpr uint32_t CallbackBitsOf() {
     uint32_t bits = 0;
 #define GH_CB_BIT(fn, sig, bit) \
-    if constexpr (!std::is_same_v<decltype(&T::fn), sig Component::*>) bits |= bit;
+    if constexpr (!std::is_same_v<decltype(&T::fn), ComponentMemberFn<sig>>) bits |= bit;
     GH_CB_BIT(Awake, void(), kCbAwake)
     GH_CB_BIT(OnEnable, void(), kCbOnEnable)
     GH_CB_BIT(OnDisable, void(), kCbOnDisable)

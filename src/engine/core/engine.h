@@ -119,6 +119,8 @@ private:
     void SwitchSceneIfRequested();
     void SwitchTo(std::unique_ptr<Scene> scene);
     void Register(Component& c);
+    void Unregister(Component& c);
+    void FlushDestroyedEverywhere();
     std::unique_ptr<Scene> BuildScene(int index, const SceneEntry& entry, const ProgressFn& p);
     const SceneEntry* entryByName(std::string_view name, int* index) const;
     template <class Fn>
