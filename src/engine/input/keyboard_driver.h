@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/engine_system.h"
+#include "engine/core/ref.h"
+
+namespace gh {
+
+class GameObject;
+
+/// Lets the keyboard and a gamepad drive the on-screen controls, so game code sees one
+/// path: Up/W (pad A or right trigger) hold the active object named "Forward", Down/S (pad
+/// B or left trigger) hold "Backward", through the same pointer down/up as a finger; and
+/// the engine's "Horizontal" axis (arrows/A/D, left stick) feeds the first registry's
+/// "Horizontal". Register after Input and UiSystem.
+class KeyboardDriver : public EngineSystem {
+public:
+    void BeginFrame(Engine& engine) override;
+    void AfterSceneSwitch(Engine& engine) override;
+    void ReleaseAll(Engine& engine) override;
+
+private:
+    struct Pedal {
+        const char* name;
+        int64_t pointerId;
+        Ref<GameObject> pressed;
+    };
+    void Drive(Engine& engine, Pedal& pedal, bool held);
+    Pedal forward_{"Forward", -1001, {}};
+    Pedal backward_{"Backward", -1002, {}};
+};
+
+}  // namespace gh
