@@ -1,10 +1,10 @@
 #pragma once
 #include "engine/core/engine_system.h"
-#include "engine/core/ref.h"
+#include "engine/input/input_events.h"
 
 namespace gh {
 
-class GameObject;
+class UiSystem;
 
 /// Lets the keyboard and a gamepad drive the on-screen controls, so game code sees one
 /// path: Up/W (pad A or right trigger) hold the active object named "Forward", Down/S (pad
@@ -13,19 +13,18 @@ class GameObject;
 /// "Horizontal". Register after Input and UiSystem.
 class KeyboardDriver : public EngineSystem {
 public:
+    ~KeyboardDriver() override;
     void BeginFrame(Engine& engine) override;
-    void AfterSceneSwitch(Engine& engine) override;
     void ReleaseAll(Engine& engine) override;
 
 private:
     struct Pedal {
         const char* name;
         int64_t pointerId;
-        Ref<GameObject> pressed;
     };
-    void Drive(Engine& engine, Pedal& pedal, bool held);
-    Pedal forward_{"Forward", -1001, {}};
-    Pedal backward_{"Backward", -1002, {}};
+    void Drive(Engine& engine, UiSystem& ui, const Pedal& pedal, bool held);
+    Pedal forward_{"Forward", kVirtualPointerBase - 1};
+    Pedal backward_{"Backward", kVirtualPointerBase - 2};
 };
 
 }  // namespace gh

@@ -46,6 +46,9 @@ public:
     bool ContainsScreenPoint(glm::vec2 px) const;
     /// The pivot in window pixels.
     glm::vec2 PivotOnScreen() const { return LocalToScreen(glm::vec2(0.0f)); }
+    /// Window pixels per canvas unit, by the last layout.
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    float screenHeightPx() const { return screenHeightPx_; }
 
     const char* typeName() const override { return "RectTransform"; }
 

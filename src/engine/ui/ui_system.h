@@ -9,12 +9,12 @@
 #include "engine/input/input_events.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/ui_draw_list.h"
+#include "engine/ui/ui_layout.h"
 
 namespace gh {
 
 class Engine;
 class GameObject;
-class Canvas;
 class TextRasterizer;
 
 /// Lays out and draws every active Canvas of the active and persistent scenes, and routes
@@ -71,19 +71,26 @@ private:
         bool dragging = false;
     };
 
+    struct Hit {
+        GameObject* object = nullptr;
+        bool interactable = false;
+    };
     void Layout();
-    std::vector<Canvas*> SortedCanvases() const;
+    Hit HitTest(glm::vec2 px);
     void Dispatch(const PointerInput& in);
     void Down(int64_t id, glm::vec2 px, GameObject* hit, bool virtualPress);
     void Move(int64_t id, glm::vec2 px);
     void Up(int64_t id, glm::vec2 px, bool click);
     void CancelAll();
     Held* find(int64_t id);
+    const Held* find(int64_t id) const;
 
     Engine& engine_;
     glm::ivec2 screen_{1280, 720};
     std::vector<PointerInput> queue_;
     std::vector<Held> held_;
+    std::vector<UiNode> nodes_;
+    std::vector<uint64_t> warnedNoRect_;
     std::unique_ptr<TextRasterizer> text_;
 };
 
