@@ -45,7 +45,7 @@ TEST(Spinners, PerFrameAndPerSecondRates) {
         GameObject& o = test.EmptyScene().CreateObject("Windmill");
         o.transform().setLocalEulerAngles({0, 30, 0});  // turns are about the object's own axes
         const glm::quat start = o.transform().localRotation;
-        glm::vec3 axis;
+        glm::vec3 axis(0.0f);
         switch (c.axis) {
             case Axis::X:
                 o.AddComponent<RotateX>().speed = c.speed;
