@@ -145,7 +145,8 @@ bool CreateFreshStore(const std::string& path, int* err, std::string* error) {
 bool MoveStoreAside(const std::string& path, std::string* movedTo, std::string* error) {
     std::string dest;
     for (int n = 1;; ++n) {
-        dest = path + ".damaged" + (n > 1 ? "." + std::to_string(n) : "");
+        dest = path + ".damaged";
+        if (n > 1) dest.append(".").append(std::to_string(n));
         if (!Exists(dest) && !Exists(dest + "-wal") && !Exists(dest + "-shm")) break;
     }
     if (::rename(path.c_str(), dest.c_str()) != 0) {

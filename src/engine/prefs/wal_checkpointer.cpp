@@ -1,7 +1,6 @@
 #include "engine/prefs/wal_checkpointer.h"
 
 #include <string>
-#include <utility>
 
 #include "engine/prefs/sqlite_db.h"
 
@@ -21,12 +20,9 @@ WalCheckpointer::~WalCheckpointer() {
 }
 
 void WalCheckpointer::Request(bool restart) {
-    {
-        std::lock_guard lock(mutex_);
-        if (requested_ && (restart_ || !restart)) return;
-        requested_ = true;
-        restart_ = restart_ || restart;
-    }
+    if (restart) restart_.store(true);
+    if (pending_.exchange(true)) return;  // the queued or running pass will see restart_
+    { std::lock_guard lock(mutex_); }     // the thread is either waiting or sees pending_
     wake_.notify_one();
 }
 
@@ -39,19 +35,17 @@ void WalCheckpointer::Run() {
     std::string mode;
     if (db.QueryText("PRAGMA journal_mode", &mode) != SQLITE_OK || mode != "wal") return;
     for (;;) {
-        bool restart = false;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return requested_ || stop_; });
+            wake_.wait(lock, [this] { return pending_.load() || stop_; });
             if (stop_) return;
-            requested_ = false;
-            restart = std::exchange(restart_, false);
         }
         // A passive pass copies what is in the log while the main thread goes on committing;
         // once it has caught up, the next commit starts the log over from its beginning.
-        int mode = restart ? SQLITE_CHECKPOINT_RESTART : SQLITE_CHECKPOINT_PASSIVE;
+        int mode = restart_.exchange(false) ? SQLITE_CHECKPOINT_RESTART : SQLITE_CHECKPOINT_PASSIVE;
         if (sqlite3_wal_checkpoint_v2(db.get(), nullptr, mode, nullptr, nullptr) == SQLITE_OK)
             completed_.fetch_add(1, std::memory_order_relaxed);
+        pending_.store(false);
     }
 }
 

@@ -20,9 +20,10 @@ public:
     WalCheckpointer(const WalCheckpointer&) = delete;
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;
 
-    /// Asks for a checkpoint soon; cheap enough to call from a commit hook. A passive one
-    /// never holds up the writer; `restart` also waits for the writer so that the log starts
-    /// over (the safety valve when passive ones cannot keep up with a burst of writes).
+    /// Asks for a checkpoint soon; one atomic exchange while a pass is queued or running,
+    /// so it is cheap enough for every commit. A passive pass never holds up the writer;
+    /// `restart` also waits for the writer so that the log starts over (the safety valve
+    /// when passive passes cannot keep up with a burst of writes).
     void Request(bool restart = false);
     /// Checkpoints finished so far (benchmarks, tests).
     uint64_t completed() const { return completed_.load(std::memory_order_relaxed); }
@@ -33,8 +34,8 @@ private:
     std::string path_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    bool requested_ = false;
-    bool restart_ = false;
+    std::atomic<bool> pending_{false};
+    std::atomic<bool> restart_{false};
     bool stop_ = false;
     std::atomic<uint64_t> completed_{0};
     std::thread thread_;
