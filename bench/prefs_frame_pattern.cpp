@@ -57,8 +57,12 @@ void BM_StoreFramePattern(benchmark::State& state) {
     state.counters["bg_checkpoints"] = static_cast<double>(checkpoints);
     state.counters["log_max_kb"] = static_cast<double>(largestLog) / 1024.0;
 }
-BENCHMARK(BM_StoreFramePattern)->Arg(1)->Arg(0)->ArgName("bg_checkpoint")->Iterations(1)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_StoreFramePattern)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("bg_checkpoint")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gh

@@ -48,8 +48,7 @@ double BareCipherSeconds(int rounds) {
         BareCipher(bytes, key.bytes, &out);
         benchmark::DoNotOptimize(out.data());
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-           rounds;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
 }
 
 void BM_BareCipher(benchmark::State& state) {

@@ -60,8 +60,9 @@ ToolRun RunTool(std::vector<std::string> args, const std::string& input = "") {
     return run;
 }
 
-const SaveState kExtremes{1250, -7, 3, std::numeric_limits<int32_t>::min(), 65536,
-                          std::numeric_limits<int32_t>::max(), 0};
+const SaveState kExtremes{
+    1250, -7, 3, std::numeric_limits<int32_t>::min(), 65536, std::numeric_limits<int32_t>::max(),
+    0};
 
 std::vector<std::string> Listing(const std::string& dir) {
     std::vector<std::string> names;
@@ -77,11 +78,12 @@ TEST(SaveTool, DecodeAndEncodeGoBetweenTheStoredValueAndTheRecord) {
     EXPECT_EQ(decoded.out, Helper::Serialize(kExtremes) + "\n");
 
     // A tolerant record comes out in the stored form, exactly as the game will read it.
-    ToolRun encoded = RunTool({"encode"}, "<SaveState>\n<activeUpgrade>2147483647</activeUpgrade>"
-                                          "<gold>1250</gold><level1Gold>-7</level1Gold><x/>"
-                                          "<completedLevel>3</completedLevel><upgradeOwned>"
-                                          "-2147483648</upgradeOwned><secondUpgradeOwned>65536"
-                                          "</secondUpgradeOwned></SaveState>");
+    ToolRun encoded = RunTool({"encode"},
+                              "<SaveState>\n<activeUpgrade>2147483647</activeUpgrade>"
+                              "<gold>1250</gold><level1Gold>-7</level1Gold><x/>"
+                              "<completedLevel>3</completedLevel><upgradeOwned>"
+                              "-2147483648</upgradeOwned><secondUpgradeOwned>65536"
+                              "</secondUpgradeOwned></SaveState>");
     EXPECT_EQ(encoded.status, 0) << encoded.err;
     EXPECT_EQ(encoded.out, vectors::kExtremes);
 }

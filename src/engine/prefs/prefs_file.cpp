@@ -93,8 +93,9 @@ int SetAsideRows(sqlite3* db, const std::vector<UnreadableRow>& bad, std::string
     SqliteStmt copy, drop;
     int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
-        rc = copy.Prepare(db, "INSERT INTO unreadable(key, value) "
-                              "SELECT key, value FROM prefs WHERE key = ?1");
+        rc = copy.Prepare(db,
+                          "INSERT INTO unreadable(key, value) "
+                          "SELECT key, value FROM prefs WHERE key = ?1");
     if (rc == SQLITE_OK) rc = drop.Prepare(db, "DELETE FROM prefs WHERE key = ?1");
     for (size_t n = 0; rc == SQLITE_OK && n < bad.size(); ++n) {
         for (sqlite3_stmt* s : {copy.get(), drop.get()}) {

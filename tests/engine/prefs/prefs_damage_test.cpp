@@ -68,21 +68,21 @@ void Truncate(const std::string& dir, const std::string& file, off_t size) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedStore,
-    ::testing::Values(
-        Damage{"ZeroLength", [](auto&, auto& f) { WriteFileBytes(f, ""); }},
-        Damage{"Garbage",
-               [](auto&, auto& f) {
-                   std::string junk;
-                   for (int i = 0; i < 9000; ++i) junk.push_back(static_cast<char>(i * 7919 >> 3));
-                   WriteFileBytes(f, junk);
-               }},
-        Damage{"TruncatedMidway", [](auto& d, auto& f) { Truncate(d, f, 6000); }},
-        Damage{"TruncatedInHeader", [](auto& d, auto& f) { Truncate(d, f, 60); }},
-        Damage{"Directory",
-               [](auto&, auto& f) {
-                   fs::create_directory(f);
-                   WriteFileBytes(f + "/inside", "x");
-               }}),
+    ::testing::Values(Damage{"ZeroLength", [](auto&, auto& f) { WriteFileBytes(f, ""); }},
+                      Damage{"Garbage",
+                             [](auto&, auto& f) {
+                                 std::string junk;
+                                 for (int i = 0; i < 9000; ++i)
+                                     junk.push_back(static_cast<char>(i * 7919 >> 3));
+                                 WriteFileBytes(f, junk);
+                             }},
+                      Damage{"TruncatedMidway", [](auto& d, auto& f) { Truncate(d, f, 6000); }},
+                      Damage{"TruncatedInHeader", [](auto& d, auto& f) { Truncate(d, f, 60); }},
+                      Damage{"Directory",
+                             [](auto&, auto& f) {
+                                 fs::create_directory(f);
+                                 WriteFileBytes(f + "/inside", "x");
+                             }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DamagedStore, ASecondDamageGetsItsOwnName) {
@@ -118,7 +118,9 @@ TEST(UnreadableValue, IsKeptAsideReportedOnceAndReadsAsMissing) {
 
     ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &db), SQLITE_OK);
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key || ':' || typeof(value) || ':' || hex(value) FROM unreadable ORDER BY key", -1, &stmt, nullptr);
+    sqlite3_prepare_v2(
+        db, "SELECT key || ':' || typeof(value) || ':' || hex(value) FROM unreadable ORDER BY key",
+        -1, &stmt, nullptr);
     std::vector<std::string> kept;
     while (sqlite3_step(stmt) == SQLITE_ROW)
         kept.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
@@ -142,7 +144,8 @@ TEST(ReadOnlyFolder, RunsOnInMemoryWithWhatWasStoredAndWritesNothing) {
     auto listing = [&] {
         std::string all;
         for (const auto& entry : fs::directory_iterator(data))
-            all += entry.path().filename().string() + "=" + ReadFileBytes(entry.path()).substr(0, 200) + ";";
+            all += entry.path().filename().string() + "=" +
+                   ReadFileBytes(entry.path()).substr(0, 200) + ";";
         return all;
     };
     const std::string before = listing();

@@ -1,10 +1,12 @@
+#include "engine/prefs/prefs_store.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 
-#include "engine/prefs/prefs_store.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "support/temp_folder.h"
 
@@ -100,7 +102,8 @@ TEST(SqlitePrefs, CheckpointsKeepTheLogBoundedUnderABurstOfWrites) {
     size_t largestLog = 0;
     for (int i = 0; i < 800; ++i) {
         prefs->SetString("big", big + std::to_string(i));
-        if (i % 50 == 0) largestLog = std::max(largestLog, ReadFileBytes(folder / "prefs.db-wal").size());
+        if (i % 50 == 0)
+            largestLog = std::max(largestLog, ReadFileBytes(folder / "prefs.db-wal").size());
     }
     EXPECT_GT(sqlite->checkpoints(), 0u);
     // Unchecked, the log would hold all 800 commits (about 10 MB); the restart valve holds it
@@ -110,15 +113,23 @@ TEST(SqlitePrefs, CheckpointsKeepTheLogBoundedUnderABurstOfWrites) {
     EXPECT_EQ(OpenPrefsStore(folder.path()).store->GetString("big"), big + "799");
 }
 
-TEST(DefaultDataDir, FollowsXdgDataHomeElseHome) {
-    const char* oldXdg = std::getenv("XDG_DATA_HOME");
-    std::string savedXdg = oldXdg ? oldXdg : "";
-    setenv("XDG_DATA_HOME", "/xdg/data", 1);
-    EXPECT_EQ(DefaultDataDir(), "/xdg/data/gravelhaul");
-    unsetenv("XDG_DATA_HOME");
-    setenv("HOME", std::getenv("HOME") ? std::getenv("HOME") : "/root", 1);
-    EXPECT_EQ(DefaultDataDir(), std::string(std::getenv("HOME")) + "/.local/share/gravelhaul");
-    if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+TEST(DefaultDataDir, FollowsAnAbsoluteXdgDataHomeElseHome) {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    const std::string home = std::string(std::getenv("HOME")) + "/.local/share/gravelhaul";
+    const std::pair<const char*, std::string> cases[] = {
+        {"/xdg/data", "/xdg/data/gravelhaul"},
+        {"relative/dir", home},  // relative values are to be ignored
+        {"", home},
+    };
+    for (const auto& [xdg, expected] : cases) {
+        setenv("XDG_DATA_HOME", xdg, 1);
+        EXPECT_EQ(DefaultDataDir(), expected) << xdg;
+    }
+    if (old)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ TEST_F(StoredForm, PaddingAlwaysAddsOneToEightBytes) {
 
 TEST_F(StoredForm, ReadsUtf8UnderAUtf16DeclarationWithCrlfAndUnknownElements) {
     std::string xml = Helper::Decrypt(vectors::kTolerant);
-    EXPECT_NE(xml.find("Stra\xC3\x9F" "e \xE2\x86\x92 \xE5\x80\x89\xE5\xBA\xAB"), std::string::npos);
+    EXPECT_NE(xml.find("Stra\xC3\x9F"
+                       "e \xE2\x86\x92 \xE5\x80\x89\xE5\xBA\xAB"),
+              std::string::npos);
     EXPECT_EQ(Helper::Deserialize(xml), Record(77, 0, 4));
 }
 
@@ -70,8 +72,8 @@ TEST(SaveReader, ToleratesWhatTheStoredFormAllows) {
          "<SaveState><zzz>1</zzz><upgradeOwned>8</upgradeOwned><gold>5</gold></SaveState>",
          Record(5, 0, 0, 8)},
         {"no declaration, no namespaces, empty", "<SaveState/>", SaveState{}},
-        {"sign, zeros and whitespace in a value", "<SaveState><gold>\n\t+0042 \r\n</gold></SaveState>",
-         Record(42)},
+        {"sign, zeros and whitespace in a value",
+         "<SaveState><gold>\n\t+0042 \r\n</gold></SaveState>", Record(42)},
         {"the last of two copies counts", "<SaveState><gold>1</gold><gold>2</gold></SaveState>",
          Record(2)},
         {"comments and CDATA", "<SaveState><gold><!--x-->1<![CDATA[2]]></gold></SaveState>",
@@ -83,7 +85,8 @@ TEST(SaveReader, ToleratesWhatTheStoredFormAllows) {
          "<SaveState xmlns:x=\"urn:x\"><x:gold>5</x:gold><gold xmlns=\"urn:y\">6</gold>"
          "<completedLevel xmlns=\"\">7</completedLevel></SaveState>",
          Record(0, 0, 7)},
-        {"both limits", "<SaveState><gold>-2147483648</gold><level1Gold>2147483647</level1Gold></SaveState>",
+        {"both limits",
+         "<SaveState><gold>-2147483648</gold><level1Gold>2147483647</level1Gold></SaveState>",
          Record(kMin, kMax)},
     };
     for (const Case& c : cases) {
@@ -116,13 +119,13 @@ TEST(SaveReader, RejectsWhatIsNoSaveState) {
 
 TEST_F(StoredForm, DecryptRejectsDamageWithoutQuotingIt) {
     const char* cases[] = {
-        "",                    // empty
-        "abc",                 // not whole Base64 groups
-        "ab$d",                // outside the alphabet
-        "=AAA",                // padding first
-        "QUJD",                // three bytes: not a whole cipher block
-        vectors::kNoPadding,   // deciphers, does not unpad
-        vectors::kOtherPhrase, // another pass phrase
+        "",                     // empty
+        "abc",                  // not whole Base64 groups
+        "ab$d",                 // outside the alphabet
+        "=AAA",                 // padding first
+        "QUJD",                 // three bytes: not a whole cipher block
+        vectors::kNoPadding,    // deciphers, does not unpad
+        vectors::kOtherPhrase,  // another pass phrase
     };
     for (const char* stored : cases) {
         try {
@@ -144,12 +147,17 @@ TEST(SaveCipher, DecodesUtf8AsADecoderDoes) {
     };
     const Case cases[] = {
         {"plain", "plain"},
-        {"Stra\xC3\x9F" "e \xF0\x9F\x9A\x9A", "Stra\xC3\x9F" "e \xF0\x9F\x9A\x9A"},
-        {"a\xFF" "b", "a" + bad + "b"},
-        {"a\xC3", "a" + bad},              // cut short
-        {"\xE2\x86", bad},                 // cut short, one replacement for the prefix
-        {"\xC0\x80", bad + bad},           // overlong
-        {"\xED\xA0\x80", bad + bad + bad}, // surrogate
+        {"Stra\xC3\x9F"
+         "e \xF0\x9F\x9A\x9A",
+         "Stra\xC3\x9F"
+         "e \xF0\x9F\x9A\x9A"},
+        {"a\xFF"
+         "b",
+         "a" + bad + "b"},
+        {"a\xC3", "a" + bad},                         // cut short
+        {"\xE2\x86", bad},                            // cut short, one replacement for the prefix
+        {"\xC0\x80", bad + bad},                      // overlong
+        {"\xED\xA0\x80", bad + bad + bad},            // surrogate
         {"\xF4\x90\x80\x80", bad + bad + bad + bad},  // past U+10FFFF
     };
     for (const Case& c : cases) EXPECT_EQ(SaveCipher::DecodeUtf8(c.bytes), c.text);

@@ -34,7 +34,8 @@ namespace {
         store.state.level1Gold = -store.state.gold;
         store.state.upgradeOwned = store.state.gold * 7;
         store.Save();
-        if (::write(reportFd, &store.state.gold, sizeof store.state.gold) != sizeof store.state.gold)
+        if (::write(reportFd, &store.state.gold, sizeof store.state.gold) !=
+            sizeof store.state.gold)
             ::_exit(4);
     }
 }

@@ -40,8 +40,13 @@ TEST_F(SaveManagerTest, FirstLaunchStoresANewRecordAndSaysSoOnce) {
 
 TEST_F(SaveManagerTest, SaveThenLoadRestoresEveryField) {
     SaveManager& store = Create();
-    const SaveState written{-5, 70000, 12, -1, std::numeric_limits<int32_t>::min(),
-                            std::numeric_limits<int32_t>::max(), 65536};
+    const SaveState written{-5,
+                            70000,
+                            12,
+                            -1,
+                            std::numeric_limits<int32_t>::min(),
+                            std::numeric_limits<int32_t>::max(),
+                            65536};
     store.state = written;
     store.Save();
     store.state = SaveState{};
@@ -101,8 +106,8 @@ TEST_F(SaveManagerTest, OwnershipTestsOnlyTheLowFiveBitsOfTheIndex) {
     SaveManager& store = Create();
     store.state.upgradeOwned = (1 << 1) | (1 << 3);
     store.state.secondUpgradeOwned = std::numeric_limits<int32_t>::min();
-    const std::pair<int32_t, bool> first[] = {{1, true},  {3, true},   {33, true},
-                                              {35, true}, {2, false},  {-1, false}};
+    const std::pair<int32_t, bool> first[] = {{1, true},  {3, true},  {33, true},
+                                              {35, true}, {2, false}, {-1, false}};
     for (auto [index, owned] : first) EXPECT_EQ(store.IsUpgradeOwned(index), owned) << index;
     EXPECT_TRUE(store.IsSecondUpgradeOwned(-1));
     EXPECT_TRUE(store.IsSecondUpgradeOwned(31));
@@ -174,7 +179,8 @@ struct Unreadable {
     std::function<void(PrefsStore&)> store;
 };
 
-class UnreadableRecord : public SaveManagerTest, public ::testing::WithParamInterface<Unreadable> {};
+class UnreadableRecord : public SaveManagerTest,
+                         public ::testing::WithParamInterface<Unreadable> {};
 
 TEST_P(UnreadableRecord, IsKeptAsideReportedOnceAndReplacedByANewRecord) {
     GetParam().store(prefs());
