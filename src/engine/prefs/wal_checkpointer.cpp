@@ -33,7 +33,6 @@ void WalCheckpointer::BeginNewLog(sqlite3* db) {
     std::lock_guard lock(writeMutex_);
     if (sqlite3_exec(db,
                      "BEGIN IMMEDIATE;"
-                     "DELETE FROM log_restarts WHERE rowid <> 1;"
                      "INSERT OR REPLACE INTO log_restarts(rowid, n) "
                      "VALUES(1, coalesce((SELECT n FROM log_restarts WHERE rowid = 1), 0) + 1);"
                      "COMMIT",
