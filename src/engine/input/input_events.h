@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 
 namespace gh {
 
@@ -15,5 +16,15 @@ enum class PadButton : uint8_t { A, B, Start, Back, LeftShoulder, RightShoulder,
 
 /// Pointer ids: the mouse is kMousePointer; fingers get their own ids from the platform.
 constexpr int64_t kMousePointer = -1;
+/// Ids at or below this are virtual pointers that keys and pad buttons press with.
+constexpr int64_t kVirtualPointerBase = -1000;
+
+/// One pointer change, in window pixels with the origin at the top left.
+struct PointerInput {
+    enum class Kind : uint8_t { Down, Move, Up, CancelAll };
+    Kind kind = Kind::Move;
+    int64_t id = kMousePointer;
+    glm::vec2 position{0.0f};
+};
 
 }  // namespace gh
