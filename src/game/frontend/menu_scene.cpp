@@ -14,6 +14,7 @@
 #include "game/process_state.h"
 #include "game/state/pref_keys.h"
 #include "game/state/save_manager.h"
+#include "game/vehicle/car_controller.h"
 
 namespace gh {
 
@@ -24,6 +25,9 @@ namespace {
 constexpr float kScreenSpacing = 1280.0f;
 constexpr float kSlideFactor = 0.1f;
 constexpr float kZoomScale = 5.0f;
+// Every truck's drive torque and starting top speed.
+constexpr int kDriveTorque = 4800;
+constexpr int kStartTopSpeed = 50;
 
 SaveManager& Store() { return *SaveManager::Instance(); }
 
@@ -63,6 +67,8 @@ void MenuScene::Start() {
     SetCameraTo(Manager::Instance()->menuFocus);
     fadeGroup = scene().FindObjectOfType<CanvasGroup>();
     if (CanvasGroup* group = fadeGroup.get()) group->alpha = 1.0f;
+    CarController::UpgradeTorque = kDriveTorque;
+    CarController::Viteza = kStartTopSpeed;
 }
 
 void MenuScene::Update() {
