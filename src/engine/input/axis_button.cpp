@@ -27,6 +27,8 @@ void AxisButton::OnDisable() {
     VirtualInput::Get(registry).Clear(axis, this);
 }
 
-void AxisButton::OnDestroy() { VirtualInput::Get(registry).ClearSource(this); }
+void AxisButton::OnDestroy() {
+    VirtualInput::Get(registry).ClearSource(this);
+}
 
 }  // namespace gh

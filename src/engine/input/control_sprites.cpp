@@ -10,7 +10,8 @@ namespace gh {
 namespace {
 
 /// Fills an image from a signed distance (negative inside), antialiased over one pixel.
-ImagePtr FromDistance(int size, const std::function<float(glm::vec2)>& dist, float alphaScale = 1.0f) {
+ImagePtr FromDistance(int size, const std::function<float(glm::vec2)>& dist,
+                      float alphaScale = 1.0f) {
     auto img = std::make_shared<ImageData>();
     img->width = img->height = size;
     img->rgba.assign(size_t(size) * size * 4, 255);
@@ -40,7 +41,8 @@ ImagePtr ControlSprites::Wheel(int size) {
         d = std::min(d, r - 0.22f);             // hub
         for (float deg : {90.0f, 210.0f, 330.0f}) {
             const float a = glm::radians(deg);
-            d = std::min(d, Segment(p, glm::vec2(0.0f), 0.8f * glm::vec2(std::cos(a), std::sin(a)), 0.07f));
+            d = std::min(
+                d, Segment(p, glm::vec2(0.0f), 0.8f * glm::vec2(std::cos(a), std::sin(a)), 0.07f));
         }
         return d;
     });

@@ -27,7 +27,9 @@ float Smooth(float current, float target, const AxisSettings& s, float dt) {
 }
 
 /// Of the keys' value and the stick's, the one pushed further wins.
-float Combine(float keys, float stick) { return std::abs(stick) > std::abs(keys) ? stick : keys; }
+float Combine(float keys, float stick) {
+    return std::abs(stick) > std::abs(keys) ? stick : keys;
+}
 }  // namespace
 
 Input::Input() = default;
@@ -67,9 +69,13 @@ void Input::OnPadButton(PadButton button, bool down) {
     queue_.push_back({Event::Kind::PadButton, uint8_t(button), down, {}, {}});
 }
 
-void Input::OnFocusLost() { queue_.push_back({Event::Kind::Release, 0, false, {}, {}}); }
+void Input::OnFocusLost() {
+    queue_.push_back({Event::Kind::Release, 0, false, {}, {}});
+}
 
-void Input::ReleaseAll(Engine&) { OnFocusLost(); }
+void Input::ReleaseAll(Engine&) {
+    OnFocusLost();
+}
 
 void Input::BeginFrame(Engine& engine) {
     Pump(engine.time().unscaledDeltaTime, engine.time().frameCount);
@@ -104,15 +110,25 @@ void Input::Apply(const Event& e) {
             if (keys_[e.code] != e.down) (e.down ? down_ : up_)[e.code] = true;
             keys_[e.code] = e.down;
             break;
-        case Event::Kind::Pointer: ApplyPointer(e.pointer); break;
-        case Event::Kind::Motion: mouseDelta_ += e.value; break;
-        case Event::Kind::Scroll: scroll_ += e.value; break;
-        case Event::Kind::PadAxis: padAxes_[e.code] = std::clamp(e.value.x, -1.0f, 1.0f); break;
+        case Event::Kind::Pointer:
+            ApplyPointer(e.pointer);
+            break;
+        case Event::Kind::Motion:
+            mouseDelta_ += e.value;
+            break;
+        case Event::Kind::Scroll:
+            scroll_ += e.value;
+            break;
+        case Event::Kind::PadAxis:
+            padAxes_[e.code] = std::clamp(e.value.x, -1.0f, 1.0f);
+            break;
         case Event::Kind::PadButton:
             if (e.down && !padButtons_[e.code]) padDown_[e.code] = true;
             padButtons_[e.code] = e.down;
             break;
-        case Event::Kind::Release: ReleaseEverything(); break;
+        case Event::Kind::Release:
+            ReleaseEverything();
+            break;
     }
 }
 
@@ -124,7 +140,8 @@ void Input::ApplyPointer(const PointerInput& p) {
         if (p.kind == PointerInput::Kind::Up) mouseHeld_ = false;
         return;
     }
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == p.id; });
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&](const Touch& t) { return t.id == p.id; });
     if (p.kind == PointerInput::Kind::Down) {
         if (it == touches_.end()) it = touches_.insert(touches_.end(), Touch{p.id});
         *it = Touch{p.id, p.position, glm::vec2(0.0f), Touch::Phase::Began};
@@ -155,14 +172,19 @@ void Input::ReleaseEverything() {
     uiPointers_.push_back({PointerInput::Kind::CancelAll, 0, pointerPosition_});
 }
 
-bool Input::GetKey(Key key) const { return key < Key::Count && keys_[size_t(key)]; }
-bool Input::GetKeyDown(Key key) const { return key < Key::Count && down_[size_t(key)]; }
-bool Input::GetKeyUp(Key key) const { return key < Key::Count && up_[size_t(key)]; }
+bool Input::GetKey(Key key) const {
+    return key < Key::Count && keys_[size_t(key)];
+}
+bool Input::GetKeyDown(Key key) const {
+    return key < Key::Count && down_[size_t(key)];
+}
+bool Input::GetKeyUp(Key key) const {
+    return key < Key::Count && up_[size_t(key)];
+}
 
 bool Input::pointerHeld() const {
-    return mouseHeld_ || std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) {
-               return t.phase != Touch::Phase::Ended;
-           });
+    return mouseHeld_ || std::any_of(touches_.begin(), touches_.end(),
+                                     [](const Touch& t) { return t.phase != Touch::Phase::Ended; });
 }
 
 float Input::KeyAxisRaw(Key neg1, Key neg2, Key pos1, Key pos2) const {
@@ -192,9 +214,11 @@ float Input::GetAxis(std::string_view name) const {
 
 float Input::GetAxisRaw(std::string_view name) const {
     if (name == "Horizontal")
-        return Combine(KeyAxisRaw(Key::Left, Key::A, Key::Right, Key::D), StickAxis(PadAxis::LeftX, 1.0f));
+        return Combine(KeyAxisRaw(Key::Left, Key::A, Key::Right, Key::D),
+                       StickAxis(PadAxis::LeftX, 1.0f));
     if (name == "Vertical")
-        return Combine(KeyAxisRaw(Key::Down, Key::S, Key::Up, Key::W), StickAxis(PadAxis::LeftY, -1.0f));
+        return Combine(KeyAxisRaw(Key::Down, Key::S, Key::Up, Key::W),
+                       StickAxis(PadAxis::LeftY, -1.0f));
     if (name == "Mouse X") return mouseDelta_.x * mouseSensitivity;
     if (name == "Mouse Y") return -mouseDelta_.y * mouseSensitivity;  // up is positive
     if (name == "Mouse ScrollWheel") return scroll_.y * mouseSensitivity;

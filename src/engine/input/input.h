@@ -34,7 +34,10 @@ public:
 
     // Platform entry points -------------------------------------------------------
     void OnKey(Key key, bool down);
+    /// A finger (its own id) or the left mouse button (kMousePointer) goes down, in window
+    /// pixels. Touch events the platform turns into mouse events must not come here twice.
     void OnPointerDown(int64_t id, glm::vec2 px);
+    /// The mouse moves (button held or not) or a finger slides.
     void OnPointerMove(int64_t id, glm::vec2 px);
     void OnPointerUp(int64_t id, glm::vec2 px);
     /// Relative mouse movement in pixels (also while the cursor is locked).

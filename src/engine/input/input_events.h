@@ -6,7 +6,24 @@ namespace gh {
 
 /// Keys the game knows; the platform maps its own key codes onto these.
 enum class Key : uint8_t {
-    Unknown, Left, Right, Up, Down, W, A, S, D, E, Q, LeftAlt, Escape, Space, Enter, F11, C, P,
+    Unknown,
+    Left,
+    Right,
+    Up,
+    Down,
+    W,
+    A,
+    S,
+    D,
+    E,
+    Q,
+    LeftAlt,
+    Escape,
+    Space,
+    Enter,
+    F11,
+    C,
+    P,
     Count
 };
 

@@ -7,7 +7,9 @@
 
 namespace gh {
 
-KeyboardDriver::~KeyboardDriver() { VirtualInput::Primary().ClearSource(this); }
+KeyboardDriver::~KeyboardDriver() {
+    VirtualInput::Primary().ClearSource(this);
+}
 
 void KeyboardDriver::BeginFrame(Engine& engine) {
     Input* in = engine.system<Input>();
@@ -40,6 +42,8 @@ void KeyboardDriver::Drive(Engine& engine, UiSystem& ui, const Pedal& pedal, boo
     }
 }
 
-void KeyboardDriver::ReleaseAll(Engine&) { VirtualInput::Primary().ClearSource(this); }
+void KeyboardDriver::ReleaseAll(Engine&) {
+    VirtualInput::Primary().ClearSource(this);
+}
 
 }  // namespace gh

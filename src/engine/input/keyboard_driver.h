@@ -10,7 +10,7 @@ class UiSystem;
 /// path: Up/W (pad A or right trigger) hold the active object named "Forward", Down/S (pad
 /// B or left trigger) hold "Backward", through the same pointer down/up as a finger; and
 /// the engine's "Horizontal" axis (arrows/A/D, left stick) feeds the first registry's
-/// "Horizontal". Register after Input and UiSystem.
+/// "Horizontal". Needs the Input and UiSystem systems (in any order).
 class KeyboardDriver : public EngineSystem {
 public:
     ~KeyboardDriver() override;

@@ -66,6 +66,8 @@ void SteeringWheel::OnDisable() {
     Apply();
 }
 
-void SteeringWheel::OnDestroy() { VirtualInput::Get(registry).ClearSource(this); }
+void SteeringWheel::OnDestroy() {
+    VirtualInput::Get(registry).ClearSource(this);
+}
 
 }  // namespace gh

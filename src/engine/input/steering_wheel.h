@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/component.h"
 #include "engine/input/virtual_axes.h"
 #include "engine/ui/pointer_handlers.h"
-#include "engine/core/component.h"
 
 namespace gh {
 
@@ -12,7 +12,9 @@ namespace gh {
 /// let go. Writes axis (default "Horizontal") = wheel angle / maxAngle, -1..1, positive
 /// when turned clockwise (right). Put it on the object with the wheel Image: the object's
 /// Transform rotates with the wheel. Only the finger that grabbed it turns it.
-class SteeringWheel : public Component, public PointerDownHandler, public PointerUpHandler,
+class SteeringWheel : public Component,
+                      public PointerDownHandler,
+                      public PointerUpHandler,
                       public DragHandler {
 public:
     std::string axis = "Horizontal";

@@ -12,7 +12,8 @@ float VirtualAxes::Get(std::string_view axis) const {
 }
 
 bool VirtualAxes::IsFed(std::string_view axis) const {
-    return std::any_of(shares_.begin(), shares_.end(), [&](const Share& s) { return s.axis == axis; });
+    return std::any_of(shares_.begin(), shares_.end(),
+                       [&](const Share& s) { return s.axis == axis; });
 }
 
 void VirtualAxes::Set(std::string_view axis, const void* source, float value) {

@@ -40,7 +40,9 @@ class VirtualInput {
 public:
     static VirtualAxes& Primary();
     static VirtualAxes& Secondary();
-    static VirtualAxes& Get(AxisRegistry r) { return r == AxisRegistry::Primary ? Primary() : Secondary(); }
+    static VirtualAxes& Get(AxisRegistry r) {
+        return r == AxisRegistry::Primary ? Primary() : Secondary();
+    }
     /// Empties both (process-state reset between tests).
     static void Reset();
 };

@@ -17,7 +17,9 @@ void Button::OnDisable() {
     ApplyTint();
 }
 
-void Button::LateUpdate() { ApplyTint(); }
+void Button::LateUpdate() {
+    ApplyTint();
+}
 
 void Button::OnPointerDown(const PointerEvent&) {
     if (!interactable) return;

@@ -7,11 +7,11 @@ namespace gh {
 /// One pointer (mouse or finger) as the UI sees it. Positions are window pixels with the
 /// origin at the top left.
 struct PointerEvent {
-    int64_t pointerId = 0;       ///< kMousePointer, a finger id, or a virtual id (keys)
-    glm::vec2 position{0.0f};    ///< where the pointer is now
-    glm::vec2 delta{0.0f};       ///< movement since the previous event of this pointer
+    int64_t pointerId = 0;     ///< kMousePointer, a finger id, or a virtual id (keys)
+    glm::vec2 position{0.0f};  ///< where the pointer is now
+    glm::vec2 delta{0.0f};     ///< movement since the previous event of this pointer
     glm::vec2 pressPosition{0.0f};
-    bool virtualPress = false;   ///< sent by a key or pad button, not by a real pointer
+    bool virtualPress = false;  ///< sent by a key or pad button, not by a real pointer
 };
 
 /// Components implement the handlers they need; the UI system finds them on the object

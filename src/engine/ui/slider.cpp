@@ -7,7 +7,9 @@
 
 namespace gh {
 
-void Slider::Awake() { UpdateVisuals(); }
+void Slider::Awake() {
+    UpdateVisuals();
+}
 
 float Slider::normalizedValue() const {
     return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.0f;
@@ -35,8 +37,12 @@ void Slider::UpdateVisuals() {
     if (RectTransform* handle = handleRect.get()) handle->anchorMin.x = handle->anchorMax.x = t;
 }
 
-void Slider::OnPointerDown(const PointerEvent& e) { SetFromPointer(e.position); }
-void Slider::OnDrag(const PointerEvent& e) { SetFromPointer(e.position); }
+void Slider::OnPointerDown(const PointerEvent& e) {
+    SetFromPointer(e.position);
+}
+void Slider::OnDrag(const PointerEvent& e) {
+    SetFromPointer(e.position);
+}
 
 void Slider::SetFromPointer(glm::vec2 px) {
     if (!interactable) return;

@@ -43,8 +43,9 @@ void Text::Emit(const UiEmitContext& ctx, UiDrawList& out) {
     }
     if (outlinePx > 0)
         if (ImagePtr rim = ctx.text->Render(text, px, bold, outlinePx,
-                                             wrapPx ? wrapPx + 2 * outlinePx : 0, col))
-            quad(rim, topLeft - glm::vec2(outlinePx), outlineColor * glm::vec4(1, 1, 1, color.a * stateTint.a));
+                                            wrapPx ? wrapPx + 2 * outlinePx : 0, col))
+            quad(rim, topLeft - glm::vec2(outlinePx),
+                 outlineColor * glm::vec4(1, 1, 1, color.a * stateTint.a));
     quad(fillImg, topLeft, color * stateTint);
 }
 

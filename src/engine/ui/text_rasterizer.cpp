@@ -83,8 +83,8 @@ ImagePtr TextRasterizer::Render(const std::string& text, int pixelSize, bool bol
     wrapPx = std::max(wrapPx, 0);
     std::string key = text;
     key += '\x1f';
-    key += std::to_string(pixelSize) + ':' + std::to_string(bold) + ':' + std::to_string(outlinePx) +
-           ':' + std::to_string(wrapPx) + ':' + std::to_string(hAlign);
+    key += std::to_string(pixelSize) + ':' + std::to_string(bold) + ':' +
+           std::to_string(outlinePx) + ':' + std::to_string(wrapPx) + ':' + std::to_string(hAlign);
     if (auto it = impl_->cache.find(key); it != impl_->cache.end()) {
         it->second.lastUse = impl_->frame;
         return it->second.image;
@@ -94,8 +94,8 @@ ImagePtr TextRasterizer::Render(const std::string& text, int pixelSize, bool bol
     TTF_SetFontWrappedAlign(font, hAlign == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                   : hAlign == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                                 : TTF_WRAPPED_ALIGN_RIGHT);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                    static_cast<Uint32>(wrapPx));
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(
+        font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapPx));
     if (!s) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
@@ -122,6 +122,8 @@ void TextRasterizer::NextFrame() {
                   [&](const auto& kv) { return impl_->frame - kv.second.lastUse > kKeepFrames; });
 }
 
-size_t TextRasterizer::cachedCount() const { return impl_->cache.size(); }
+size_t TextRasterizer::cachedCount() const {
+    return impl_->cache.size();
+}
 
 }  // namespace gh

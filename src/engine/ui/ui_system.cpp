@@ -98,7 +98,9 @@ UiSystem::Hit UiSystem::HitTest(glm::vec2 px) {
     return {};
 }
 
-GameObject* UiSystem::Raycast(glm::vec2 px) { return HitTest(px).object; }
+GameObject* UiSystem::Raycast(glm::vec2 px) {
+    return HitTest(px).object;
+}
 
 UiSystem::Held* UiSystem::find(int64_t id) {
     for (Held& h : held_)
@@ -122,7 +124,9 @@ GameObject* UiSystem::PressedObject(int64_t pointerId) const {
     return h ? h->upTarget.get() : nullptr;
 }
 
-void UiSystem::QueuePointer(const PointerInput& e) { queue_.push_back(e); }
+void UiSystem::QueuePointer(const PointerInput& e) {
+    queue_.push_back(e);
+}
 
 void UiSystem::BeginFrame(Engine& engine) {
     if (Input* in = engine.system<Input>()) {
@@ -140,12 +144,19 @@ void UiSystem::Dispatch(const PointerInput& in) {
             Hit hit = HitTest(in.position);
             Down(in.id, in.position, hit.interactable ? hit.object : nullptr, false);
             // A non-interactable hit still swallows the pointer: it never reaches the 3D view.
-            if (hit.object && !hit.interactable) held_.push_back({in.id, hit.object, {}, {}, {}, {}});
+            if (hit.object && !hit.interactable)
+                held_.push_back({in.id, hit.object, {}, {}, {}, {}});
             break;
         }
-        case PointerInput::Kind::Move: Move(in.id, in.position); break;
-        case PointerInput::Kind::Up: Up(in.id, in.position, true); break;
-        case PointerInput::Kind::CancelAll: CancelAll(); break;
+        case PointerInput::Kind::Move:
+            Move(in.id, in.position);
+            break;
+        case PointerInput::Kind::Up:
+            Up(in.id, in.position, true);
+            break;
+        case PointerInput::Kind::CancelAll:
+            CancelAll();
+            break;
     }
 }
 
@@ -203,7 +214,8 @@ void UiSystem::Up(int64_t id, glm::vec2 px, bool click) {
             }
         }
         if (over)
-            Send<PointerClickHandler>(target, false, [&](PointerClickHandler& x) { x.OnPointerClick(e); });
+            Send<PointerClickHandler>(target, false,
+                                      [&](PointerClickHandler& x) { x.OnPointerClick(e); });
     }
     if (h.dragging)
         Send<DragHandler>(h.dragTarget.get(), true, [&](DragHandler& x) { x.OnEndDrag(e); });
@@ -234,6 +246,8 @@ void UiSystem::AfterSceneSwitch(Engine&) {
     std::erase_if(held_, [](const Held& h) { return !h.hit && !h.upTarget; });
 }
 
-void UiSystem::ReleaseAll(Engine&) { queue_.push_back({PointerInput::Kind::CancelAll, 0, {}}); }
+void UiSystem::ReleaseAll(Engine&) {
+    queue_.push_back({PointerInput::Kind::CancelAll, 0, {}});
+}
 
 }  // namespace gh
