@@ -12,6 +12,7 @@
 #include "game/state/pref_keys.h"
 #include "game/state/save_manager.h"
 #include "game/vehicle/car_controller.h"
+#include "scenes/scene_check.h"
 
 namespace gh {
 namespace {
@@ -200,6 +201,22 @@ TEST(MenuStartup, BootCreatesThePersistentObjectsOnce) {
     EXPECT_EQ(g.engine().persistentScene().FindObjectsOfType<Manager>().size(), 1u);
     g.menu().ExitTheGame();
     EXPECT_TRUE(g.engine().quitRequested());
+}
+
+TEST(MenuStartup, ReferenceCheckNamesTheFieldsAsTheSceneSetsThem) {
+    Game g;
+    g.Boot();
+    Scene& menu = g.engine().activeScene();
+    EXPECT_TRUE(FindUnsetReferences(menu).empty());
+    MenuScene& m = *menu.FindObjectOfType<MenuScene>();
+    m.truck5ImageOpenWolrd = nullptr;
+    m.Car1Color = nullptr;
+    m.fcp = nullptr;
+    m.getTruck14Button = nullptr;
+    EXPECT_EQ(FindUnsetReferences(menu),
+              (std::vector<std::string>{"Menu (MenuScene).Car1Color", "Menu (MenuScene).fcp",
+                                        "Menu (MenuScene).truck5ImageOpenWolrd",
+                                        "Menu (MenuScene).getTruck14Button"}));
 }
 
 }  // namespace
