@@ -47,6 +47,8 @@ public:
     void Present();
     /// Clears to a flat colour and presents: the bare frame of the benchmark.
     void PresentBare();
+    /// Waits until the GPU has done everything asked of it (honest benchmark times).
+    void Finish();
     /// The window asked to close (or the app was told to terminate).
     bool quitRequested() const;
 
@@ -56,9 +58,10 @@ public:
     void setFullscreen(bool on);
     bool fullscreen() const;
 
-    /// The last drawn frame, rows top to bottom (empty headless).
+    /// The frame drawn so far, rows top to bottom (empty headless). Call after the engine's
+    /// frame and before Present: after a swap the back buffer holds nothing defined.
     ImageData ReadPixels() const;
-    /// Writes the last drawn frame as a PNG; false (and a log line) on failure.
+    /// Writes ReadPixels() as a PNG; false (and a warning) on failure.
     bool SaveScreenshotPng(const std::string& path) const;
 
     /// Opens a web address in the system browser.

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/engine_system.h"
+#include "engine/ui/ui_draw_list.h"
 
 namespace gh {
 
@@ -27,6 +28,8 @@ public:
     void setTargetSize(int width, int height);
     /// Clears the target to a flat colour, nothing else (the bare frame of the benchmark).
     void DrawClearOnly();
+    /// Draws a UI list over the current frame (Draw does this with the UI system's list).
+    void DrawUiList(const UiDrawList& list);
     const RenderStats& stats() const;
     /// Shadow-map side in texels (default 2048).
     void setShadowMapSize(int texels);

@@ -9,8 +9,9 @@
 namespace gh {
 
 /// A height grid with roads painted into its vertex colours. Heights come from `heights`
-/// ((cellsX + 1) * (cellsZ + 1) samples, row by row along X) when given, else from `height`.
-/// The road mask (0 none, 1 road) comes from `road`, if any.
+/// ((cellsX + 1) * (cellsZ + 1) samples above origin.y, row by row along X) when given, else
+/// from `height` (world y). The road mask (0 none, 1 road) comes from `road`, if any. Each cell
+/// is split along its (ix+1, iz)-(ix, iz+1) diagonal.
 struct TerrainDesc {
     int cellsX = 64;
     int cellsZ = 64;
