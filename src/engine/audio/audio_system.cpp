@@ -47,6 +47,7 @@ struct AudioSystem::Impl {
     std::vector<Slot> slots;
     std::unordered_map<uint64_t, Buffer> buffers;  // by clip id
     Listener listener;
+    Ref<AudioListener> ear;  // found again only when it goes away or off
 
     bool current() const { return context && alcMakeContextCurrent(context); }
 
@@ -202,7 +203,8 @@ void AudioSystem::Draw(Engine& engine) {
     if (!impl_->current()) return;
     // The listener is read here, after the cameras moved in the late update.
     Impl::Listener& l = impl_->listener;
-    if (const AudioListener* ear = engine.FindObjectOfType<AudioListener>()) {
+    if (!impl_->ear || !impl_->ear->isActiveAndEnabled()) impl_->ear = engine.FindObjectOfType<AudioListener>();
+    if (const AudioListener* ear = impl_->ear.get()) {
         const Transform& t = ear->transform();
         l = {t.position(), t.right(), t.up(), t.forward()};
     }
