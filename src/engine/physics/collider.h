@@ -11,6 +11,8 @@ namespace gh {
 
 namespace detail {
 struct ColliderRecord;
+struct WorldImpl;
+class ContactTracker;
 }
 
 /// The shape kinds the physics layer builds.
@@ -61,6 +63,8 @@ protected:
 private:
     friend struct detail::ColliderRecord;
     friend class PhysicsWorld;
+    friend struct detail::WorldImpl;
+    friend class detail::ContactTracker;
     bool isTrigger_ = false;
     glm::vec3 center_{0.0f};
     uint32_t group_ = 0;

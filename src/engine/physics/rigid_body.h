@@ -9,6 +9,8 @@ namespace gh {
 
 namespace detail {
 struct BodyRecord;
+struct WorldImpl;
+class ContactTracker;
 }
 
 /// A dynamic (or kinematic) body made of the colliders on its object and its descendants.
@@ -18,6 +20,9 @@ struct BodyRecord;
 class RigidBody final : public Component {
 public:
     ~RigidBody() override;
+
+    /// The enabled RigidBody on `object` or on its nearest ancestor with one, or null.
+    static RigidBody* Carrying(const GameObject& object);
 
     float mass() const { return mass_; }
     void setMass(float kg);
@@ -75,6 +80,8 @@ public:
 private:
     friend struct detail::BodyRecord;
     friend class PhysicsWorld;
+    friend struct detail::WorldImpl;
+    friend class detail::ContactTracker;
     float mass_ = 1.0f;
     bool comSet_ = false;
     glm::vec3 com_{0.0f};

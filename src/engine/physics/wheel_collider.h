@@ -9,6 +9,8 @@ namespace gh {
 
 namespace detail {
 struct WheelRecord;
+struct WorldImpl;
+class ContactTracker;
 }
 
 /// Tyre grip against slip: rises from 0 to the extremum, falls to the asymptote, then
@@ -96,14 +98,13 @@ public:
 private:
     friend struct detail::WheelRecord;
     friend class PhysicsWorld;
+    friend struct detail::WorldImpl;
+    friend class detail::ContactTracker;
     bool grounded_ = false;
     WheelHit hit_;
     float omega_ = 0.0f;
     float spin_ = 0.0f;  // rad, kept in [0, 2π)
     float compression_ = 0.0f;
-    glm::vec3 centerPos_{0.0f};  // last world pose
-    glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    bool posed_ = false;
     detail::WheelRecord* record_ = nullptr;
 };
 
