@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "app/test_drive.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <sstream>
 
 #include "app/options.h"
-#include "app/test_drive.h"
 #include "app/test_drive_telemetry.h"
 
 namespace gh {

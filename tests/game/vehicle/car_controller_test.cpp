@@ -12,13 +12,18 @@ namespace {
 
 constexpr float kMph = CarController::kMph;
 
-// A velocity at exactly `deg` from the body's forward (+Z) as AngleBetween measures it.
+// A velocity at exactly `deg` from the body's forward (+Z) as AngleBetween measures it:
+// a few float steps around the rounded direction find one.
 glm::vec3 VelocityAtAngle(float deg, float speed) {
     const float a = glm::radians(deg);
-    glm::vec3 v{std::sin(a) * speed, 0.0f, std::cos(a) * speed};
-    for (int i = 0; i < 64 && CarController::AngleBetween({0, 0, 1}, v) != deg; ++i)
-        v.x = std::nextafter(v.x, CarController::AngleBetween({0, 0, 1}, v) < deg ? 1e9f : -1e9f);
-    return v;
+    const glm::vec3 near{std::sin(a) * speed, 0.0f, std::cos(a) * speed};
+    for (int i = 0; i < 64; ++i) {
+        glm::vec3 v = near;
+        for (int k = 0; k < i; ++k) v.x = std::nextafter(v.x, 1e9f);
+        for (int j = 0; j < 64; ++j, v.z = std::nextafter(v.z, 1e9f))
+            if (CarController::AngleBetween({0, 0, 1}, v) == deg) return v;
+    }
+    return near;
 }
 
 TEST(CarController, StartTakesTheMenuValuesAndHoldsBackTractionShare) {
@@ -93,7 +98,7 @@ TEST(CarController, BackPedalBrakesOrReversesAtTheBoundaries) {
         bool brakes;
     };
     const Case cases[] = {
-        {5.0f, 0.0f, false},  {5.01f, 0.0f, true},  {10.0f, 50.0f, false},
+        {5.0f, 0.0f, false},  {5.01f, 0.0f, true},    {10.0f, 50.0f, false},
         {10.0f, 49.9f, true}, {10.0f, 180.0f, false}, {0.0f, 0.0f, false},
     };
     for (const Case& c : cases) {
@@ -131,14 +136,15 @@ TEST(CarController, VisibleWheelsTakeThePhysicsWheelsPose) {
     TruckFixture f(5);
     f.driver().Forward();
     f.Step(30);
+    glm::vec3 p[4];
+    glm::quat q[4];
+    for (int i = 0; i < 4; ++i) f.wheel[i]->GetWorldPose(p[i], q[i]);
+    // The pose is taken first, before this step's steering turns the front wheels.
     f.car->Move(0.7f, 1.0f, 0.0f, 0.0f);
     for (int i = 0; i < 4; ++i) {
-        glm::vec3 p;
-        glm::quat q;
-        f.wheel[i]->GetWorldPose(p, q);
         const Transform& mesh = f.car->tuning().m_WheelMeshes[i]->transform();
-        EXPECT_NEAR(glm::distance(mesh.position(), p), 0.0f, 1e-4f) << i;
-        EXPECT_NEAR(std::abs(glm::dot(mesh.rotation(), q)), 1.0f, 1e-5f) << i;
+        EXPECT_NEAR(glm::distance(mesh.position(), p[i]), 0.0f, 1e-4f) << i;
+        EXPECT_NEAR(std::abs(glm::dot(mesh.rotation(), q[i])), 1.0f, 1e-5f) << i;
     }
 }
 
@@ -228,7 +234,7 @@ TEST(CarController, RevsClimbThroughAGearAndDropAtTheShift) {
     bool droppedAtShift = false;
     for (float mph = 0.0f; mph <= 50.0f; mph += 0.25f) {
         f.SetSpeed(mph);
-        for (int i = 0; i < 30; ++i) f.car->Move(0.0f, 0.0f, 0.0f, 0.0f);  // factor settles
+        for (int i = 0; i < 200; ++i) f.car->Move(0.0f, 0.0f, 0.0f, 0.0f);  // factor settles
         EXPECT_GE(f.car->Revs, 0.0f);
         EXPECT_LE(f.car->Revs, 1.0f);
         if (f.car->GearNum() == gear) {
@@ -280,9 +286,10 @@ TEST(CarController, SlipAtTheLimitSkidsAndCutsTorque) {
 TEST(CarController, SkidEffectsStopWhenTheSlipFallsBelowTheLimit) {
     TruckFixture f(1, {0.0f, 30.0f, 0.0f}, [](CarTuning& t) { t.m_SlipLimit = 0.0f; });
     f.Step();
+    const int puffs = f.fx[0]->smokePuffs();
     f.car->Move(0.0f, 0.0f, 0.0f, 0.0f);
     f.car->Move(0.0f, 0.0f, 0.0f, 0.0f);
-    EXPECT_EQ(f.fx[0]->smokePuffs(), 2);  // a puff a step, one trail
+    EXPECT_EQ(f.fx[0]->smokePuffs(), puffs + 2);  // a puff a step
     EXPECT_TRUE(f.fx[0]->PlayingAudio());
     CarTuning t = f.car->tuning();
     t.m_SlipLimit = 0.5f;
@@ -309,7 +316,7 @@ TEST(CarController, SteerHelperTurnsTheVelocityWithSmallHeadingChangesOnly) {
         float from, to, turn;  // turn: degrees the velocity follows, with m_SteerHelper 0.5
     };
     const Case cases[] = {
-        {5.0f, 8.0f, 1.5f},  {8.0f, 5.0f, -1.5f},  {20.0f, 29.9f, 4.95f},
+        {5.0f, 8.0f, 1.5f},   {8.0f, 5.0f, -1.5f},  {20.0f, 29.9f, 4.95f},
         {20.0f, 30.0f, 0.0f}, {359.0f, 1.0f, 0.0f}, {1.0f, 359.0f, 0.0f},
     };
     for (const Case& c : cases) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/virtual_axes.h"
 #include "game/vehicle/drive_car.h"
-#include "game/vehicle/virtual_axes_standin.h"
 #include "game/vehicle/truck_fixture.h"
 
 namespace gh {
@@ -30,10 +30,13 @@ TEST(CarUserControl, AnyReleaseStopsAndTheLaterPressWins) {
         for (const std::string& e : c.events) {
             trace += e + " ";
             const bool down = e[1] == '+';
+            const PointerEvent touch;
             if (e[0] == 'F')
-                down ? ForwardButton::instance->OnPointerDown() : ForwardButton::instance->OnPointerUp();
+                down ? ForwardButton::instance->OnPointerDown(touch)
+                     : ForwardButton::instance->OnPointerUp(touch);
             else
-                down ? BackButton::instance->OnPointerDown() : BackButton::instance->OnPointerUp();
+                down ? BackButton::instance->OnPointerDown(touch)
+                     : BackButton::instance->OnPointerUp(touch);
         }
         EXPECT_EQ(f.driver().input, c.input) << trace;
     }
@@ -53,25 +56,25 @@ TEST(CarUserControl, EveryStepHandsAxisAndPedalToTheDriveModel) {
     TruckFixture f(4);
     const float lock = f.car->tuning().m_MaximumSteerAngle;
     for (const Case& c : cases) {
-        StandInAxes::Primary().Set("Horizontal", this, c.axis);
+        VirtualInput::Primary().Set("Horizontal", this, c.axis);
         f.driver().input = c.input;
         f.Step();
         EXPECT_FLOAT_EQ(f.wheel[0]->steerAngle, c.steerShare * lock) << c.axis;
         EXPECT_FLOAT_EQ(f.car->AccelInput, c.accel);
         EXPECT_FLOAT_EQ(f.car->BrakeInput, c.brake);
     }
-    StandInAxes::Primary().Reset();
 }
 
 TEST(CarUserControl, ButtonsRegisterOnceAndTheNewSceneTakesOver) {
     TestEngine test;
     ForwardButton* first[2] = {};
     for (int load = 0; load < 2; ++load) {
-        test.engine().addExtraScene({"Pedals" + std::to_string(load), [](Scene& s, const ProgressFn&) {
-                                         s.CreateObject("Forward").AddComponent<ForwardButton>();
-                                         s.CreateObject("Forward2").AddComponent<ForwardButton>();
-                                         s.CreateObject("Backward").AddComponent<BackButton>();
-                                     }});
+        test.engine().addExtraScene(
+            {"Pedals" + std::to_string(load), [](Scene& s, const ProgressFn&) {
+                 s.CreateObject("Forward").AddComponent<ForwardButton>();
+                 s.CreateObject("Forward2").AddComponent<ForwardButton>();
+                 s.CreateObject("Backward").AddComponent<BackButton>();
+             }});
         Scene& scene = test.engine().LoadSceneNow("Pedals" + std::to_string(load));
         first[load] = scene.Find("Forward")->GetComponent<ForwardButton>();
         EXPECT_EQ(ForwardButton::instance.get(), first[load]) << load;
@@ -102,16 +105,14 @@ TEST(DriveCar, MovesAndTurnsFromTheSecondAxisRegistry) {
     Scene& scene = test.EmptyScene();
     GameObject& o = scene.CreateObject("Mover");
     o.AddComponent<DriveCar>();
-    StandInAxes::Primary().Set("Vertical", this, -1.0f);  // another registry: ignored
-    StandInAxes::Secondary().Set("Vertical", this, 0.5f);
+    VirtualInput::Primary().Set("Vertical", this, -1.0f);  // another registry: ignored
+    VirtualInput::Secondary().Set("Vertical", this, 0.5f);
     test.Frames(50, 0.02f);
     EXPECT_NEAR(o.transform().position().z, 0.5f * 10.0f * 1.0f, 1e-3f);
-    StandInAxes::Secondary().Set("Vertical", this, 0.0f);
-    StandInAxes::Secondary().Set("Horizontal", this, 1.0f);
+    VirtualInput::Secondary().Set("Vertical", this, 0.0f);
+    VirtualInput::Secondary().Set("Horizontal", this, 1.0f);
     test.Frames(50, 0.02f);
     EXPECT_NEAR(o.transform().eulerAngles().y, 100.0f, 1e-2f);
-    StandInAxes::Primary().Reset();
-    StandInAxes::Secondary().Reset();
 }
 
 }  // namespace
