@@ -6,7 +6,9 @@ namespace gh {
 
 bool Boost::boosted = false;
 
-void Boost::ResetStatics() { boosted = false; }
+void Boost::ResetStatics() {
+    boosted = false;
+}
 
 namespace {
 const bool registered = RegisterStaticReset(&Boost::ResetStatics);
