@@ -198,6 +198,9 @@ void CarController::CapSpeed() {
 }
 
 float CarController::GearRatio() const {
+    // A truck started without the menu has a top speed of 0 until its first frame; 0/0
+    // there would leave the gear factor, and with it the revs, NaN for good.
+    if (m_Topspeed == 0.0f) return 0.0f;
     return std::abs(CurrentSpeed() / m_Topspeed);
 }
 

@@ -44,6 +44,24 @@ TEST(CarController, StartTakesTheMenuValuesAndHoldsBackTractionShare) {
     EXPECT_FLOAT_EQ(f.car->MaxSpeed(), 50.0f);
 }
 
+// Started straight into a driving scene, the menu never set the top speed: the first
+// step runs with a top speed of 0 and must not leave NaN behind.
+TEST(CarController, AZeroStartingTopSpeedLeavesNoNaN) {
+    TestEngine test;
+    test.engine().addExtraScene({"Bare", [](Scene& s, const ProgressFn&) {
+                                     s.CreateObject("Forward").AddComponent<ForwardButton>();
+                                     s.CreateObject("Backward").AddComponent<BackButton>();
+                                     BuildTruck(s, 1, {0, 30, 0}, 0.0f);
+                                 }});
+    test.engine().LoadSceneNow("Bare");
+    test.engine().Frame(0.02f);  // start, then a step before any frame update
+    CarController& car = *test.engine().FindObjectOfType<CarController>();
+    test.engine().Frame(0.02f);
+    EXPECT_TRUE(std::isfinite(car.Revs));
+    EXPECT_TRUE(std::isfinite(car.GearFactor()));
+    EXPECT_FLOAT_EQ(car.MaxSpeed(), 50.0f);
+}
+
 TEST(CarController, InputsAreClampedAndWrongSignsCountAsZero) {
     struct Case {
         float steering, accel, footbrake;
