@@ -43,7 +43,8 @@ int RunTestDrive(const Options& options) {
     if (!drive.ok()) return Fail(drive.error());
 
     // Steps are counted, not summed, so that the times of long drives do not drift.
-    const long steps = static_cast<long>(std::floor(options.seconds / TestDriveSession::kStep + 1e-9));
+    const long steps =
+        static_cast<long>(std::floor(options.seconds / TestDriveSession::kStep + 1e-9));
     size_t next = 0;
     if (telemetry) telemetry << DriveTelemetry::Header() << DriveTelemetry::Row(0.0, drive.car());
     for (long k = 0; k < steps; ++k) {

@@ -1,5 +1,6 @@
 #include "app/test_drive_script.h"
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -8,14 +9,11 @@
 namespace gh {
 namespace {
 
+// Locale-independent, whole word, finite.
 bool ParseNumber(const std::string& s, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size() && std::isfinite(out);
-    } catch (...) {
-        return false;
-    }
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end && std::isfinite(out);
 }
 
 // The actions a script may name, with whether a value follows.
@@ -33,7 +31,9 @@ constexpr ActionWord kActions[] = {
     {"boost", "off", DriveEvent::Kind::BoostOff},
 };
 
-bool IsAxisName(const std::string& s) { return s == "Horizontal" || s == "Vertical"; }
+bool IsAxisName(const std::string& s) {
+    return s == "Horizontal" || s == "Vertical";
+}
 
 }  // namespace
 
@@ -60,8 +60,7 @@ bool ParseDriveScript(std::string_view text, const std::string& name,
         ev.line = lineNo;
         if (!ParseNumber(w[0], ev.time) || ev.time < 0)
             return fail("expected a time in seconds (0 or more), got '" + w[0] + "'");
-        if (ev.time < lastTime)
-            return fail("time " + w[0] + " is earlier than the line before");
+        if (ev.time < lastTime) return fail("time " + w[0] + " is earlier than the line before");
         if (w.size() < 2) return fail("missing action after the time");
 
         if (w[1] == "axis") {
@@ -91,8 +90,7 @@ bool ParseDriveScript(std::string_view text, const std::string& name,
     return true;
 }
 
-bool LoadDriveScript(const std::string& path, std::vector<DriveEvent>& events,
-                     std::string& error) {
+bool LoadDriveScript(const std::string& path, std::vector<DriveEvent>& events, std::string& error) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         error = path + ": is a folder, not an input file";

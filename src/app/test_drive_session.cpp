@@ -1,13 +1,14 @@
 #include "app/test_drive_session.h"
 
 #include "engine/core/engine.h"
+#include "engine/input/virtual_axes.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/ui/pointer_handlers.h"
 #include "game/openworld/boost.h"
 #include "game/process_state.h"
 #include "game/vehicle/back_button.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/forward_button.h"
-#include "game/vehicle/virtual_axes_standin.h"
 #include "scenes/test_track.h"
 
 namespace gh {
@@ -24,7 +25,6 @@ TestDriveSession::TestDriveSession(const std::string& scene, int truck) {
         return;
     }
     ResetProcessState();
-    StandInAxes::Primary().Reset();
     prefs_ = PrefsStore::InMemory();
     engine_ = std::make_unique<Engine>();
     engine_->headless = true;
@@ -48,27 +48,34 @@ TestDriveSession::TestDriveSession(const std::string& scene, int truck) {
 
 TestDriveSession::~TestDriveSession() {
     engine_.reset();
-    StandInAxes::Primary().Reset();
+    VirtualInput::Reset();
 }
 
 void TestDriveSession::Apply(const DriveEvent& event) {
     using K = DriveEvent::Kind;
+    const PointerEvent touch;  // a finger on the pedal, as the UI would deliver it
     switch (event.kind) {
         case K::PressForward:
-            if (ForwardButton* b = ForwardButton::instance.get()) b->OnPointerDown();
+            if (ForwardButton* b = ForwardButton::instance.get()) b->OnPointerDown(touch);
             break;
         case K::ReleaseForward:
-            if (ForwardButton* b = ForwardButton::instance.get()) b->OnPointerUp();
+            if (ForwardButton* b = ForwardButton::instance.get()) b->OnPointerUp(touch);
             break;
         case K::PressBackward:
-            if (BackButton* b = BackButton::instance.get()) b->OnPointerDown();
+            if (BackButton* b = BackButton::instance.get()) b->OnPointerDown(touch);
             break;
         case K::ReleaseBackward:
-            if (BackButton* b = BackButton::instance.get()) b->OnPointerUp();
+            if (BackButton* b = BackButton::instance.get()) b->OnPointerUp(touch);
             break;
-        case K::Axis: StandInAxes::Primary().Set(event.axis, this, event.value); break;
-        case K::BoostOn: Boost::boosted = true; break;
-        case K::BoostOff: Boost::boosted = false; break;
+        case K::Axis:
+            VirtualInput::Primary().Set(event.axis, this, event.value);
+            break;
+        case K::BoostOn:
+            Boost::boosted = true;
+            break;
+        case K::BoostOff:
+            Boost::boosted = false;
+            break;
     }
 }
 

@@ -26,11 +26,10 @@ std::string DriveTelemetry::Row(double time, const CarController& car) {
                   "%.2f,%.3f,%d,%.4f,%.3f,%.3f,%.3f,%.3f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,"
                   "%.4f,%.2f,%.3f,%.3f,%.3f,%.1f\n",
                   time, car.CurrentSpeed(), car.GearNum() + 1, car.Revs, p.x, p.y, p.z,
-                  t.eulerAngles().y, hits[0].forwardSlip, hits[1].forwardSlip,
-                  hits[2].forwardSlip, hits[3].forwardSlip, hits[0].sidewaysSlip,
-                  hits[1].sidewaysSlip, hits[2].sidewaysSlip, hits[3].sidewaysSlip,
-                  car.CurrentTorque(), car.CurrentSteerAngle(), car.AccelInput, car.BrakeInput,
-                  car.MaxSpeed());
+                  t.eulerAngles().y, hits[0].forwardSlip, hits[1].forwardSlip, hits[2].forwardSlip,
+                  hits[3].forwardSlip, hits[0].sidewaysSlip, hits[1].sidewaysSlip,
+                  hits[2].sidewaysSlip, hits[3].sidewaysSlip, car.CurrentTorque(),
+                  car.CurrentSteerAngle(), car.AccelInput, car.BrakeInput, car.MaxSpeed());
     return line;
 }
 

@@ -86,17 +86,17 @@ void BuildTrack(Scene& scene, int truck, TrackSpot spot) {
                        // Left and right humps a quarter wave apart.
                        const float mid = 0.5f * (L.bumpsMin.x + L.bumpsMax.x);
                        const float phase = x < mid ? 0.0f : 0.5f * glm::pi<float>();
-                       const float w = 2.0f * glm::pi<float>() * (z - L.bumpsMin.y) /
-                                       L.bumpWavelength;
+                       const float w =
+                           2.0f * glm::pi<float>() * (z - L.bumpsMin.y) / L.bumpWavelength;
                        return L.bumpHeight * 0.5f * (1.0f - std::cos(w + phase));
                    });
 
-    GameObject& mud = AddHeightfield(
-        scene, "LowGrip", L.lowGripMin, L.lowGripMax, 1.0f,
-        [&](float, float, int c, int r, int columns, int rows) {
-            const bool edge = c == 0 || r == 0 || c == columns - 1 || r == rows - 1;
-            return edge ? 0.0f : L.lowGripRise;
-        });
+    GameObject& mud = AddHeightfield(scene, "LowGrip", L.lowGripMin, L.lowGripMax, 1.0f,
+                                     [&](float, float, int c, int r, int columns, int rows) {
+                                         const bool edge =
+                                             c == 0 || r == 0 || c == columns - 1 || r == rows - 1;
+                                         return edge ? 0.0f : L.lowGripRise;
+                                     });
     mud.AddComponent<SurfaceGrip>().grip = L.lowGrip;
 
     // The pedals; the UI layer gives them their look and their pointer events.
@@ -105,11 +105,21 @@ void BuildTrack(Scene& scene, int truck, TrackSpot spot) {
 
     glm::vec3 start = L.runwayStart;
     switch (spot) {
-        case TrackSpot::Runway: start = L.runwayStart; break;
-        case TrackSpot::Ramp: start = L.rampStart; break;
-        case TrackSpot::Slope: start = L.slopeStart; break;
-        case TrackSpot::Bumps: start = L.bumpsStart; break;
-        case TrackSpot::LowGrip: start = L.lowGripStart; break;
+        case TrackSpot::Runway:
+            start = L.runwayStart;
+            break;
+        case TrackSpot::Ramp:
+            start = L.rampStart;
+            break;
+        case TrackSpot::Slope:
+            start = L.slopeStart;
+            break;
+        case TrackSpot::Bumps:
+            start = L.bumpsStart;
+            break;
+        case TrackSpot::LowGrip:
+            start = L.lowGripStart;
+            break;
     }
     BuildTruck(scene, truck, start, 0.0f);
 }

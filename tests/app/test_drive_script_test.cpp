@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/test_drive_script.h"
+
+#include <gtest/gtest.h>
 
 namespace gh {
 namespace {
@@ -23,8 +23,9 @@ TEST(DriveScript, ReadsEveryActionWithCommentsAndBlankLines) {
     std::string error;
     ASSERT_TRUE(ParseDriveScript(text, "drive.txt", ev, error)) << error;
     ASSERT_EQ(ev.size(), 8u);
-    const K kinds[] = {K::PressForward, K::Axis,           K::BoostOn,  K::ReleaseForward,
-                       K::PressBackward, K::ReleaseBackward, K::BoostOff, K::Axis};
+    const K kinds[] = {K::PressForward,   K::Axis,          K::BoostOn,
+                       K::ReleaseForward, K::PressBackward, K::ReleaseBackward,
+                       K::BoostOff,       K::Axis};
     for (size_t i = 0; i < ev.size(); ++i) EXPECT_EQ(ev[i].kind, kinds[i]) << i;
     EXPECT_EQ(ev[1].axis, "Horizontal");
     EXPECT_FLOAT_EQ(ev[1].value, -0.5f);

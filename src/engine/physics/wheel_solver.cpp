@@ -131,15 +131,13 @@ void SolveWheels(SolverBody& body, WheelState* wheels, int count, float dt,
             double vs = glm::dot(vc, w.side);
             double tf = ForwardTarget(spin[i], glm::dot(vc, w.forward), kf[i], jf[i]);
             double ts = js[i] - vs / ks[i];
-            // Friction ellipse.
-            double ef = maxF[i] > 0.0 ? tf / maxF[i] : (tf != 0.0 ? 1e30 : 0.0);
-            double es = maxS[i] > 0.0 ? ts / maxS[i] : (ts != 0.0 ? 1e30 : 0.0);
-            double e = ef * ef + es * es;
-            if (e > 1.0) {
-                double scale = 1.0 / std::sqrt(e);
-                tf = maxF[i] > 0.0 ? tf * scale : 0.0;
-                ts = maxS[i] > 0.0 ? ts * scale : 0.0;
-            }
+            // Friction ellipse, rolling direction first: keeping the wheel turning with the
+            // ground costs little, and a driven or braked wheel that uses up the grip has
+            // none left to hold the line.
+            tf = std::clamp(tf, -maxF[i], maxF[i]);
+            double used = maxF[i] > 0.0 ? tf / maxF[i] : 0.0;
+            double sideMax = maxS[i] * std::sqrt(std::max(1.0 - used * used, 0.0));
+            ts = std::clamp(ts, -sideMax, sideMax);
             glm::vec3 dj = w.forward * static_cast<float>(tf - jf[i]) +
                            w.side * static_cast<float>(ts - js[i]);
             ApplyImpulse(body, w.point, dj);

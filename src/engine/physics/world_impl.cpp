@@ -241,7 +241,7 @@ WorldImpl::BodyLayout WorldImpl::Layout(const BodyRecord& rec, const glm::vec3& 
     if (n == 0) out.group = 1u << std::clamp(rb.gameObject().layer, 0, 31);  // touches nothing
     out.com = rb.comSet_ ? rb.com_
                          : (totalVolume > 0.0f ? centroid / totalVolume : glm::vec3(0.0f));
-    out.mass = std::max(rb.mass_, 1e-3f);
+    out.mass = rb.mass_ > 0.0f && std::isfinite(rb.mass_) ? rb.mass_ : 1.0f;
     for (size_t i = 0; i < n; ++i) out.children.push_back(ToBt(relPos[i] - out.com, relRot[i]));
     out.inertia = glm::vec3(0.1f * out.mass);  // a 0.5 m ball when there is nothing better
     if (rb.inertiaSet_) {
@@ -284,6 +284,8 @@ void WorldImpl::RebuildBody(BodyRecord& rec) {
     }
     rec.body.reset();
 
+    if (!(rb.mass_ > 0.0f) || !std::isfinite(rb.mass_))
+        Log::Warn(rb.gameObject().path() + ": RigidBody mass must be positive; using 1 kg");
     BodyLayout layout = Layout(rec, pos, rot);
     rec.com = layout.com;
     rb.inertia_ = layout.inertia;

@@ -32,6 +32,8 @@ DataFolderLock::Outcome DataFolderLock::Acquire(const std::string& dir,
     return Outcome::kAcquired;
 }
 
-DataFolderLock::~DataFolderLock() { ::close(fd_); }
+DataFolderLock::~DataFolderLock() {
+    ::close(fd_);
+}
 
 }  // namespace gh

@@ -2,6 +2,8 @@
 
 namespace gh {
 
-std::unique_ptr<PrefsStore> PrefsStore::InMemory() { return std::make_unique<MemoryPrefsStore>(); }
+std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
+    return std::make_unique<MemoryPrefsStore>();
+}
 
 }  // namespace gh

@@ -93,8 +93,9 @@ int SetAsideRows(sqlite3* db, const std::vector<UnreadableRow>& bad, std::string
     SqliteStmt copy, drop;
     int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
-        rc = copy.Prepare(db, "INSERT INTO unreadable(key, value) "
-                              "SELECT key, value FROM prefs WHERE key = ?1");
+        rc = copy.Prepare(db,
+                          "INSERT INTO unreadable(key, value) "
+                          "SELECT key, value FROM prefs WHERE key = ?1");
     if (rc == SQLITE_OK) rc = drop.Prepare(db, "DELETE FROM prefs WHERE key = ?1");
     for (size_t n = 0; rc == SQLITE_OK && n < bad.size(); ++n) {
         for (sqlite3_stmt* s : {copy.get(), drop.get()}) {
@@ -145,7 +146,8 @@ bool CreateFreshStore(const std::string& path, int* err, std::string* error) {
 bool MoveStoreAside(const std::string& path, std::string* movedTo, std::string* error) {
     std::string dest;
     for (int n = 1;; ++n) {
-        dest = path + ".damaged" + (n > 1 ? "." + std::to_string(n) : "");
+        dest = path + ".damaged";
+        if (n > 1) dest.append(".").append(std::to_string(n));
         if (!Exists(dest) && !Exists(dest + "-wal") && !Exists(dest + "-shm")) break;
     }
     if (::rename(path.c_str(), dest.c_str()) != 0) {

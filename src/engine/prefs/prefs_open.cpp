@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
 
-bool IsNoWriteAccess(int err) { return err == EACCES || err == EROFS || err == EPERM; }
+bool IsNoWriteAccess(int err) {
+    return err == EACCES || err == EROFS || err == EPERM;
+}
 
 std::string StorePath(const std::string& dataDir) {
     return dataDir + "/" + std::string(kPrefsFileName);
@@ -28,12 +30,17 @@ void ReportUnreadable(const std::vector<UnreadableRow>& bad, bool keptAside,
                             " and the key reads as missing");
 }
 
-// Whatever can be read from `path` without writing anything, as an in-memory store.
+// Whatever can be read from `path` without writing anything, as an in-memory store; null
+// when the file is there but cannot be read (`messages` says why).
 std::unique_ptr<PrefsStore> SnapshotStore(const std::string& path,
-                                          std::vector<std::string>* messages, bool* readOk) {
+                                          std::vector<std::string>* messages) {
     PrefsValues values;
-    *readOk = true;
-    if (InspectStoreFile(path) == StoreFileState::kRegular) {
+    StoreFileState state = InspectStoreFile(path);
+    if (state == StoreFileState::kNotAFile || state == StoreFileState::kEmpty) {
+        messages->push_back("preferences: " + path + " is not a store file");
+        return nullptr;
+    }
+    if (state == StoreFileState::kRegular) {
         SqliteDb db;
         std::vector<UnreadableRow> bad;
         std::string error;
@@ -43,24 +50,20 @@ std::unique_ptr<PrefsStore> SnapshotStore(const std::string& path,
             rc = LoadPrefsRows(db.get(), &values, &bad, &error);
         }
         if (rc != SQLITE_OK) {
-            *readOk = false;
-            values = {};
             messages->push_back("preferences: " + path + " cannot be read (" + error + ")");
+            return nullptr;
         }
         ReportUnreadable(bad, false, messages);
-    } else if (InspectStoreFile(path) != StoreFileState::kMissing) {
-        *readOk = false;
-        messages->push_back("preferences: " + path + " is not a store file");
     }
     return std::make_unique<MemoryPrefsStore>(std::move(values));
 }
 
 PrefsOpenResult ReadOnlyFallback(const std::string& dataDir, const std::string& why) {
     PrefsOpenResult r;
-    r.messages.push_back("preferences: the data folder " + dataDir + " cannot be written (" +
-                         why + "); this run keeps its changes in memory only");
-    bool readOk = false;
-    r.store = SnapshotStore(StorePath(dataDir), &r.messages, &readOk);
+    r.messages.push_back("preferences: the data folder " + dataDir + " cannot be written (" + why +
+                         "); this run keeps its changes in memory only");
+    r.store = SnapshotStore(StorePath(dataDir), &r.messages);
+    if (!r.store) r.store = PrefsStore::InMemory();
     return r;
 }
 
@@ -183,9 +186,7 @@ PrefsOpenResult ReadPrefsSnapshot(const std::string& dataDir) {
         r.messages.push_back("no preference store in " + dataDir);
         return r;
     }
-    bool readOk = false;
-    auto store = SnapshotStore(path, &r.messages, &readOk);
-    if (readOk) r.store = std::move(store);
+    r.store = SnapshotStore(path, &r.messages);
     return r;
 }
 

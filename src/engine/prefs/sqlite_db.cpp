@@ -53,7 +53,9 @@ int SqliteDb::QueryText(const char* sql, std::string* out, std::string* error) {
     return rc;
 }
 
-std::string SqliteDb::ErrorText() const { return db_ ? sqlite3_errmsg(db_) : "no database"; }
+std::string SqliteDb::ErrorText() const {
+    return db_ ? sqlite3_errmsg(db_) : "no database";
+}
 
 SqliteStmt& SqliteStmt::operator=(SqliteStmt&& o) noexcept {
     if (this != &o) {

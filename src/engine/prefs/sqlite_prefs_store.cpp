@@ -4,6 +4,11 @@
 #include "engine/prefs/data_folder_lock.h"
 
 namespace gh {
+namespace {
+// Log size, in multiples of the checkpoint threshold, past which the checkpointer makes the
+// log start over even if that holds the writer up for one checkpoint.
+constexpr int kRestartFactor = 8;
+}  // namespace
 
 SqlitePrefsStore::SqlitePrefsStore(std::string path, SqliteDb db, PrefsValues values,
                                    std::unique_ptr<DataFolderLock> lock,
@@ -21,6 +26,10 @@ SqlitePrefsStore::SqlitePrefsStore(std::string path, SqliteDb db, PrefsValues va
     if (options_.backgroundCheckpoint) {
         // Replaces SQLite's automatic checkpoint, which would run inside our commits.
         db_.Exec("PRAGMA wal_autocheckpoint = 0");
+        // A log that grew in a burst shrinks back when it starts over.
+        std::string limit = "PRAGMA journal_size_limit = " +
+                            std::to_string(int64_t{options_.checkpointPages} * 4096 * 2);
+        db_.Exec(limit.c_str());
         checkpointer_ = std::make_unique<WalCheckpointer>(path_);
         sqlite3_wal_hook(db_.get(), &SqlitePrefsStore::OnWalCommit, this);
     }
@@ -42,7 +51,8 @@ SqlitePrefsStore::~SqlitePrefsStore() {
 
 int SqlitePrefsStore::OnWalCommit(void* self, sqlite3*, const char*, int pages) {
     auto* store = static_cast<SqlitePrefsStore*>(self);
-    if (pages >= store->options_.checkpointPages) store->checkpointer_->Request();
+    const int threshold = store->options_.checkpointPages;
+    if (pages >= threshold) store->checkpointer_->Request(pages >= kRestartFactor * threshold);
     return SQLITE_OK;
 }
 

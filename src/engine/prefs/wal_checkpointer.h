@@ -20,8 +20,11 @@ public:
     WalCheckpointer(const WalCheckpointer&) = delete;
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;
 
-    /// Asks for a checkpoint soon; cheap enough to call from a commit hook.
-    void Request();
+    /// Asks for a checkpoint soon; one atomic exchange while a pass is queued or running,
+    /// so it is cheap enough for every commit. A passive pass never holds up the writer;
+    /// `restart` also waits for the writer so that the log starts over (the safety valve
+    /// when passive passes cannot keep up with a burst of writes).
+    void Request(bool restart = false);
     /// Checkpoints finished so far (benchmarks, tests).
     uint64_t completed() const { return completed_.load(std::memory_order_relaxed); }
 
@@ -31,7 +34,8 @@ private:
     std::string path_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    bool requested_ = false;
+    std::atomic<bool> pending_{false};
+    std::atomic<bool> restart_{false};
     bool stop_ = false;
     std::atomic<uint64_t> completed_{0};
     std::thread thread_;

@@ -1,11 +1,10 @@
 #include "game/state/helper.h"
 
-#include <pugixml.hpp>
-
 #include <array>
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <pugixml.hpp>
 
 #include "game/save_passphrase.h"
 #include "game/state/save_cipher.h"
@@ -31,7 +30,9 @@ constexpr std::array<Field, 7> kFields{{
     {"activeSecondUpgrade", &SaveState::activeSecondUpgrade},
 }};
 
-bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // An integer as the reader takes it: surrounding XML whitespace, an optional sign, digits.
 bool ParseInt32(std::string_view text, int32_t* out) {
@@ -124,12 +125,16 @@ SaveState Helper::Deserialize(std::string_view xml) {
     return state;
 }
 
-std::string Helper::Encrypt(std::string_view text) { return SaveCipher::Encrypt(text, kHash); }
+std::string Helper::Encrypt(std::string_view text) {
+    return SaveCipher::Encrypt(text, kHash);
+}
 
 std::string Helper::Decrypt(std::string_view base64) {
     return SaveCipher::Decrypt(base64, kHash);
 }
 
-bool Helper::UsesDefaultPassPhrase() { return kHash == "507218#?kqz"; }
+bool Helper::UsesDefaultPassPhrase() {
+    return kHash == "507218#?kqz";
+}
 
 }  // namespace gh

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 #include <optional>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 namespace gh::prefkeys {
 

@@ -30,9 +30,10 @@ bool RunCipher(std::string_view in, std::string_view passPhrase, bool encrypt, s
     out->resize(in.size() + kBlock);
     auto* dst = reinterpret_cast<unsigned char*>(out->data());
     int n = 0, tail = 0;
-    bool ok = EVP_CipherUpdate(ctx.get(), dst, &n, reinterpret_cast<const unsigned char*>(in.data()),
-                               static_cast<int>(in.size())) == 1 &&
-              EVP_CipherFinal_ex(ctx.get(), dst + n, &tail) == 1;
+    bool ok =
+        EVP_CipherUpdate(ctx.get(), dst, &n, reinterpret_cast<const unsigned char*>(in.data()),
+                         static_cast<int>(in.size())) == 1 &&
+        EVP_CipherFinal_ex(ctx.get(), dst + n, &tail) == 1;
     out->resize(ok ? static_cast<size_t>(n + tail) : 0);
     OPENSSL_cleanse(key.data(), key.size());
     return ok;
@@ -103,9 +104,11 @@ std::string SaveCipher::DecodeUtf8(std::string_view bytes) {
     while (i < bytes.size()) {
         auto b = [&](size_t k) { return static_cast<unsigned char>(bytes[k]); };
         unsigned char c = b(i);
-        size_t len = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3
-                                : (c >= 0xF0 && c <= 0xF4)                               ? 4
-                                                                                         : 0;
+        size_t len = c < 0x80                   ? 1
+                     : (c >= 0xC2 && c <= 0xDF) ? 2
+                     : (c >= 0xE0 && c <= 0xEF) ? 3
+                     : (c >= 0xF0 && c <= 0xF4) ? 4
+                                                : 0;
         // Second-byte limits rule out overlong forms, surrogates and code points past U+10FFFF.
         unsigned char lo = c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
         unsigned char hi = c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;

@@ -15,7 +15,9 @@ const bool SaveManager::registered_ = RegisterStaticReset([] { instance_ = nullp
 
 namespace {
 
-uint32_t BitOf(int32_t index) { return 1u << (static_cast<uint32_t>(index) & 31u); }
+uint32_t BitOf(int32_t index) {
+    return 1u << (static_cast<uint32_t>(index) & 31u);
+}
 
 // Two's-complement arithmetic, as the record's integers have always wrapped.
 int32_t WrapSub(int32_t a, int32_t b) {
@@ -70,8 +72,8 @@ void SaveManager::KeepUnreadable(const char* why) {
         prefs.SetInt(aside, prefs.GetInt(prefkeys::kSave));
     else
         prefs.SetString(aside, prefs.GetString(prefkeys::kSave));
-    Log::Warn(std::string("the stored save record cannot be read (") + why + "); it was kept under \"" +
-              aside + "\" and a new record was started");
+    Log::Warn(std::string("the stored save record cannot be read (") + why +
+              "); it was kept under \"" + aside + "\" and a new record was started");
     state = SaveState{};
     Save();
 }
@@ -105,7 +107,8 @@ bool SaveManager::BuySecondUpgrade(int32_t index, int32_t cost) {
 }
 
 void SaveManager::UnlockUpgrade(int32_t index) {
-    state.upgradeOwned = static_cast<int32_t>(static_cast<uint32_t>(state.upgradeOwned) | BitOf(index));
+    state.upgradeOwned =
+        static_cast<int32_t>(static_cast<uint32_t>(state.upgradeOwned) | BitOf(index));
 }
 
 void SaveManager::UnlockSecondUpgrade(int32_t index) {
@@ -119,6 +122,8 @@ void SaveManager::CompleteLevel(int32_t index) {
     Save();
 }
 
-void SaveManager::ResetSave() { engine().prefs().DeleteKey(prefkeys::kSave); }
+void SaveManager::ResetSave() {
+    engine().prefs().DeleteKey(prefkeys::kSave);
+}
 
 }  // namespace gh

@@ -30,22 +30,33 @@ namespace {
 const bool registered = RegisterStaticReset(&CarController::ResetStatics);
 
 // NaN from a broken control reads as no input rather than poisoning the wheels.
-float Clamp(float v, float lo, float hi) { return std::isnan(v) ? 0.0f : std::clamp(v, lo, hi); }
+float Clamp(float v, float lo, float hi) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, lo, hi);
+}
 
-float ULerp(float from, float to, float t) { return (1.0f - t) * from + t * to; }
+float ULerp(float from, float to, float t) {
+    return (1.0f - t) * from + t * to;
+}
 
-float CurveFactor(float x) { return 1.0f - (1.0f - x) * (1.0f - x); }
+float CurveFactor(float x) {
+    return 1.0f - (1.0f - x) * (1.0f - x);
+}
 
-float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : (v - a) / (b - a); }
+float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : (v - a) / (b - a);
+}
 
 constexpr glm::vec3 kWorldUp{0.0f, 1.0f, 0.0f};
 }  // namespace
 
 float CarController::AngleBetween(const glm::vec3& a, const glm::vec3& b) {
-    const float denom = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
-    if (denom < 1e-15f) return 0.0f;
-    const float c = std::clamp(glm::dot(a, b) / denom, -1.0f, 1.0f);
-    return glm::degrees(std::acos(c));
+    // In double: float acos near 50 degrees moves in steps wider than a float degree's
+    // ulp, which would leave the 50-degree boundary unreachable.
+    const glm::dvec3 da(a), db(b);
+    const double denom = std::sqrt(glm::dot(da, da) * glm::dot(db, db));
+    if (denom < 1e-30) return 0.0f;
+    const double c = std::clamp(glm::dot(da, db) / denom, -1.0, 1.0);
+    return static_cast<float>(glm::degrees(std::acos(c)));
 }
 
 void CarController::Start() {
@@ -69,8 +80,8 @@ void CarController::ListUnsetReferences(std::vector<std::string>& missing) const
                                        "m_WheelColliders[2]", "m_WheelColliders[3]"};
     static const char* kMeshes[] = {"m_WheelMeshes[0]", "m_WheelMeshes[1]", "m_WheelMeshes[2]",
                                     "m_WheelMeshes[3]"};
-    static const char* kEffects[] = {"m_WheelEffects[0]", "m_WheelEffects[1]",
-                                     "m_WheelEffects[2]", "m_WheelEffects[3]"};
+    static const char* kEffects[] = {"m_WheelEffects[0]", "m_WheelEffects[1]", "m_WheelEffects[2]",
+                                     "m_WheelEffects[3]"};
     for (int i = 0; i < 4; ++i) {
         RequireRef(missing, kColliders[i], m_WheelColliders[i]);
         RequireRef(missing, kMeshes[i], m_WheelMeshes[i]);
@@ -96,7 +107,8 @@ void CarController::Move(float steering, float accel, float footbrake, float han
 
     steering = Clamp(steering, -1.0f, 1.0f);
     AccelInput = accel = Clamp(accel, 0.0f, 1.0f);
-    BrakeInput = footbrake = -1.0f * Clamp(footbrake, -1.0f, 0.0f);
+    // + 0: a released pedal reads 0, not -0, in telemetry.
+    BrakeInput = footbrake = -1.0f * Clamp(footbrake, -1.0f, 0.0f) + 0.0f;
     handbrake = Clamp(handbrake, 0.0f, 1.0f);
 
     m_SteerAngle = steering * m_MaximumSteerAngle;
@@ -173,14 +185,24 @@ void CarController::CapSpeed() {
     const float speed = glm::length(velocity);
     float factor;
     switch (m_SpeedType) {
-        case SpeedType::MPH: factor = kMph; break;
-        case SpeedType::KPH: factor = kKph; break;
-        default: return;
+        case SpeedType::MPH:
+            factor = kMph;
+            break;
+        case SpeedType::KPH:
+            factor = kKph;
+            break;
+        default:
+            return;
     }
     if (speed * factor > m_Topspeed) body.setVelocity((m_Topspeed / factor) * (velocity / speed));
 }
 
-float CarController::GearRatio() const { return std::abs(CurrentSpeed() / m_Topspeed); }
+float CarController::GearRatio() const {
+    // A truck started without the menu has a top speed of 0 until its first frame; 0/0
+    // there would leave the gear factor, and with it the revs, NaN for good.
+    if (m_Topspeed == 0.0f) return 0.0f;
+    return std::abs(CurrentSpeed() / m_Topspeed);
+}
 
 void CarController::GearChanging() {
     const float f = GearRatio();
@@ -239,10 +261,17 @@ void CarController::CheckForWheelSpin() {
 void CarController::TractionControl() {
     int first = 0, count = 0;
     switch (m_CarDriveType) {
-        case CarDriveType::FourWheelDrive: first = 0, count = 4; break;
-        case CarDriveType::FrontWheelDrive: first = 0, count = 2; break;
-        case CarDriveType::RearWheelDrive: first = 2, count = 2; break;
-        default: return;
+        case CarDriveType::FourWheelDrive:
+            first = 0, count = 4;
+            break;
+        case CarDriveType::FrontWheelDrive:
+            first = 0, count = 2;
+            break;
+        case CarDriveType::RearWheelDrive:
+            first = 2, count = 2;
+            break;
+        default:
+            return;
     }
     for (int i = first; i < first + count; ++i) {
         WheelHit hit;
@@ -256,7 +285,8 @@ void CarController::AdjustTorque(float forwardSlip) {
         m_CurrentTorque -= 10.0f * m_TractionControl;
     } else {
         m_CurrentTorque += 10.0f * m_TractionControl;
-        if (m_CurrentTorque > m_FullTorqueOverAllWheels) m_CurrentTorque = m_FullTorqueOverAllWheels;
+        if (m_CurrentTorque > m_FullTorqueOverAllWheels)
+            m_CurrentTorque = m_FullTorqueOverAllWheels;
     }
 }
 

@@ -28,7 +28,7 @@ struct CarTuning {
     float m_FullTorqueOverAllWheels = 0.0f;
     float m_ReverseTorque = 0.0f;  ///< per wheel at full back pedal
     float m_MaxHandbrakeTorque = 0.0f;
-    float m_Downforce = 100.0f;    ///< newtons per metre per second
+    float m_Downforce = 100.0f;  ///< newtons per metre per second
     SpeedType m_SpeedType = SpeedType::MPH;
     float m_Topspeed = 200.0f;
     float m_RevRangeBoundary = 1.0f;

@@ -1,26 +1,12 @@
 #pragma once
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
+#include "game/vehicle/pedal_button.h"
 
 namespace gh {
 
-class CarUserControl;
-
 /// The "Forward" pedal: holding it drives the registered truck forwards.
-class ForwardButton : public Component {
+class ForwardButton : public PedalButton<ForwardButton> {
 public:
-    /// The registered button; reads null once its scene is gone.
-    static Ref<ForwardButton> instance;
-    static void ResetStatics();
-
-    /// The driver input of the truck this button drives.
-    Ref<CarUserControl> car;
-
-    void Awake() override;
-    /// Binds the button to the CarUserControl of `player`, a truck's object.
-    void SetPlayer(GameObject& player);
-    void OnPointerDown();
-    void OnPointerUp();
+    void OnPointerDown(const PointerEvent& e) override;
 };
 
 }  // namespace gh

@@ -1,5 +1,3 @@
-// ForwardButton and BackButton differ only in the pedal a press holds down.
-#include "engine/core/game_object.h"
 #include "game/process_state.h"
 #include "game/vehicle/back_button.h"
 #include "game/vehicle/car_user_control.h"
@@ -7,44 +5,26 @@
 
 namespace gh {
 
-Ref<ForwardButton> ForwardButton::instance;
-Ref<BackButton> BackButton::instance;
+template <class Self>
+void PedalButton<Self>::OnPointerUp(const PointerEvent&) {
+    if (CarUserControl* c = car.get()) c->PointerUp();
+}
+template class PedalButton<ForwardButton>;
+template class PedalButton<BackButton>;
 
-void ForwardButton::ResetStatics() { instance = nullptr; }
-void BackButton::ResetStatics() { instance = nullptr; }
+void ForwardButton::OnPointerDown(const PointerEvent&) {
+    if (CarUserControl* c = car.get()) c->Forward();
+}
+
+void BackButton::OnPointerDown(const PointerEvent&) {
+    if (CarUserControl* c = car.get()) c->Backward();
+}
 
 namespace {
 const bool registered = RegisterStaticReset([] {
     ForwardButton::ResetStatics();
     BackButton::ResetStatics();
 });
-
-// A button of a scene that was unloaded reads null through its Ref, so the new
-// scene's button takes over; a live one keeps its place.
-template <class Button>
-void Register(Ref<Button>& slot, Button* self) {
-    if (!slot) slot = self;
-}
 }  // namespace
-
-void ForwardButton::Awake() { Register(instance, this); }
-void BackButton::Awake() { Register(instance, this); }
-
-void ForwardButton::SetPlayer(GameObject& player) { car = player.GetComponent<CarUserControl>(); }
-void BackButton::SetPlayer(GameObject& player) { car = player.GetComponent<CarUserControl>(); }
-
-void ForwardButton::OnPointerDown() {
-    if (CarUserControl* c = car.get()) c->Forward();
-}
-void BackButton::OnPointerDown() {
-    if (CarUserControl* c = car.get()) c->Backward();
-}
-
-void ForwardButton::OnPointerUp() {
-    if (CarUserControl* c = car.get()) c->PointerUp();
-}
-void BackButton::OnPointerUp() {
-    if (CarUserControl* c = car.get()) c->PointerUp();
-}
 
 }  // namespace gh

@@ -23,24 +23,24 @@ struct TruckSpec {
 
     // Wheels, wheel order 0 front left, 1 front right, 2 rear left, 3 rear right.
     float wheelRadius = 0.45f;
-    float wheelMass = 35.0f;     ///< kg, sets the spin inertia
-    float halfTrack = 0.85f;     ///< lateral distance of each wheel centre from the middle
+    float wheelMass = 35.0f;  ///< kg, sets the spin inertia
+    float halfTrack = 0.85f;  ///< lateral distance of each wheel centre from the middle
     float frontAxleZ = 1.6f;
     float rearAxleZ = -1.6f;
-    float suspensionTravel = 0.3f;  ///< metres from full droop to full bump
-    float suspensionHz = 1.5f;      ///< natural frequency of each corner's spring
-    float suspensionDamping = 0.5f; ///< share of critical damping
+    float suspensionTravel = 0.3f;   ///< metres from full droop to full bump
+    float suspensionHz = 1.5f;       ///< natural frequency of each corner's spring
+    float suspensionDamping = 0.5f;  ///< share of critical damping
 
     // Drive model tuning, handed to the truck's CarController.
     CarDriveType driveType = CarDriveType::FourWheelDrive;
-    float maxSteerAngle = 30.0f;    ///< degrees at full lock
-    float steerHelper = 0.7f;       ///< 0..1
-    float tractionControl = 0.8f;   ///< 0..1
-    float reverseTorque = 600.0f;   ///< N m per wheel at full back pedal
-    float brakeTorque = 1800.0f;    ///< N m per wheel at full back pedal
+    float maxSteerAngle = 30.0f;   ///< degrees at full lock
+    float steerHelper = 0.7f;      ///< 0..1
+    float tractionControl = 0.8f;  ///< 0..1
+    float reverseTorque = 600.0f;  ///< N m per wheel at full back pedal
+    float brakeTorque = 1800.0f;   ///< N m per wheel at full back pedal
     float slipLimit = 0.4f;
     glm::vec3 centreOfMass{0.0f, 0.5f, 0.0f};  ///< in the truck's frame, kept low
-    float downforce = 100.0f;       ///< N per m/s
+    float downforce = 100.0f;                  ///< N per m/s
     float revRangeBoundary = 1.0f;
     SpeedType speedType = SpeedType::MPH;
 

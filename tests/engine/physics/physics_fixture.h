@@ -20,7 +20,7 @@ namespace gh::test {
 struct TruckSpec {
     float mass = 8000.0f;
     glm::vec3 position{0.0f, 1.0f, 0.0f};
-    float yawDegrees = 0.0f;
+    glm::vec3 eulerDegrees{0.0f};
     float spring = 150000.0f;
     float damper = 15000.0f;
     float forwardStiffness = 1.0f;
@@ -72,7 +72,7 @@ public:
         GameObject& t = scene_.CreateObject("Truck");
         t.tag = "Player";
         t.transform().localPosition = spec.position;
-        t.transform().localRotation = EulerToQuat({0.0f, spec.yawDegrees, 0.0f});
+        t.transform().localRotation = EulerToQuat(spec.eulerDegrees);
         GameObject& chassis = scene_.CreateObject("Chassis", &t);
         chassis.transform().localPosition = glm::vec3(0.0f, 1.3f, 0.0f);
         chassis.AddComponent<BoxCollider>().setSize({2.5f, 1.2f, 7.0f});
