@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/prefs_store.h"
@@ -15,6 +11,7 @@
 #include "game/process_state.h"
 #include "game/state/pref_keys.h"
 #include "game/state/save_manager.h"
+#include "support/temp_folder.h"
 
 namespace gh {
 namespace {
@@ -167,11 +164,9 @@ TEST(Garage, EveryPickerPaintsItsTruckEveryFrame) {
 }
 
 TEST(Garage, RelaunchKeepsTheOwnedTrucks) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gh-garage-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path dir = pattern;
+    TempFolder dir;
     for (int run = 0; run < 2; ++run) {
-        auto opened = OpenPrefsStore(dir.string());
+        auto opened = OpenPrefsStore(dir.path());
         ASSERT_TRUE(opened.store);
         {
             Game g;  // resets every process-wide static, as a new process starts
@@ -193,7 +188,6 @@ TEST(Garage, RelaunchKeepsTheOwnedTrucks) {
         }
         opened.store->Flush();
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

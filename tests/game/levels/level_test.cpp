@@ -10,6 +10,10 @@
 #include "game/levels/game_scene.h"
 #include "game/levels/level_manager.h"
 #include "game/levels/manager.h"
+#include "game/levels/winbox.h"
+#include "game/openworld/scoring_system.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
 #include "game/state/save_manager.h"
 
 namespace gh {
@@ -120,6 +124,60 @@ TEST(CareerLevel, CompleteLevelLeavesForTheLevelSelectScreenWithTheClockRunning)
     const float early = fade.alpha;
     g.Seconds(1.0f);
     EXPECT_LT(fade.alpha, early);  // the menu fades in: its clock runs
+}
+
+bool ActiveSelf(Game& g, const char* name) { return g.Find(name)->activeSelf(); }
+
+TEST(CareerLevel, DrivingIntoTheFinishWinsTheLevel) {
+    struct Case {
+        int level;           // 1-based, as played
+        int32_t completed;   // completedLevel before
+        int32_t cargo;       // cargo value when finishing
+        int32_t completedAfter;
+    };
+    for (Case c : {Case{3, 2, 45, 3}, Case{1, 2, -10, 2}, Case{5, 2, 0, 2}}) {
+        Game g;
+        g.StoreRecord(SaveState{.gold = 1000, .completedLevel = c.completed});
+        LevelManager& lm = PlayLevel(g, c.level);
+        ScoringSystem::levelScore = c.cargo;
+        EXPECT_FALSE(ActiveSelf(g, "EndMenu"));
+        lm.Truck(1)->GetComponent<RigidBody>()->setVelocity({0, 0, 20});
+        g.Seconds(1.5f);
+        EXPECT_EQ(SaveManager::Instance()->state.completedLevel, c.completedAfter) << c.level;
+        EXPECT_EQ(g.StoredRecord().gold, 1000 + c.cargo) << c.level;
+        EXPECT_EQ(g.StoredRecord().completedLevel, c.completedAfter);
+        EXPECT_EQ(ScoringSystem::levelScore, c.cargo);  // not paid out to zero
+        EXPECT_EQ(Manager::Instance()->menuFocus, 1);
+        EXPECT_TRUE(ActiveSelf(g, "EndMenu"));
+        EXPECT_FALSE(ActiveSelf(g, "Hud"));
+        EXPECT_FALSE(ActiveSelf(g, "PauseMenu"));
+        EXPECT_EQ(g.engine().timeScale(), 0.0f);
+
+        // Another entry pays again; completedLevel stays where it is.
+        Winbox& finish = *g.engine().FindObjectOfType<Winbox>();
+        finish.OnTriggerEnter(*lm.Truck(1)->GetComponent<BoxCollider>());
+        EXPECT_EQ(SaveManager::Instance()->state.gold, 1000 + 2 * c.cargo);
+        EXPECT_EQ(SaveManager::Instance()->state.completedLevel, c.completedAfter);
+        // Only the truck counts.
+        GameObject& rock = g.engine().activeScene().CreateObject("Rock");
+        finish.OnTriggerEnter(rock.AddComponent<BoxCollider>());
+        EXPECT_EQ(SaveManager::Instance()->state.gold, 1000 + 2 * c.cargo);
+    }
+}
+
+TEST(CareerLevel, AfterAWinTheMenuOpensOnLevelSelectAndFadesIn) {
+    Game g;
+    LevelManager& lm = PlayLevel(g, 2);
+    g.engine().FindObjectOfType<Winbox>()->OnTriggerEnter(
+        *lm.Truck(1)->GetComponent<BoxCollider>());
+    ASSERT_EQ(g.engine().timeScale(), 0.0f);
+    lm.ToMenu();
+    g.Frames(2);
+    ASSERT_EQ(g.engine().activeScene().name(), "Menu");
+    EXPECT_FLOAT_EQ(g.menu().menuContainer->anchoredPosition.x, -1280.0f);
+    g.Seconds(1.0f);
+    EXPECT_NEAR(g.menu().fadeGroup->alpha, 0.67f, 0.01f);
+    EXPECT_EQ(Manager::Instance()->menuFocus, 1);  // for the rest of the run
 }
 
 }  // namespace
