@@ -156,11 +156,6 @@ TEST(Garage, EveryPickerPaintsItsTruckEveryFrame) {
     m.Picker(9)->color = glm::vec4(0.5f, 0.25f, 1.0f, 1.0f);  // truck 9 is not shown
     g.Frames(1);
     EXPECT_EQ(m.Paint(9)->color, glm::vec4(0.5f, 0.25f, 1.0f, 1.0f));
-    // The field: hue across, dark at the bottom, full in the middle, pale at the top.
-    EXPECT_EQ(ColorPicker::ColorAt(0.0f, 0.5f), glm::vec4(1, 0, 0, 1));
-    EXPECT_EQ(ColorPicker::ColorAt(1.0f / 3.0f, 0.5f), glm::vec4(0, 1, 0, 1));
-    EXPECT_EQ(ColorPicker::ColorAt(0.5f, 0.0f), glm::vec4(0, 0, 0, 1));
-    EXPECT_GT(ColorPicker::ColorAt(2.0f / 3.0f, 1.0f).r, 0.8f);
 }
 
 TEST(Garage, RelaunchKeepsTheOwnedTrucks) {

@@ -203,6 +203,23 @@ TEST(MenuStartup, BootCreatesThePersistentObjectsOnce) {
     EXPECT_TRUE(g.engine().quitRequested());
 }
 
+TEST(MenuZoom, ZoomsIntoTheLevelScreenThenLoadsTheFirstLevel) {
+    Game g;
+    g.Boot();
+    g.Frames(1);
+    MenuScene& m = g.menu();
+    m.SetCameraTo(1);
+    m.enteringLevelZoomCurve = [](float t) { return t; };
+    m.isEnteringLevel = true;
+    g.Seconds(1.5f);
+    EXPECT_NEAR(m.zoomTranzition, 0.5f, 0.01f);
+    EXPECT_NEAR(m.menuContainer->transform().localScale.x, 3.0f, 0.05f);
+    EXPECT_NEAR(m.menuContainer->anchoredPosition.x, -1280.0f * 3.0f, 15.0f);
+    EXPECT_NEAR(m.fadeGroup->alpha, 0.5f, 0.01f);  // fading out as it zooms
+    g.Seconds(1.6f);
+    EXPECT_EQ(g.engine().activeScene().name(), "Level1");
+}
+
 TEST(MenuStartup, ReferenceCheckNamesTheFieldsAsTheSceneSetsThem) {
     Game g;
     g.Boot();
