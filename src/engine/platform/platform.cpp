@@ -1,0 +1,345 @@
+#include "engine/platform/platform.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/input_bridge.h"
+#include "engine/platform/sdl_keys.h"
+#include "engine/render/gl/gl.h"
+#include "engine/render/renderer.h"
+
+namespace gh {
+
+struct Platform::Impl {
+    bool headless = false;
+    bool ok = false;
+    std::string error;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool sdlStarted = false;
+    bool quit = false;
+    bool fullscreen = false;
+    bool cursorLocked = false;
+    bool cursorVisible = true;
+    std::map<SDL_JoystickID, SDL_GameController*> pads;
+
+    bool Open(const PlatformConfig& config);
+    void Close();
+    glm::vec2 MouseToPixels(int x, int y) const;
+    void HandleEvent(Engine& engine, const SDL_Event& e);
+    void ApplyCursor(const Engine& engine);
+};
+
+namespace {
+
+int64_t FingerPointer(SDL_FingerID id) {
+    // Finger ids are not negative in practice; keep clear of the mouse's id if one is.
+    return id >= 0 ? static_cast<int64_t>(id) : (1ll << 40) - static_cast<int64_t>(id);
+}
+
+}  // namespace
+
+bool Platform::Impl::Open(const PlatformConfig& config) {
+    // GL ES through EGL on desktops as on phones; the phone's back button comes as a key.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Fingers arrive as fingers only; the mouse never pretends to be a finger or back.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("could not start the video system: ") + SDL_GetError();
+        return false;
+    }
+    sdlStarted = true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Write(std::string("no gamepad support: ") + SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                              SDL_WINDOWPOS_CENTERED, std::max(1, config.width),
+                              std::max(1, config.height), flags);
+    if (!window) {
+        error = std::string("could not open a window: ") + SDL_GetError();
+        return false;
+    }
+    context = SDL_GL_CreateContext(window);
+    if (!context) {
+        error = std::string("could not make an OpenGL ES 3.0 context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window, context);
+    fullscreen = config.fullscreen;
+    return true;
+}
+
+void Platform::Impl::Close() {
+    for (auto& [id, pad] : pads) SDL_GameControllerClose(pad);
+    pads.clear();
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    context = nullptr;
+    window = nullptr;
+    if (sdlStarted) SDL_Quit();
+    sdlStarted = false;
+}
+
+Platform::Platform(const PlatformConfig& config) : impl_(std::make_unique<Impl>()) {
+    impl_->headless = config.headless;
+    if (config.headless) {
+        impl_->ok = true;
+        return;
+    }
+    impl_->ok = impl_->Open(config);
+    if (!impl_->ok) {
+        impl_->Close();
+        return;
+    }
+    setVsync(config.vsync);
+}
+
+Platform::~Platform() { impl_->Close(); }
+
+bool Platform::ok() const { return impl_->ok; }
+const std::string& Platform::error() const { return impl_->error; }
+bool Platform::headless() const { return impl_->headless; }
+
+std::string Platform::glRendererName() const {
+    if (!impl_->context) return {};
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
+void Platform::Attach(Engine& engine) {
+    engine.headless = impl_->headless || !impl_->context;
+    if (engine.headless) return;
+    engine.openUrl = &Platform::OpenUrl;
+    if (!engine.system<Renderer>()) engine.addSystem(std::make_unique<Renderer>());
+    glm::ivec2 px = drawableSize();
+    engine.system<Renderer>()->setTargetSize(px.x, px.y);
+}
+
+glm::vec2 Platform::Impl::MouseToPixels(int x, int y) const {
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    return {x * static_cast<float>(dw) / std::max(ww, 1), y * static_cast<float>(dh) / std::max(wh, 1)};
+}
+
+void Platform::Impl::ApplyCursor(const Engine& engine) {
+    bool locked = false, visible = true;
+    input_bridge::CursorWishes(engine, &locked, &visible);
+    if (locked != cursorLocked) {
+        SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+        cursorLocked = locked;
+    }
+    if (visible != cursorVisible) {
+        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+        cursorVisible = visible;
+    }
+}
+
+void Platform::Impl::HandleEvent(Engine& engine, const SDL_Event& e) {
+    int dw = 1, dh = 1;
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            quit = true;
+            engine.Quit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            engine.ReleaseAllInput();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                engine.ReleaseAllInput();
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            bool down = e.type == SDL_KEYDOWN;
+            Key k = KeyFromSdl(e.key.keysym.scancode);
+            if (down && (k == Key::F11 || (k == Key::Enter && (e.key.keysym.mod & KMOD_ALT)))) {
+                fullscreen = !fullscreen;
+                SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            }
+            if (k != Key::Unknown) input_bridge::KeyEvent(engine, k, down);
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                input_bridge::PointerDown(engine, kMousePointer, MouseToPixels(e.button.x, e.button.y));
+            else
+                input_bridge::PointerUp(engine, kMousePointer, MouseToPixels(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            glm::vec2 scale = MouseToPixels(1000, 1000) / 1000.0f;
+            input_bridge::MouseMotion(engine, glm::vec2(e.motion.xrel, e.motion.yrel) * scale);
+            if (!cursorLocked)
+                input_bridge::PointerMove(engine, kMousePointer, MouseToPixels(e.motion.x, e.motion.y));
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input_bridge::Scroll(engine, glm::vec2(e.wheel.preciseX, e.wheel.preciseY) * flip);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            glm::vec2 px(e.tfinger.x * dw, e.tfinger.y * dh);
+            int64_t id = FingerPointer(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN)
+                input_bridge::PointerDown(engine, id, px);
+            else if (e.type == SDL_FINGERMOTION)
+                input_bridge::PointerMove(engine, id, px);
+            else
+                input_bridge::PointerUp(engine, id, px);
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+                pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            auto it = pads.find(e.cdevice.which);
+            if (it != pads.end()) {
+                SDL_GameControllerClose(it->second);
+                pads.erase(it);
+                // A pad pulled out mid-turn must not leave the truck steering.
+                engine.ReleaseAllInput();
+            }
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            PadAxis axis;
+            if (!PadAxisFromSdl(static_cast<SDL_GameControllerAxis>(e.caxis.axis), &axis)) break;
+            float v = std::clamp(e.caxis.value / 32767.0f, -1.0f, 1.0f);
+            input_bridge::PadAxisEvent(engine, axis, v);
+            break;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            PadButton b;
+            if (PadButtonFromSdl(static_cast<SDL_GameControllerButton>(e.cbutton.button), &b))
+                input_bridge::PadButtonEvent(engine, b, e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void Platform::PumpEvents(Engine& engine) {
+    if (!impl_->window) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) impl_->HandleEvent(engine, e);
+    impl_->ApplyCursor(engine);
+    if (auto* r = engine.system<Renderer>()) {
+        glm::ivec2 px = drawableSize();
+        r->setTargetSize(px.x, px.y);
+    }
+}
+
+void Platform::Present() {
+    if (impl_->window) SDL_GL_SwapWindow(impl_->window);
+}
+
+void Platform::PresentBare() {
+    if (!impl_->window) return;
+    glm::ivec2 px = drawableSize();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, px.x, px.y);
+    glClearColor(0.2f, 0.2f, 0.22f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SDL_GL_SwapWindow(impl_->window);
+}
+
+void Platform::Finish() {
+    if (impl_->context) glFinish();
+}
+
+bool Platform::quitRequested() const { return impl_->quit; }
+
+glm::ivec2 Platform::windowSize() const {
+    glm::ivec2 s(0);
+    if (impl_->window) SDL_GetWindowSize(impl_->window, &s.x, &s.y);
+    return s;
+}
+
+glm::ivec2 Platform::drawableSize() const {
+    glm::ivec2 s(0);
+    if (impl_->window) SDL_GL_GetDrawableSize(impl_->window, &s.x, &s.y);
+    return s;
+}
+
+void Platform::setVsync(bool on) {
+    if (!impl_->context) return;
+    // Adaptive vsync where the driver has it, else plain vsync.
+    if (on && SDL_GL_SetSwapInterval(-1) == 0) return;
+    SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+void Platform::setFullscreen(bool on) {
+    if (!impl_->window || on == impl_->fullscreen) return;
+    impl_->fullscreen = on;
+    SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Platform::fullscreen() const { return impl_->fullscreen; }
+
+ImageData Platform::ReadPixels() const {
+    ImageData img;
+    if (!impl_->context) return img;
+    glm::ivec2 px = drawableSize();
+    if (px.x <= 0 || px.y <= 0) return img;
+    img.width = px.x;
+    img.height = px.y;
+    std::vector<uint8_t> raw(static_cast<size_t>(px.x) * px.y * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, px.x, px.y, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    // GL's rows run bottom to top.
+    img.rgba.resize(raw.size());
+    const size_t row = static_cast<size_t>(px.x) * 4;
+    for (int y = 0; y < px.y; ++y)
+        std::copy_n(&raw[(px.y - 1 - y) * row], row, &img.rgba[y * row]);
+    for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
+    return img;
+}
+
+bool Platform::SaveScreenshotPng(const std::string& path) const {
+    ImageData img = ReadPixels();
+    if (img.rgba.empty()) {
+        Log::Warn("screenshot " + path + ": nothing drawn (headless or no context)");
+        return false;
+    }
+    return WritePng(path, img);
+}
+
+void Platform::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+        Log::Warn("could not open " + url + ": " + SDL_GetError());
+}
+
+}  // namespace gh

@@ -1,0 +1,74 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+
+namespace gh {
+
+namespace {
+// Cameras between OnEnable and OnDisable, in the order they were enabled. Main thread only.
+std::vector<Camera*>& Enabled() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+void Forget(Camera* c) {
+    auto& v = Enabled();
+    v.erase(std::remove(v.begin(), v.end(), c), v.end());
+}
+}  // namespace
+
+Camera::~Camera() { Forget(this); }
+
+void Camera::OnEnable() {
+    Forget(this);
+    Enabled().push_back(this);
+}
+
+void Camera::OnDisable() { Forget(this); }
+
+Camera* Camera::main(const Engine& engine) {
+    Camera* best = nullptr;
+    for (Camera* c : Enabled()) {
+        if (&c->engine() != &engine || !c->isActiveAndEnabled()) continue;
+        if (c->gameObject().destroyed()) continue;
+        const Scene& s = c->scene();
+        bool current = (engine.hasActiveScene() && &s == &engine.activeScene()) ||
+                       &s == &engine.persistentScene();
+        if (!current) continue;
+        if (!best || c->depth > best->depth) best = c;
+    }
+    return best;
+}
+
+Camera* Camera::main() {
+    if (Enabled().empty()) return nullptr;
+    return main(Enabled().back()->engine());
+}
+
+glm::mat4 Camera::viewMatrix() const {
+    const Transform& t = transform();
+    glm::vec3 eye = t.position();
+    // The camera looks along its +Z; glm's lookAt wants a target point.
+    return glm::lookAt(eye, eye + t.forward(), t.up());
+}
+
+glm::mat4 Camera::projectionMatrix(float aspect) const {
+    float fov = std::clamp(fieldOfView, 1.0f, 179.0f);
+    float n = std::max(nearClip, 1e-3f);
+    float f = std::max(farClip, n * 1.001f);
+    return glm::perspective(glm::radians(fov), std::max(aspect, 1e-3f), n, f);
+}
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world, float aspect) const {
+    glm::vec4 view = viewMatrix() * glm::vec4(world, 1.0f);
+    glm::vec4 clip = projectionMatrix(aspect) * view;
+    float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
+    return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, -view.z};
+}
+
+}  // namespace gh

@@ -1,0 +1,49 @@
+#include "engine/render/gl/instance_batches.h"
+
+#include "engine/render/gl/mesh_cache.h"
+
+namespace gh {
+
+bool InstanceBatches::Init() {
+    glGenBuffers(1, &vbo_);
+    return vbo_ != 0;
+}
+
+InstanceBatches::~InstanceBatches() {
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+}
+
+std::vector<Batch> InstanceBatches::Add(const std::vector<const DrawItem*>& items) {
+    std::vector<Batch> out;
+    for (const DrawItem* it : items) {
+        if (out.empty() || out.back().gpu != it->gpu || out.back().material != it->material)
+            out.push_back({it->gpu, it->material, data_.size() / kFloatsPerInstance, 0});
+        ++out.back().count;
+        const float* m = &it->world[0][0];
+        data_.insert(data_.end(), m, m + 16);
+        const float* n = &it->normal[0][0];
+        data_.insert(data_.end(), n, n + 9);
+    }
+    return out;
+}
+
+void InstanceBatches::Upload() {
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, data_.size() * sizeof(float), data_.data(), GL_STREAM_DRAW);
+}
+
+void InstanceBatches::Draw(const Batch& b) const {
+    glBindVertexArray(b.gpu->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = kFloatsPerInstance * sizeof(float);
+    const size_t base = b.firstInstance * stride;
+    for (GLuint i = 0; i < 4; ++i)
+        glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, stride,
+                              (void*)(base + i * 4 * sizeof(float)));
+    for (GLuint i = 0; i < 3; ++i)
+        glVertexAttribPointer(8 + i, 3, GL_FLOAT, GL_FALSE, stride,
+                              (void*)(base + (16 + i * 3) * sizeof(float)));
+    glDrawElementsInstanced(GL_TRIANGLES, b.gpu->indexCount, b.gpu->indexType, nullptr, b.count);
+}
+
+}  // namespace gh

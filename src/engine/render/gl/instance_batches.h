@@ -1,0 +1,51 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/render/gl/gl.h"
+
+namespace gh {
+
+struct GpuMesh;
+struct Material;
+
+/// One mesh renderer to draw this frame.
+struct DrawItem {
+    GpuMesh* gpu;
+    const Material* material;
+    glm::mat4 world;
+    glm::mat3 normal;
+    bool castShadows;
+    bool visible;  ///< in the camera's view
+    float distance;
+};
+
+/// Draws of one (material, mesh) pair with their instance range.
+struct Batch {
+    GpuMesh* gpu;
+    const Material* material;
+    size_t firstInstance;
+    GLsizei count;
+};
+
+/// Collects per-instance data (model and normal matrices) for all the frame's draws into one
+/// buffer, uploaded once, and issues the instanced draws.
+class InstanceBatches {
+public:
+    static constexpr size_t kFloatsPerInstance = 25;
+    bool Init();
+    ~InstanceBatches();
+    void Clear() { data_.clear(); }
+    /// Groups `items` (already sorted by material then mesh) into batches.
+    std::vector<Batch> Add(const std::vector<const DrawItem*>& items);
+    /// Uploads everything added since Clear.
+    void Upload();
+    /// Binds the mesh and its instance range and draws.
+    void Draw(const Batch& batch) const;
+
+private:
+    GLuint vbo_ = 0;
+    std::vector<float> data_;
+};
+
+}  // namespace gh

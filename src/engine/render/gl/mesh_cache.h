@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/aabb.h"
+#include "engine/render/gl/gl.h"
+#include "engine/render/mesh.h"
+
+namespace gh {
+
+/// A mesh as the GPU holds it.
+struct GpuMesh {
+    GLuint vao = 0;
+    GLuint vbo = 0;
+    GLuint ibo = 0;
+    GLsizei indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_SHORT;
+    Aabb bounds;
+    uint32_t version = 0;
+    bool uploaded = false;
+    std::weak_ptr<const Mesh> source;
+    int64_t lastUsed = 0;
+};
+
+/// Uploads meshes on first use and when their version changes; frees the GPU copy of a mesh
+/// that no longer exists. Vertex attributes: 0 position, 1 normal, 2 uv, 3 colour; the
+/// instance attributes 4..10 are bound per draw by the caller.
+class MeshCache {
+public:
+    ~MeshCache();
+    /// The current GPU copy of `mesh`, or null when it has no triangles.
+    GpuMesh* Get(const std::shared_ptr<const Mesh>& mesh, int64_t frame);
+    /// Frees copies whose mesh is gone (call now and then).
+    void Sweep();
+    size_t size() const { return entries_.size(); }
+
+private:
+    void Upload(GpuMesh& gpu, const Mesh& mesh);
+    std::unordered_map<uint64_t, GpuMesh> entries_;
+};
+
+}  // namespace gh

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace gh::shaders {
+
+/// Lit and unlit surfaces, instanced. SHADOWS selects the shadow-map variant.
+extern const char* const kSurfaceVertex;
+extern const char* const kSurfaceFragment;
+/// Depth only, for the shadow map.
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+/// Full-screen sky gradient with the sun.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+/// Camera-facing puffs, expanded on the CPU.
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+/// UI quads: fill, rounded corners, image.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace gh::shaders

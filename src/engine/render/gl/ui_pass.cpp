@@ -1,0 +1,108 @@
+#include "engine/render/gl/ui_pass.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/render/gl/shaders.h"
+#include "engine/render/gl/texture_cache.h"
+
+namespace gh {
+
+bool UiPass::Init() {
+    if (!program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment)) return false;
+    geo_.Create();
+    auto attr = [](GLuint i, int n, size_t off) {
+        StreamGeometry::FloatAttribute(i, n, sizeof(Vertex), off);
+    };
+    attr(0, 2, offsetof(Vertex, pos));
+    attr(1, 2, offsetof(Vertex, uv));
+    attr(2, 4, offsetof(Vertex, color));
+    attr(3, 2, offsetof(Vertex, local));
+    attr(4, 2, offsetof(Vertex, half));
+    attr(5, 4, offsetof(Vertex, params));
+    glBindVertexArray(0);
+    return true;
+}
+
+int UiPass::Draw(const UiDrawList& list, int width, int height, TextureCache& textures,
+                 GLuint sampler, int64_t frame) {
+    if (list.cmds.empty() || width <= 0 || height <= 0) return 0;
+    verts_.clear();
+    indices_.clear();
+    struct Run {
+        const ImageData* image;
+        ImagePtr keep;
+        size_t first;
+        size_t count;
+    };
+    std::vector<Run> runs;
+    int quads = 0;
+    for (const UiDrawCmd& c : list.cmds) {
+        if (c.color.a <= 0.0f || c.max.x <= c.min.x || c.max.y <= c.min.y) continue;
+        if (c.fill != FillMethod::None && c.fillAmount <= 0.0f) continue;
+        glm::vec2 half = (c.max - c.min) * 0.5f, centre = (c.min + c.max) * 0.5f;
+        float r = std::min(c.cornerRadius, std::min(half.x, half.y));
+        float a = glm::radians(c.rotationDeg);
+        // Clockwise on screen, where y points down.
+        float cs = std::cos(a), sn = std::sin(a);
+        const glm::vec2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y},
+                                    {-half.x, half.y}};
+        const glm::vec2 uv[4] = {{c.uv.x, c.uv.y}, {c.uv.z, c.uv.y}, {c.uv.z, c.uv.w},
+                                 {c.uv.x, c.uv.w}};
+        auto base = static_cast<uint32_t>(verts_.size());
+        for (int i = 0; i < 4; ++i) {
+            glm::vec2 p = centre + local[i] - c.pivot;
+            if (a != 0.0f) p = glm::vec2(p.x * cs - p.y * sn, p.x * sn + p.y * cs);
+            p += c.pivot;
+            Vertex v{};
+            v.pos[0] = p.x;
+            v.pos[1] = p.y;
+            v.uv[0] = uv[i].x;
+            v.uv[1] = uv[i].y;
+            for (int k = 0; k < 4; ++k) v.color[k] = c.color[k];
+            v.local[0] = local[i].x;
+            v.local[1] = local[i].y;
+            v.half[0] = half.x;
+            v.half[1] = half.y;
+            v.params[0] = r;
+            v.params[1] = static_cast<float>(c.fill);
+            v.params[2] = c.fill == FillMethod::None ? 1.0f : c.fillAmount;
+            v.params[3] = static_cast<float>((c.fillOrigin & 3) + (c.fillClockwise ? 4 : 0));
+            verts_.push_back(v);
+        }
+        size_t first = indices_.size();
+        indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        if (runs.empty() || runs.back().image != c.image.get())
+            runs.push_back({c.image.get(), c.image, first, 0});
+        runs.back().count += 6;
+        ++quads;
+    }
+    if (runs.empty()) return 0;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.Use();
+    glUniform2f(program_.uniform("uScreen"), static_cast<float>(width),
+                static_cast<float>(height));
+    glUniform1i(program_.uniform("uTexture"), 0);
+    glBindVertexArray(geo_.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, geo_.vbo);
+    glBufferData(GL_ARRAY_BUFFER, verts_.size() * sizeof(Vertex), verts_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * 4, indices_.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, sampler);
+    for (const Run& run : runs) {
+        glBindTexture(GL_TEXTURE_2D, textures.Get(run.keep, false, frame));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                       (void*)(run.first * 4));
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    return quads;
+}
+
+}  // namespace gh

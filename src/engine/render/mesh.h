@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/render/aabb.h"
+
+namespace gh {
+
+/// A triangle mesh in CPU memory. Building or editing one never touches the GPU (meshes are
+/// made at scene build time, possibly on a loading thread); the renderer uploads it on the
+/// main thread the first time it is drawn and again whenever `version()` changes.
+class Mesh {
+public:
+    Mesh();
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
+    std::vector<glm::vec3> positions;
+    std::vector<glm::vec3> normals;  ///< one per position; flat shading repeats vertices
+    std::vector<glm::vec2> uvs;      ///< empty, or one per position
+    std::vector<glm::vec4> colors;   ///< empty (white), or one per position
+    std::vector<uint32_t> indices;   ///< three per triangle
+    /// Hint: rewritten often (trails), uploaded to a streaming buffer.
+    bool dynamic = false;
+
+    /// Call after editing the arrays so the renderer uploads them again.
+    void MarkChanged() { ++version_; }
+    uint64_t id() const { return id_; }
+    uint32_t version() const { return version_; }
+    size_t vertexCount() const { return positions.size(); }
+    size_t triangleCount() const { return indices.size() / 3; }
+    /// Bounds of the positions (walks them; the renderer caches the result per version).
+    Aabb bounds() const;
+    /// Every array the right length and every index in range.
+    bool valid() const;
+
+private:
+    uint64_t id_;
+    uint32_t version_ = 0;
+};
+using MeshPtr = std::shared_ptr<Mesh>;
+
+}  // namespace gh

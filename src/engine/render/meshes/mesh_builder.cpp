@@ -1,0 +1,141 @@
+#include "engine/render/meshes/mesh_builder.h"
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+namespace gh {
+
+void MeshBuilder::Vertex(const glm::vec3& p, const glm::vec3& n, const glm::vec4& c,
+                         const glm::vec2& uv) {
+    mesh_->positions.push_back(p);
+    mesh_->normals.push_back(n);
+    mesh_->colors.push_back(c);
+    mesh_->uvs.push_back(uv);
+}
+
+void MeshBuilder::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                              const glm::vec4& color) {
+    glm::vec3 wa = glm::vec3(xf_ * glm::vec4(a, 1.0f));
+    glm::vec3 wb = glm::vec3(xf_ * glm::vec4(b, 1.0f));
+    glm::vec3 wc = glm::vec3(xf_ * glm::vec4(c, 1.0f));
+    glm::vec3 n = glm::cross(wb - wa, wc - wa);
+    float len = glm::length(n);
+    if (len < 1e-12f) return;  // degenerate: nothing to see, and no normal to give it
+    n /= len;
+    auto base = static_cast<uint32_t>(mesh_->positions.size());
+    // Planar UVs from the dominant axis, so textured boxes show something sensible.
+    auto planar = [&](const glm::vec3& p) {
+        glm::vec3 an = glm::abs(n);
+        if (an.y >= an.x && an.y >= an.z) return glm::vec2(p.x, p.z);
+        if (an.x >= an.z) return glm::vec2(p.z, p.y);
+        return glm::vec2(p.x, p.y);
+    };
+    Vertex(wa, n, color, planar(a));
+    Vertex(wb, n, color, planar(b));
+    Vertex(wc, n, color, planar(c));
+    mesh_->indices.insert(mesh_->indices.end(), {base, base + 1, base + 2});
+}
+
+void MeshBuilder::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                          const glm::vec3& d, const glm::vec4& color) {
+    AddTriangle(a, b, c, color);
+    AddTriangle(a, c, d, color);
+}
+
+void MeshBuilder::AddQuadUv(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                            const glm::vec3& d, const glm::vec4& color, const glm::vec2& uvA,
+                            const glm::vec2& uvC) {
+    size_t first = mesh_->uvs.size();
+    AddQuad(a, b, c, d, color);
+    if (mesh_->uvs.size() != first + 6) return;  // a degenerate half was skipped
+    glm::vec2 uvB(uvC.x, uvA.y), uvD(uvA.x, uvC.y);
+    const glm::vec2 uv[6] = {uvA, uvB, uvC, uvA, uvC, uvD};
+    for (int i = 0; i < 6; ++i) mesh_->uvs[first + i] = uv[i];
+}
+
+void MeshBuilder::AddBox(const glm::vec3& center, const glm::vec3& size, const glm::vec4& color) {
+    glm::vec3 h = size * 0.5f;
+    glm::vec3 p[8];
+    for (int i = 0; i < 8; ++i)
+        p[i] = center + glm::vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z);
+    AddQuad(p[4], p[5], p[7], p[6], color);  // +Z
+    AddQuad(p[1], p[0], p[2], p[3], color);  // -Z
+    AddQuad(p[5], p[1], p[3], p[7], color);  // +X
+    AddQuad(p[0], p[4], p[6], p[2], color);  // -X
+    AddQuad(p[2], p[6], p[7], p[3], color);  // +Y
+    AddQuad(p[0], p[1], p[5], p[4], color);  // -Y
+}
+
+void MeshBuilder::AddCylinder(const glm::vec3& center, float radius, float height, int segments,
+                              const glm::vec4& color, const glm::vec4& capColor) {
+    segments = std::max(3, segments);
+    float y0 = center.y - height * 0.5f, y1 = center.y + height * 0.5f;
+    for (int i = 0; i < segments; ++i) {
+        float a0 = glm::two_pi<float>() * i / segments;
+        float a1 = glm::two_pi<float>() * (i + 1) / segments;
+        glm::vec3 d0(std::sin(a0) * radius, 0, std::cos(a0) * radius);
+        glm::vec3 d1(std::sin(a1) * radius, 0, std::cos(a1) * radius);
+        glm::vec3 c0 = center + d0, c1 = center + d1;
+        AddQuad({c0.x, y0, c0.z}, {c1.x, y0, c1.z}, {c1.x, y1, c1.z}, {c0.x, y1, c0.z}, color);
+        AddTriangle({center.x, y1, center.z}, {c0.x, y1, c0.z}, {c1.x, y1, c1.z}, capColor);
+        AddTriangle({center.x, y0, center.z}, {c1.x, y0, c1.z}, {c0.x, y0, c0.z}, capColor);
+    }
+}
+
+void MeshBuilder::AddCone(const glm::vec3& base, float radius, float height, int segments,
+                          const glm::vec4& color) {
+    segments = std::max(3, segments);
+    glm::vec3 tip = base + glm::vec3(0, height, 0);
+    for (int i = 0; i < segments; ++i) {
+        float a0 = glm::two_pi<float>() * i / segments;
+        float a1 = glm::two_pi<float>() * (i + 1) / segments;
+        glm::vec3 c0 = base + glm::vec3(std::sin(a0), 0, std::cos(a0)) * radius;
+        glm::vec3 c1 = base + glm::vec3(std::sin(a1), 0, std::cos(a1)) * radius;
+        AddTriangle(c0, c1, tip, color);
+        AddTriangle(base, c1, c0, color);
+    }
+}
+
+void MeshBuilder::AddSphere(const glm::vec3& center, float radius, int rings, int segments,
+                            const glm::vec4& color) {
+    rings = std::max(2, rings);
+    segments = std::max(3, segments);
+    auto at = [&](int r, int s) {
+        float theta = glm::pi<float>() * r / rings;
+        float phi = glm::two_pi<float>() * s / segments;
+        return center + radius * glm::vec3(std::sin(theta) * std::sin(phi), std::cos(theta),
+                                           std::sin(theta) * std::cos(phi));
+    };
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
+            glm::vec3 a = at(r, s), b = at(r + 1, s), c = at(r + 1, s + 1), d = at(r, s + 1);
+            if (r == 0)
+                AddTriangle(a, b, c, color);
+            else if (r == rings - 1)
+                AddTriangle(a, b, d, color);
+            else
+                AddQuad(a, b, c, d, color);
+        }
+}
+
+void MeshBuilder::Append(const Mesh& mesh, const glm::vec4& tint) {
+    auto base = static_cast<uint32_t>(mesh_->positions.size());
+    glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(xf_)));
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        glm::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
+        glm::vec4 c = i < mesh.colors.size() ? mesh.colors[i] : glm::vec4(1.0f);
+        glm::vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0.0f);
+        Vertex(glm::vec3(xf_ * glm::vec4(mesh.positions[i], 1.0f)), glm::normalize(nm * n),
+               c * tint, uv);
+    }
+    for (uint32_t idx : mesh.indices) mesh_->indices.push_back(base + idx);
+}
+
+MeshPtr MeshBuilder::Build() {
+    MeshPtr out = std::move(mesh_);
+    mesh_ = std::make_shared<Mesh>();
+    out->MarkChanged();
+    return out;
+}
+
+}  // namespace gh

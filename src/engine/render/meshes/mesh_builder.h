@@ -1,0 +1,48 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/render/mesh.h"
+
+namespace gh {
+
+/// Accumulates flat-shaded, vertex-coloured triangles into one mesh. A transform applies to
+/// everything added after it is set, so a model is a few boxes and cylinders placed in turn
+/// and drawn as one mesh.
+class MeshBuilder {
+public:
+    /// Applies to geometry added from now on.
+    void setTransform(const glm::mat4& m) { xf_ = m; }
+    const glm::mat4& transform() const { return xf_; }
+
+    void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                     const glm::vec4& color);
+    /// a b c d counter-clockwise seen from the front.
+    void AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
+                 const glm::vec4& color);
+    /// With texture coordinates (the UV of each corner).
+    void AddQuadUv(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                   const glm::vec3& d, const glm::vec4& color, const glm::vec2& uvA,
+                   const glm::vec2& uvC);
+    void AddBox(const glm::vec3& center, const glm::vec3& size, const glm::vec4& color);
+    /// Axis along local Y, centred on `center`; `segments` sides.
+    void AddCylinder(const glm::vec3& center, float radius, float height, int segments,
+                     const glm::vec4& color, const glm::vec4& capColor);
+    /// Cone along +Y from a base centred on `base`.
+    void AddCone(const glm::vec3& base, float radius, float height, int segments,
+                 const glm::vec4& color);
+    void AddSphere(const glm::vec3& center, float radius, int rings, int segments,
+                   const glm::vec4& color);
+    /// Appends another mesh under the current transform (vertex colours times `tint`).
+    void Append(const Mesh& mesh, const glm::vec4& tint = glm::vec4(1.0f));
+
+    bool empty() const { return mesh_->positions.empty(); }
+    /// The mesh so far; the builder starts afresh.
+    MeshPtr Build();
+
+private:
+    void Vertex(const glm::vec3& p, const glm::vec3& n, const glm::vec4& c, const glm::vec2& uv);
+    MeshPtr mesh_ = std::make_shared<Mesh>();
+    glm::mat4 xf_{1.0f};
+};
+
+}  // namespace gh

@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/engine_system.h"
+#include "engine/ui/ui_draw_list.h"
+
+namespace gh {
+
+/// Counters of the last drawn frame (benchmarks, tests).
+struct RenderStats {
+    int drawCalls = 0;
+    int instances = 0;  ///< mesh renderers drawn
+    int culled = 0;     ///< mesh renderers outside the view
+    int triangles = 0;
+    int uiQuads = 0;
+    bool shadowPass = false;
+};
+
+/// Draws the active scene from Camera::main() (sun, ambient, fog, sky, shadows at the high
+/// setting), then the UI. Needs a current GL ES 3.0 context on the main thread.
+class Renderer final : public EngineSystem {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    void Draw(Engine& engine) override;
+    /// Size of the default framebuffer in pixels (the platform sets it each frame).
+    void setTargetSize(int width, int height);
+    /// Clears the target to a flat colour, nothing else (the bare frame of the benchmark).
+    void DrawClearOnly();
+    /// Draws a UI list over the current frame (Draw does this with the UI system's list).
+    void DrawUiList(const UiDrawList& list);
+    const RenderStats& stats() const;
+    /// Shadow-map side in texels (default 2048).
+    void setShadowMapSize(int texels);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace gh

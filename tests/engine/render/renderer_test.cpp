@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/primitives.h"
+#include "engine/render/palette.h"
+#include "engine/render/renderer.h"
+#include "support/gl_fixture.h"
+
+namespace gh {
+namespace {
+
+class RendererTest : public GlTest {
+protected:
+    /// Ground, a red box in the middle, a sun from the upper left, a camera looking down at it.
+    void BuildScene() {
+        Scene& s = test().EmptyScene();
+        GameObject& ground = s.CreateObject("Ground");
+        ground.AddComponent<MeshRenderer>(MakePlane(60, 60), MakeMaterial(palette::kGrass));
+        GameObject& box = s.CreateObject("Box");
+        box.transform().localPosition = {0, 1, 0};
+        box.AddComponent<MeshRenderer>(MakeBox({2, 2, 2}), MakeMaterial(palette::kPaintRed));
+        GameObject& sun = s.CreateObject("Sun");
+        sun.transform().setEulerAngles({50, -30, 0});
+        sun.AddComponent<Light>();
+        GameObject& cam = s.CreateObject("Camera");
+        cam.transform().localPosition = {0, 5, -9};
+        cam.transform().setEulerAngles({25, 0, 0});
+        camera = &cam.AddComponent<Camera>();
+    }
+    Renderer& renderer() { return *engine().system<Renderer>(); }
+    Camera* camera = nullptr;
+};
+
+TEST_F(RendererTest, DrawsSkyGroundAndBox) {
+    BuildScene();
+    ImageData img = Frame();
+    Keep(img, "render_basic");
+    ASSERT_EQ(img.width, kWidth);
+    EXPECT_GT(DistinctColours(img), 20u);
+    glm::ivec4 sky = PixelAt(img, kWidth / 2, 3);
+    EXPECT_GT(sky.b, sky.r) << "sky at the top";
+    glm::ivec4 box = PixelAt(img, kWidth / 2, kHeight / 2);
+    EXPECT_GT(box.r, box.g + 40) << "red box in the middle";
+    glm::ivec4 ground = PixelAt(img, 10, kHeight - 5);
+    EXPECT_GT(ground.g, ground.b) << "grass at the bottom";
+    EXPECT_EQ(renderer().stats().instances, 2);
+}
+
+TEST_F(RendererTest, ShadowsOnlyAtTheHighSettingWithShadowsOn) {
+    BuildScene();
+    struct Case {
+        int level;
+        bool shadows;
+        bool pass;
+    } cases[] = {{1, true, true}, {1, false, false}, {0, true, false}, {0, false, false}};
+    for (const Case& c : cases) {
+        engine().quality.level = c.level;
+        engine().quality.shadows = c.shadows;
+        Frame();
+        EXPECT_EQ(renderer().stats().shadowPass, c.pass) << c.level << " " << c.shadows;
+    }
+    // The shadow falls on the ground away from the sun: darker there with shadows than without.
+    engine().quality = {1, true};
+    ImageData lit = Frame();
+    Keep(lit, "render_shadow");
+    engine().quality = {0, false};
+    ImageData flat = Frame();
+    Keep(flat, "render_noshadow");
+    int darker = 0;
+    for (int y = kHeight / 2; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (PixelAt(lit, x, y).g + 25 < PixelAt(flat, x, y).g) ++darker;
+    EXPECT_GT(darker, 100) << "a visible shadow";
+}
+
+TEST_F(RendererTest, CullsWhatIsOutOfViewAndBatchesSharedMeshes) {
+    BuildScene();
+    Scene& s = engine().activeScene();
+    MeshPtr mesh = MakeBox({0.5f, 0.5f, 0.5f});
+    MaterialPtr mat = MakeMaterial(palette::kPaintBlue);
+    for (int i = 0; i < 50; ++i) {
+        GameObject& o = s.CreateObject("Crate");
+        o.transform().localPosition = {(i % 10) - 5.0f, 0.25f, (i / 10) * 1.0f};
+        o.AddComponent<MeshRenderer>(mesh, mat);
+    }
+    GameObject& behind = s.CreateObject("Behind");
+    behind.transform().localPosition = {0, 5, -40};
+    behind.AddComponent<MeshRenderer>(mesh, mat);
+    engine().quality = {0, false};
+    Frame();
+    EXPECT_EQ(renderer().stats().culled, 1);
+    EXPECT_EQ(renderer().stats().instances, 52);
+    EXPECT_LE(renderer().stats().drawCalls, 5) << "50 crates in one draw";
+}
+
+TEST_F(RendererTest, HidesWhatIsInactiveOrDisabledAndFollowsTheMainCamera) {
+    BuildScene();
+    GameObject* box = engine().activeScene().Find("Box");
+    box->SetActive(false);
+    Frame();
+    EXPECT_EQ(renderer().stats().instances, 1);
+    box->SetActive(true);
+    box->GetComponent<MeshRenderer>()->setEnabled(false);
+    Frame();
+    EXPECT_EQ(renderer().stats().instances, 1);
+    // A second camera of higher depth, looking away at the sky only.
+    GameObject& up = engine().activeScene().CreateObject("SkyCam");
+    up.transform().localPosition = {0, 50, 0};
+    up.transform().setEulerAngles({-89, 0, 0});
+    up.AddComponent<Camera>().depth = 5;
+    ImageData img = Frame();
+    EXPECT_EQ(renderer().stats().instances, 0);
+    glm::ivec4 c = PixelAt(img, kWidth / 2, kHeight / 2);
+    EXPECT_GT(c.b, c.r);
+}
+
+TEST_F(RendererTest, NoCameraClearsAndStillPresents) {
+    test().EmptyScene();
+    ImageData img = Frame();
+    EXPECT_EQ(DistinctColours(img), 1u);
+    EXPECT_EQ(renderer().stats().instances, 0);
+}
+
+}  // namespace
+}  // namespace gh
