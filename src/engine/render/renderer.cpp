@@ -246,7 +246,9 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CCW);
+    // Faces wind counter-clockwise about their outward normal; seen through the mirrored
+    // view (see Camera::viewMatrix) that is clockwise on screen.
+    glFrontFace(GL_CW);
     surfaces.BeginFrame(f);
     DrawSurfaces(batches);
     // After the opaque pass the depth test leaves the sky only the pixels nothing covers.
