@@ -1,0 +1,34 @@
+#include "engine/input/axis_button.h"
+
+#include <algorithm>
+
+namespace gh {
+
+void AxisButton::OnPointerDown(const PointerEvent& e) {
+    if (std::find(pointers_.begin(), pointers_.end(), e.pointerId) == pointers_.end())
+        pointers_.push_back(e.pointerId);
+    Apply();
+}
+
+void AxisButton::OnPointerUp(const PointerEvent& e) {
+    std::erase(pointers_, e.pointerId);
+    Apply();
+}
+
+void AxisButton::Apply() {
+    if (pointers_.empty() || !isActiveAndEnabled())
+        VirtualInput::Get(registry).Clear(axis, this);
+    else
+        VirtualInput::Get(registry).Set(axis, this, value);
+}
+
+void AxisButton::OnDisable() {
+    pointers_.clear();
+    VirtualInput::Get(registry).Clear(axis, this);
+}
+
+void AxisButton::OnDestroy() {
+    VirtualInput::Get(registry).ClearSource(this);
+}
+
+}  // namespace gh

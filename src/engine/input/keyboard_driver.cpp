@@ -1,0 +1,49 @@
+#include "engine/input/keyboard_driver.h"
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/input/virtual_axes.h"
+#include "engine/ui/ui_system.h"
+
+namespace gh {
+
+KeyboardDriver::~KeyboardDriver() {
+    VirtualInput::Primary().ClearSource(this);
+}
+
+void KeyboardDriver::BeginFrame(Engine& engine) {
+    Input* in = engine.system<Input>();
+    UiSystem* ui = engine.system<UiSystem>();
+    if (!in || !ui) return;
+    in->Pump(engine.time().unscaledDeltaTime, engine.time().frameCount);
+
+    const bool forward = in->GetKey(Key::Up) || in->GetKey(Key::W) ||
+                         in->GetPadButton(PadButton::A) ||
+                         in->GetPadAxis(PadAxis::TriggerRight) > 0.5f;
+    const bool backward = in->GetKey(Key::Down) || in->GetKey(Key::S) ||
+                          in->GetPadButton(PadButton::B) ||
+                          in->GetPadAxis(PadAxis::TriggerLeft) > 0.5f;
+    Drive(engine, *ui, forward_, forward);
+    Drive(engine, *ui, backward_, backward);
+
+    const float steer = in->GetAxis("Horizontal");
+    if (steer != 0.0f)
+        VirtualInput::Primary().Set("Horizontal", this, steer);
+    else
+        VirtualInput::Primary().Clear("Horizontal", this);
+}
+
+void KeyboardDriver::Drive(Engine& engine, UiSystem& ui, const Pedal& pedal, bool held) {
+    // Level-triggered: a key held into a new scene (or onto a pedal shown again) presses it.
+    if (held && !ui.IsPointerCaptured(pedal.pointerId)) {
+        if (GameObject* target = engine.Find(pedal.name)) ui.PressObject(*target, pedal.pointerId);
+    } else if (!held && ui.PressedObject(pedal.pointerId)) {
+        ui.ReleasePointer(pedal.pointerId, true);
+    }
+}
+
+void KeyboardDriver::ReleaseAll(Engine&) {
+    VirtualInput::Primary().ClearSource(this);
+}
+
+}  // namespace gh

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/ui/ui_event.h"
+
+namespace gh {
+
+class GameObject;
+
+/// Escape (or the pad's Start) calls the scene's pause operation; with `pauseMenu` set and
+/// showing, it calls onResume instead (when bound).
+class PauseKey : public Component {
+public:
+    UiEvent onPause;
+    UiEvent onResume;
+    Ref<GameObject> pauseMenu;
+
+    void Update() override;
+    const char* typeName() const override { return "PauseKey"; }
+};
+
+}  // namespace gh

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gh {
+
+/// A registry of named axes that on-screen controls write and game code reads. Each control
+/// writes its own share (keyed by the control), so several can feed one axis; the axis
+/// reads their sum, clamped to -1..1, and 0 while nothing feeds it.
+class VirtualAxes {
+public:
+    /// The axis value; 0 for an axis that nothing feeds.
+    float Get(std::string_view axis) const;
+    /// True while at least one source feeds the axis.
+    bool IsFed(std::string_view axis) const;
+    /// Sets the share of `source` in `axis`.
+    void Set(std::string_view axis, const void* source, float value);
+    /// Removes the share of `source` from `axis`.
+    void Clear(std::string_view axis, const void* source);
+    /// Removes every share of `source` (a control going away).
+    void ClearSource(const void* source);
+    void Reset() { shares_.clear(); }
+
+private:
+    struct Share {
+        std::string axis;
+        const void* source;
+        float value;
+    };
+    std::vector<Share> shares_;
+};
+
+/// Which registry a control writes: the driving controls use the first; a second library of
+/// axes is kept apart for simple movers.
+enum class AxisRegistry { Primary, Secondary };
+
+/// The two process-wide registries.
+class VirtualInput {
+public:
+    static VirtualAxes& Primary();
+    static VirtualAxes& Secondary();
+    static VirtualAxes& Get(AxisRegistry r) {
+        return r == AxisRegistry::Primary ? Primary() : Secondary();
+    }
+    /// Empties both (process-state reset between tests).
+    static void Reset();
+};
+
+}  // namespace gh

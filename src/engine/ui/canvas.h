@@ -1,0 +1,26 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+
+namespace gh {
+
+/// Root of a UI tree, drawn over the 3D view. Children are laid out in reference units and
+/// the whole tree is scaled to the window.
+class Canvas : public Component {
+public:
+    /// Size the layout is designed for.
+    glm::vec2 referenceResolution{1280.0f, 720.0f};
+    /// 0 scales by width, 1 by height, between blends the two (in log space).
+    float matchWidthOrHeight = 0.5f;
+    /// Higher draws later (on top) and is hit first.
+    int sortOrder = 0;
+
+    /// Pixels per reference unit for a window of this size.
+    float ScaleFor(int widthPx, int heightPx) const;
+    /// The canvas size in reference units for a window of this size.
+    glm::vec2 SizeFor(int widthPx, int heightPx) const;
+    const char* typeName() const override { return "Canvas"; }
+};
+
+}  // namespace gh

@@ -1,0 +1,111 @@
+#include "game/vehicle/camera_chase_camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "game/vehicle/camera_math.h"
+
+namespace gh {
+
+namespace {
+constexpr float kPi = 3.14159265f;
+float WrapAngle(float a) {
+    a = std::fmod(a + kPi, 2.0f * kPi);
+    return (a < 0.0f ? a + 2.0f * kPi : a) - kPi;
+}
+}  // namespace
+
+ChaseCamera::ChaseCamera(View view) {
+    UseView(view);
+}
+
+void ChaseCamera::UseView(View view) {
+    struct Settings {
+        glm::vec3 offset, lookOffset;
+        bool inCab;
+        float headingRate, heightRate, aimRate;
+    };
+    // Far and near hang behind and above; the cab sits in a typical driver's seat and looks
+    // down the road a little ahead. The nearer the view, the quicker it follows.
+    static const Settings kViews[] = {
+        {{0.0f, 5.5f, -13.0f}, {0.0f, 1.8f, 3.0f}, false, 3.0f, 3.0f, 10.0f},
+        {{0.0f, 3.4f, -7.5f}, {0.0f, 1.6f, 2.5f}, false, 4.5f, 4.5f, 12.0f},
+        {{-0.45f, 2.3f, 1.4f}, {-0.45f, 2.0f, 20.0f}, true, 3.0f, 3.0f, 14.0f},
+    };
+    const Settings& v = kViews[static_cast<int>(view)];
+    offset = v.offset;
+    lookOffset = v.lookOffset;
+    inCab = v.inCab;
+    headingRate = v.headingRate;
+    heightRate = v.heightRate;
+    aimRate = v.aimRate;
+    snap_ = true;
+}
+
+void ChaseCamera::OnEnable() {
+    snap_ = true;
+}
+
+void ChaseCamera::Snap() {
+    snap_ = true;
+    Place(0.0f);
+}
+
+void ChaseCamera::LateUpdate() {
+    Place(time().deltaTime);
+}
+
+void ChaseCamera::Place(float dt) {
+    GameObject* t = target.get();
+    if (!t) return;
+    const glm::vec3 pos = t->transform().position();
+    const glm::quat rot = t->transform().rotation();
+    if (glm::distance(pos, lastTarget_) > snapDistance) snap_ = true;
+    lastTarget_ = pos;
+
+    // Heading from the target's forward laid flat; pointing straight up or down keeps the last.
+    const glm::vec3 f = rot * glm::vec3(0, 0, 1);
+    const float heading = (f.x * f.x + f.z * f.z > 1e-6f) ? std::atan2(f.x, f.z) : heading_;
+    if (snap_) {
+        heading_ = heading;
+        height_ = pos.y;
+        lift_ = 0.0f;
+    } else {
+        heading_ =
+            WrapAngle(heading_ + WrapAngle(heading - heading_) * EaseFactor(headingRate, dt));
+        height_ += (pos.y - height_) * EaseFactor(heightRate, dt);
+        height_ = std::clamp(height_, pos.y - maxHeightLag, pos.y + maxHeightLag);
+    }
+
+    glm::vec3 eye, look, up;
+    if (inCab) {
+        eye = pos + rot * offset;
+        look = pos + rot * lookOffset;
+        up = rot * glm::vec3(0, 1, 0);
+    } else {
+        const glm::quat yaw = glm::angleAxis(heading_, glm::vec3(0, 1, 0));
+        const glm::vec3 base(pos.x, height_, pos.z);
+        eye = base + yaw * offset;
+        look = base + yaw * lookOffset;
+        up = {0, 1, 0};
+        // Lifted at once when the ground or the truck would come through the lens, let
+        // down gently once it passes, so a bump behind the truck makes no jolt downwards.
+        float floor = pos.y + minAboveTarget;
+        if (groundHeight)
+            if (std::optional<float> g = groundHeight(eye))
+                floor = std::max(floor, *g + groundClearance);
+        const float need = std::max(0.0f, floor - eye.y);
+        lift_ = std::max(need, lift_ - lift_ * EaseFactor(heightRate, dt));
+        eye.y += lift_;
+    }
+
+    const glm::quat aim = LookRotation(look - eye, up, aim_);
+    aim_ = snap_ ? aim : glm::normalize(glm::slerp(aim_, aim, EaseFactor(aimRate, dt)));
+    transform().setPosition(eye);
+    transform().setRotation(aim_);
+    snap_ = false;
+}
+
+}  // namespace gh

@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace gh {
+
+class GameObject;
+
+/// Follows a vehicle from its camera object, in LateUpdate. The chase views hang behind
+/// the vehicle's heading and ease after it (heading, height and aim each on their own
+/// rate, the same at any frame rate), so bumps and steering wobble do not shake the view;
+/// the cab view sits fixed in the cab and only eases its aim. The camera never goes below
+/// the ground (when a ground probe is given) nor below the vehicle's base.
+class ChaseCamera final : public Component {
+public:
+    enum class View { FarChase, NearChase, Cab };
+    explicit ChaseCamera(View view = View::FarChase);
+    /// Sets the offsets and rates of one of the three views.
+    void UseView(View view);
+
+    Ref<GameObject> target;
+    /// Camera position from the target: x right, y up, z forward. Chase views measure it in
+    /// the target's heading (yaw only); the cab view in the target's full rotation.
+    glm::vec3 offset{0.0f, 5.5f, -13.0f};
+    /// The point looked at, in the same frame as `offset`.
+    glm::vec3 lookOffset{0.0f, 1.8f, 3.0f};
+    bool inCab = false;
+    float headingRate = 3.0f;  ///< 1/s: how fast the view swings round behind the heading
+    float heightRate = 4.0f;   ///< 1/s: how fast it follows the target up and down
+    float aimRate = 10.0f;     ///< 1/s: how fast the aim follows (cab: pitch and roll)
+    /// Largest vertical lag behind the target: a drop never leaves the truck off screen.
+    float maxHeightLag = 1.5f;
+    /// Least height over the ground under the camera, and over the target's origin.
+    float groundClearance = 0.6f;
+    float minAboveTarget = 0.5f;
+    /// Height of the ground below a point, if any (a ray cast down, or the terrain's height).
+    std::function<std::optional<float>(const glm::vec3&)> groundHeight;
+    /// A target moving this far in one frame (a respawn) is jumped to, not chased.
+    float snapDistance = 25.0f;
+
+    /// Puts the camera on its resting pose now (on enable, and after a teleport).
+    void Snap();
+
+    void OnEnable() override;
+    void LateUpdate() override;
+    const char* typeName() const override { return "ChaseCamera"; }
+
+private:
+    void Place(float dt);
+
+    float heading_ = 0.0f;  // radians about world up, 0 = looking along +Z
+    float height_ = 0.0f;   // eased target height
+    float lift_ = 0.0f;     // raised over the ground or the truck, let down gently
+    glm::quat aim_{1, 0, 0, 0};
+    glm::vec3 lastTarget_{0.0f};
+    bool snap_ = true;
+};
+
+}  // namespace gh
