@@ -11,6 +11,7 @@
 #include "engine/platform/sdl_keys.h"
 #include "engine/render/gl/gl.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui_system.h"
 
 namespace gh {
 
@@ -255,10 +256,10 @@ void Platform::PumpEvents(Engine& engine) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) impl_->HandleEvent(engine, e);
     impl_->ApplyCursor(engine);
-    if (auto* r = engine.system<Renderer>()) {
-        glm::ivec2 px = drawableSize();
-        r->setTargetSize(px.x, px.y);
-    }
+    // Pointers are hit-tested in this frame's BeginFrame, before the UI is laid out again.
+    glm::ivec2 px = drawableSize();
+    if (auto* r = engine.system<Renderer>()) r->setTargetSize(px.x, px.y);
+    if (auto* ui = engine.system<UiSystem>()) ui->setScreenSize(px.x, px.y);
 }
 
 void Platform::Present() {

@@ -23,10 +23,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/trail_renderer.h"
 
-#if __has_include("engine/ui/ui_system.h")
 #include "engine/ui/ui_system.h"
-#define GH_RENDER_HAS_UI 1
-#endif
 
 namespace gh {
 
@@ -326,13 +323,11 @@ void Renderer::Draw(Engine& engine) {
         r.DrawScene(engine, *cam);
     else
         DrawClearOnly();
-#ifdef GH_RENDER_HAS_UI
     if (auto* uiSystem = engine.system<UiSystem>()) {
         r.uiList.cmds.clear();
         uiSystem->BuildDrawList(r.width, r.height, r.uiList);
         DrawUiList(r.uiList);
     }
-#endif
     if (r.frame % 120 == 0) {
         r.meshes.Sweep();
         r.textures->Sweep(r.frame);

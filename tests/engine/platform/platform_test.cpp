@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/platform/frame_benchmark.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
@@ -78,6 +79,39 @@ TEST_F(PlatformWindowTest, FocusLossAndBackgroundReleaseInputAndQuitIsReported) 
     platform().PumpEvents(engine());
     EXPECT_TRUE(platform().quitRequested());
     EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST_F(PlatformWindowTest, KeysFingersAndTheMouseReachTheInputSystem) {
+    Input& input = engine().addSystem(std::make_unique<Input>());
+    test().EmptyScene();
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_W;
+    SDL_PushEvent(&key);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 7;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.5f;
+    SDL_PushEvent(&finger);
+    // Mouse events that SDL makes up from touches are not a second pointer.
+    SDL_Event fake{};
+    fake.type = SDL_MOUSEBUTTONDOWN;
+    fake.button.which = SDL_TOUCH_MOUSEID;
+    fake.button.button = SDL_BUTTON_LEFT;
+    SDL_PushEvent(&fake);
+    platform().PumpEvents(engine());
+    engine().Frame(TestEngine::kFrame);
+    EXPECT_TRUE(input.GetKey(Key::W));
+    ASSERT_EQ(input.touches().size(), 1u);
+    EXPECT_EQ(input.touches()[0].id, 7);
+    EXPECT_EQ(input.touches()[0].position, glm::vec2(kWidth * 0.25f, kHeight * 0.5f));
+    // Losing focus lets go of the key and the finger.
+    Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+    platform().PumpEvents(engine());
+    engine().Frame(TestEngine::kFrame);
+    EXPECT_FALSE(input.GetKey(Key::W));
+    EXPECT_FALSE(input.pointerHeld());
 }
 
 TEST_F(PlatformWindowTest, SizesScreenshotsAndTheBenchmark) {
