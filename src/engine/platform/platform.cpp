@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/engine.h"
@@ -52,6 +53,12 @@ bool Platform::Impl::Open(const PlatformConfig& config) {
     // Fingers arrive as fingers only; the mouse never pretends to be a finger or back.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+#if defined(__linux__) && !defined(__ANDROID__)
+    // A desktop without a display server (CI, a terminal) still renders, offscreen.
+    if (config.offscreenWithoutDisplay && !std::getenv("SDL_VIDEODRIVER") &&
+        !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("could not start the video system: ") + SDL_GetError();
         return false;

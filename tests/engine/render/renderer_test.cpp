@@ -8,6 +8,7 @@
 #include "engine/render/meshes/primitives.h"
 #include "engine/render/palette.h"
 #include "engine/render/renderer.h"
+#include "engine/render/static_merge.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -100,6 +101,35 @@ TEST_F(RendererTest, CullsWhatIsOutOfViewAndBatchesSharedMeshes) {
     EXPECT_EQ(renderer().stats().culled, 1);
     EXPECT_EQ(renderer().stats().instances, 52);
     EXPECT_LE(renderer().stats().drawCalls, 5) << "50 crates in one draw";
+}
+
+TEST_F(RendererTest, MergedStaticMeshesLookTheSameInFewerDraws) {
+    BuildScene();
+    Scene& s = engine().activeScene();
+    GameObject& town = s.CreateObject("Town");
+    town.transform().localPosition = {1, 0, 2};
+    town.transform().setEulerAngles({0, 30, 0});
+    MaterialPtr a = MakeMaterial(palette::kPaintBlue), b = MakeMaterial(palette::kPaintYellow);
+    for (int i = 0; i < 6; ++i) {
+        GameObject& o = s.CreateObject("Part", &town);
+        o.transform().localPosition = {i * 1.2f - 3.0f, 0.5f, 0};
+        o.transform().localScale = {1, 1 + i * 0.3f, 1};
+        o.AddComponent<MeshRenderer>(i % 2 ? MakeBox() : MakeCylinder(), i % 3 ? a : b);
+    }
+    engine().quality = {1, true};
+    ImageData before = Frame();
+    int drawsBefore = renderer().stats().drawCalls;
+    EXPECT_EQ(MergeStaticMeshes(town), 6);
+    ImageData after = Frame();
+    Keep(after, "render_merged");
+    EXPECT_LT(renderer().stats().drawCalls, drawsBefore);
+    int differ = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            glm::ivec4 d = glm::abs(PixelAt(before, x, y) - PixelAt(after, x, y));
+            if (d.r + d.g + d.b > 12) ++differ;
+        }
+    EXPECT_LT(differ, kWidth * kHeight / 500) << "the same picture";
 }
 
 TEST_F(RendererTest, HidesWhatIsInactiveOrDisabledAndFollowsTheMainCamera) {
