@@ -1,0 +1,106 @@
+#include "app/game_run.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "app/game_systems.h"
+#include "app/options.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/frame_benchmark.h"
+#include "engine/platform/platform.h"
+#include "engine/prefs/prefs_store.h"
+#include "game/frontend/game_boot.h"
+#include "scenes/scene_list.h"
+
+namespace gh {
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+std::string StartScene(const Options& o, const Engine& engine) {
+    if (!o.scene.empty()) return o.scene;
+    return engine.hasScene("Menu") ? "Menu" : "Sandbox";
+}
+
+}  // namespace
+
+int RunGame(const Options& o) {
+    std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    PrefsOpenResult opened = OpenPrefsStore(dataDir);
+    if (opened.locked) {
+        std::fprintf(stderr,
+                     "gravelhaul: another Gravelhaul is already running with the data folder "
+                     "%s; close it first.\n",
+                     dataDir.c_str());
+        return 1;
+    }
+    if (!ec) Log::SetFile((std::filesystem::path(dataDir) / "log.txt").string());
+    for (auto& m : opened.messages) Log::Write(m);
+
+    PlatformConfig config;
+    config.headless = o.headless;
+    config.width = o.width;
+    config.height = o.height;
+    Platform platform(config);
+    if (!platform.ok()) {
+        std::fprintf(stderr, "gravelhaul: cannot open a window: %s (try --headless)\n",
+                     platform.error().c_str());
+        return 1;
+    }
+
+    Engine engine;
+    engine.dataDir = dataDir;
+    engine.setPrefs(opened.store.get());
+    InstallGameSystems(engine);
+    platform.Attach(engine);
+    if (o.quality >= 0) engine.quality.level = o.quality;
+    RegisterScenes(engine);
+
+    std::string first = StartScene(o, engine);
+    if (!engine.hasScene(first)) {
+        std::fprintf(stderr, "gravelhaul: unknown scene '%s'\n", first.c_str());
+        return 2;
+    }
+    BootGame(engine, first);
+
+    auto frame = [&](float dt) {
+        platform.PumpEvents(engine);
+        engine.Frame(dt);
+        platform.Present();
+    };
+
+    if (o.benchmarkFrames > 0) {
+        FrameBenchmark b =
+            RunFrameBenchmark(platform, o.benchmarkFrames, [&] { frame(kHeadlessFrame); });
+        std::printf("scene %s: median %.2f ms, p99 %.2f ms over %d frames\n", first.c_str(),
+                    b.scene.medianMs, b.scene.p99Ms, b.scene.frames);
+        std::printf("bare clear-and-present: median %.2f ms, p99 %.2f ms\n", b.bare.medianMs,
+                    b.bare.p99Ms);
+        return 0;
+    }
+
+    int framesLeft = o.frames;
+    double gameSecondsLeft = o.seconds;
+    auto last = std::chrono::steady_clock::now();
+    while (!platform.quitRequested() && !engine.quitRequested()) {
+        float dt = kHeadlessFrame;
+        if (!platform.headless() && o.frames < 0) {
+            auto now = std::chrono::steady_clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        frame(dt);
+        if (framesLeft > 0 && --framesLeft == 0) break;
+        if (gameSecondsLeft >= 0 && (gameSecondsLeft -= dt) <= 0) break;
+    }
+    if (!o.screenshot.empty() && !platform.SaveScreenshotPng(o.screenshot)) return 1;
+    opened.store->Flush();
+    return 0;
+}
+
+}  // namespace gh
