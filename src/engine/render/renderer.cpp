@@ -229,6 +229,8 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
         for (const Batch& b : casters) {
             instances.Draw(b);
             ++stats.drawCalls;
+            stats.shadowCasters += b.count;
+            stats.shadowTriangles += b.count * b.gpu->indexCount / 3;
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
