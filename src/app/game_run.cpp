@@ -68,9 +68,13 @@ int RunGame(const Options& o) {
     }
     BootGame(engine, first);
 
-    auto frame = [&](float dt) {
+    // The screenshot is read before Present: after the swap the back buffer is undefined.
+    bool screenshotFailed = false;
+    auto frame = [&](float dt, bool last = false) {
         platform.PumpEvents(engine);
         engine.Frame(dt);
+        if (last && !o.screenshot.empty())
+            screenshotFailed = !platform.SaveScreenshotPng(o.screenshot);
         platform.Present();
     };
 
@@ -86,19 +90,21 @@ int RunGame(const Options& o) {
 
     int framesLeft = o.frames;
     double gameSecondsLeft = o.seconds;
-    auto last = std::chrono::steady_clock::now();
+    auto previous = std::chrono::steady_clock::now();
     while (!platform.quitRequested() && !engine.quitRequested()) {
         float dt = kHeadlessFrame;
         if (!platform.headless() && o.frames < 0) {
             auto now = std::chrono::steady_clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
+            dt = std::chrono::duration<float>(now - previous).count();
+            previous = now;
         }
-        frame(dt);
-        if (framesLeft > 0 && --framesLeft == 0) break;
-        if (gameSecondsLeft >= 0 && (gameSecondsLeft -= dt) <= 0) break;
+        bool last = (framesLeft == 1) || (gameSecondsLeft >= 0 && gameSecondsLeft - dt <= 0);
+        frame(dt, last);
+        if (last) break;
+        if (framesLeft > 0) --framesLeft;
+        if (gameSecondsLeft >= 0) gameSecondsLeft -= dt;
     }
-    if (!o.screenshot.empty() && !platform.SaveScreenshotPng(o.screenshot)) return 1;
+    if (screenshotFailed) return 1;
     opened.store->Flush();
     return 0;
 }
