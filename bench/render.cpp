@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -176,11 +177,18 @@ int main(int argc, char** argv) {
         auto ms = [](Clock::time_point a, Clock::time_point b) {
             return std::chrono::duration<double, std::milli>(b - a).count();
         };
-        std::vector<double> record, drain, present;
+        auto threadMs = [] {
+            timespec ts{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+            return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+        };
+        std::vector<double> record, recordCpu, drain, present;
         for (int i = 0; i < std::min(frames, 120); ++i) {
             auto t0 = Clock::now();
+            double c0 = threadMs();
             platform.PumpEvents(engine);
             engine.Frame(1.0f / 60.0f);
+            recordCpu.push_back(threadMs() - c0);
             auto t1 = Clock::now();
             platform.Finish();
             auto t2 = Clock::now();
@@ -201,8 +209,9 @@ int main(int argc, char** argv) {
                     r.scene.medianMs, r.scene.p99Ms, r.scene.frames, r.scene.cpuMsPerFrame);
         std::printf("bare clear-and-present: median %.2f ms, p99 %.2f ms (cpu %.2f ms a frame)\n",
                     r.bare.medianMs, r.bare.p99Ms, r.bare.cpuMsPerFrame);
-        std::printf("phases (median): record %.2f ms, rasterise %.2f ms, present %.2f ms\n",
-                    SummarizeFrameTimes(record).medianMs, SummarizeFrameTimes(drain).medianMs,
+        std::printf("phases (median): record %.2f ms (main thread busy %.2f ms), rasterise %.2f ms, "
+                    "present %.2f ms\n", SummarizeFrameTimes(record).medianMs,
+                    SummarizeFrameTimes(recordCpu).medianMs, SummarizeFrameTimes(drain).medianMs,
                     SummarizeFrameTimes(present).medianMs);
     }
     return 0;
