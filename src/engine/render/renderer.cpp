@@ -122,7 +122,7 @@ std::vector<Batch> Renderer::Impl::CasterBatches(const glm::mat4& lightViewProj)
 
 void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches) {
     for (const Batch& b : batches) {
-        surfaces.Use(*b.material, *textures, samplerRepeat, frame);
+        surfaces.Use(*b.material, b.gpu->flat, *textures, samplerRepeat, frame);
         instances.Draw(b);
         ++stats.drawCalls;
         stats.instances += b.count;

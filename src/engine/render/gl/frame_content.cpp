@@ -26,7 +26,7 @@ void FrameContent::Collect(Engine& engine, const Frustum& view, const glm::vec3&
                 if (!comp->enabled()) continue;
                 if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
                     if (!mr->mesh || !mr->material) continue;
-                    GpuMesh* gpu = meshes.Get(mr->mesh, frame);
+                    GpuMesh* gpu = meshes.Get(mr->mesh, frame, mr->material->texture != nullptr);
                     if (!gpu) continue;
                     glm::mat4 world = o->transform().worldMatrix();
                     glm::mat3 basis(world);
