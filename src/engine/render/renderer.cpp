@@ -106,12 +106,15 @@ std::vector<Batch> Renderer::Impl::CasterBatches(const glm::mat4& lightViewProj)
         if (it.castShadows && !Blended(*it.material) && !it.material->unlit &&
             lf.Intersects(it.bounds))
             casters.push_back(&it);
-    // Depth needs no material: group casters by mesh alone.
-    std::sort(casters.begin(), casters.end(),
-              [](const DrawItem* a, const DrawItem* b) { return a->gpu < b->gpu; });
+    // Depth needs no material, only whether both sides cast: group casters by mesh.
+    std::sort(casters.begin(), casters.end(), [](const DrawItem* a, const DrawItem* b) {
+        if (a->material->doubleSided != b->material->doubleSided) return b->material->doubleSided;
+        return a->gpu < b->gpu;
+    });
     std::vector<Batch> out;
     for (Batch b : instances.Add(casters)) {
         if (!out.empty() && out.back().gpu == b.gpu &&
+            out.back().material->doubleSided == b.material->doubleSided &&
             out.back().firstInstance + out.back().count == b.firstInstance)
             out.back().count += b.count;
         else
@@ -221,12 +224,17 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         glDepthFunc(GL_LESS);
-        glDisable(GL_CULL_FACE);  // thin and open meshes cast too
+        // The nearest depth of a closed mesh is a face turned to the sun, so the faces turned
+        // away add nothing but work. A two-sided material casts from both sides.
+        glFrontFace(GL_CCW);  // the light's view is not mirrored
+        glCullFace(GL_BACK);
+        glEnable(GL_CULL_FACE);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.0f);
         depth.Use();
         glUniformMatrix4fv(depth.uniform("uViewProj"), 1, GL_FALSE, &f.lightViewProj[0][0]);
         for (const Batch& b : casters) {
+            if (b.material->doubleSided) glDisable(GL_CULL_FACE);
             instances.Draw(b);
             ++stats.drawCalls;
             stats.shadowCasters += b.count;

@@ -83,6 +83,37 @@ TEST_F(RendererTest, ShadowsOnlyAtTheHighSettingWithShadowsOn) {
     EXPECT_GT(darker, 100) << "a visible shadow";
 }
 
+TEST_F(RendererTest, AnOpenQuadCastsFromItsSunwardSideOrFromBothWhenTwoSided) {
+    BuildScene();
+    engine().quality = {1, true};
+    // A 3 m quad out of view, 10 m up the sun's ray from a patch of ground that is in view.
+    glm::vec3 ray = engine().activeScene().Find("Sun")->transform().forward();
+    GameObject& quad = engine().activeScene().CreateObject("Quad");
+    quad.transform().localPosition = glm::vec3(3, 0, -2) - ray * 10.0f;
+    auto& mr = quad.AddComponent<MeshRenderer>(MakePlane(3, 3), MakeMaterial(palette::kSteel));
+    quad.SetActive(false);
+    ImageData open = Frame();
+    quad.SetActive(true);
+    struct Case {
+        const char* name;
+        bool faceDown;
+        bool twoSided;
+        bool shadow;
+    } cases[] = {{"facing the sun", false, false, true},
+                 {"turned away", true, false, false},
+                 {"turned away, two-sided", true, true, true}};
+    for (const Case& c : cases) {
+        quad.transform().setEulerAngles({c.faceDown ? 180.0f : 0.0f, 0, 0});
+        mr.material->doubleSided = c.twoSided;
+        ImageData img = Frame();
+        int darker = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (PixelAt(img, x, y).g + 25 < PixelAt(open, x, y).g) ++darker;
+        EXPECT_EQ(darker > 100, c.shadow) << c.name << ": " << darker << " pixels darker";
+    }
+}
+
 TEST_F(RendererTest, CullsWhatIsOutOfViewAndBatchesSharedMeshes) {
     BuildScene();
     Scene& s = engine().activeScene();
