@@ -114,6 +114,64 @@ TEST_F(RendererTest, AnOpenQuadCastsFromItsSunwardSideOrFromBothWhenTwoSided) {
     }
 }
 
+TEST_F(RendererTest, StillCastersAreCachedAndMoversDrawnEachFrame) {
+    BuildScene();
+    engine().quality = {1, true};
+    GameObject* box = engine().activeScene().Find("Box");
+    auto shadowed = [&](const ImageData& img, const ImageData& bare) {
+        int n = 0;
+        for (int y = kHeight / 2; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (PixelAt(img, x, y).g + 25 < PixelAt(bare, x, y).g) ++n;
+        return n;
+    };
+    engine().quality = {0, false};
+    ImageData bare = Frame();
+    engine().quality = {1, true};
+    ImageData first = Frame();
+    EXPECT_TRUE(renderer().stats().shadowStillDrawn);
+    EXPECT_GT(shadowed(first, bare), 100);
+    ImageData again = Frame();
+    EXPECT_FALSE(renderer().stats().shadowStillDrawn) << "nothing changed";
+    EXPECT_EQ(renderer().stats().shadowCasters, 0);
+    EXPECT_EQ(shadowed(again, bare), shadowed(first, bare)) << "the cached shadow is drawn";
+
+    // Moving, the box leaves the cached layer (drawn again without it, once) and is drawn
+    // every frame over a copy; its shadow goes with it.
+    box->transform().localPosition = {2, 1, 0};
+    Frame();
+    EXPECT_TRUE(renderer().stats().shadowStillDrawn);
+    for (int i = 0; i < 3; ++i) {
+        box->transform().localPosition = {2.0f - i, 1, 0};
+        ImageData img = Frame();
+        EXPECT_FALSE(renderer().stats().shadowStillDrawn) << i;
+        EXPECT_EQ(renderer().stats().shadowCasters, 1) << i;
+        EXPECT_GT(shadowed(img, bare), 100) << i;
+    }
+    box->transform().localPosition = {0, 1, 0};
+    ImageData back = Frame();
+    EXPECT_EQ(shadowed(back, bare), shadowed(first, bare)) << "shadow where the box is";
+    // Kept still, it joins the cached layer again.
+    bool rejoined = false;
+    for (int i = 0; i < 40; ++i) {
+        Frame();
+        rejoined = rejoined || renderer().stats().shadowStillDrawn;
+    }
+    EXPECT_TRUE(rejoined);
+    EXPECT_EQ(renderer().stats().shadowCasters, 0);
+    // Gone: the cached layer is drawn again without it.
+    box->SetActive(false);
+    ImageData gone = Frame();
+    EXPECT_TRUE(renderer().stats().shadowStillDrawn);
+    EXPECT_LT(shadowed(gone, bare), 20);
+    // The camera going far away also redraws it.
+    box->SetActive(true);
+    Frame();
+    camera->transform().localPosition = {0, 5, -300};
+    Frame();
+    EXPECT_TRUE(renderer().stats().shadowStillDrawn);
+}
+
 TEST_F(RendererTest, CullsWhatIsOutOfViewAndBatchesSharedMeshes) {
     BuildScene();
     Scene& s = engine().activeScene();

@@ -32,10 +32,19 @@ void FrameContent::Collect(Engine& engine, const Frustum& view, const glm::vec3&
                     glm::mat3 basis(world);
                     if (std::abs(glm::determinant(basis)) < 1e-12f) continue;  // scaled to nothing
                     Aabb box = gpu->bounds.transformed(world);
+                    // A renderer seen for the first time counts as still: a scene's scenery
+                    // goes straight into the cached shadow layer.
+                    auto [m, fresh] = motion_.try_emplace(
+                        mr, Motion{world, gpu, gpu->version, frame - kStillFrames, frame});
+                    Motion& mo = m->second;
+                    if (!fresh &&
+                        (mo.world != world || mo.gpu != gpu || mo.version != gpu->version))
+                        mo = {world, gpu, gpu->version, frame, frame};
+                    mo.seen = frame;
                     items.push_back({gpu, mr->material.get(), world,
                                      glm::transpose(glm::inverse(basis)), mr->castShadows,
                                      view.Intersects(box), glm::distance(box.center(), cameraPos),
-                                     box});
+                                     box, mr, frame - mo.changed < kStillFrames});
                 } else if (auto* pe = dynamic_cast<ParticleEmitter*>(comp)) {
                     if (!pe->particles().empty()) emitters.push_back(pe);
                 } else if (auto* tr = dynamic_cast<TrailRenderer*>(comp)) {
@@ -51,6 +60,8 @@ void FrameContent::Collect(Engine& engine, const Frustum& view, const glm::vec3&
     };
     if (engine.hasActiveScene()) visit(engine.activeScene());
     visit(engine.persistentScene());
+    if (frame % 120 == 0)
+        std::erase_if(motion_, [&](const auto& kv) { return frame - kv.second.seen > 120; });
 }
 
 }  // namespace gh
