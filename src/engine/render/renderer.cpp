@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -22,7 +23,6 @@
 #include "engine/render/material.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/trail_renderer.h"
-
 #include "engine/ui/ui_system.h"
 
 namespace gh {
@@ -204,7 +204,12 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     glm::mat4 view = cam.viewMatrix();
     glm::mat4 viewProj = cam.projectionMatrix(aspect) * view;
     glm::vec3 camPos = cam.transform().position();
-    content.Collect(engine, Frustum(viewProj), camPos, meshes, frame);
+    Frustum frustum(viewProj);
+    // Stand-ins take over where their error covers under a pixel (two at the low setting).
+    const float errorPixels = engine.quality.level == 1 ? 1.0f : 2.0f;
+    const float pixelsPerRadian =
+        height / (2.0f * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) * 0.5f));
+    content.Collect(engine, {frustum, camPos, pixelsPerRadian / errorPixels}, meshes, frame);
     const RenderSettings& rs = content.settings ? *content.settings : DefaultSettings();
 
     SurfaceFrame f;

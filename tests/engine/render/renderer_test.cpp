@@ -172,6 +172,34 @@ TEST_F(RendererTest, StillCastersAreCachedAndMoversDrawnEachFrame) {
     EXPECT_TRUE(renderer().stats().shadowStillDrawn);
 }
 
+TEST_F(RendererTest, FarMeshesGiveWayToTheirCoarserStandIns) {
+    Scene& s = test().EmptyScene();
+    // Twelve triangles near, two far: the stand-in strays 0.1 m (times the object's scale).
+    MeshPtr fine = MakeBox();
+    fine->coarser = MakePlane(1, 1);
+    fine->coarserError = 0.1f;
+    GameObject& thing = s.CreateObject("Thing");
+    thing.AddComponent<MeshRenderer>(fine, MakeMaterial(palette::kPaintBlue)).castShadows = false;
+    GameObject& cam = s.CreateObject("Camera");
+    cam.AddComponent<Camera>();
+    // 180 pixels high over 60 degrees: 156 pixels a radian, so 0.1 m covers a pixel at 15.6 m.
+    struct Case {
+        float distance;
+        int level;
+        float scale;
+        int triangles;
+    } cases[] = {{5, 1, 1, 12}, {30, 1, 1, 2}, {10, 1, 1, 12}, {10, 0, 1, 2}, {40, 1, 4, 12}};
+    for (const Case& c : cases) {
+        thing.transform().localScale = glm::vec3(c.scale);
+        // Distances are to the nearest face of its bounds.
+        cam.transform().localPosition = {0, 0, -c.distance - 0.5f * c.scale};
+        engine().quality = {c.level, false};
+        Frame();
+        EXPECT_EQ(renderer().stats().triangles, c.triangles)
+            << c.distance << " m at level " << c.level << ", scale " << c.scale;
+    }
+}
+
 TEST_F(RendererTest, CullsWhatIsOutOfViewAndBatchesSharedMeshes) {
     BuildScene();
     Scene& s = engine().activeScene();

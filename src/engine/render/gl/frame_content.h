@@ -10,6 +10,7 @@ namespace gh {
 class Engine;
 class Frustum;
 class Light;
+class MeshRenderer;
 class MeshCache;
 class ParticleEmitter;
 class RenderSettings;
@@ -27,11 +28,20 @@ struct FrameContent {
     const Light* light = nullptr;
     const RenderSettings* settings = nullptr;
 
+    /// Where the frame is seen from.
+    struct View {
+        const Frustum& frustum;
+        glm::vec3 cameraPos;
+        /// A mesh gives way to its coarser stand-in beyond this many metres per metre of the
+        /// stand-in's error (pixels per radian over the pixels of error allowed).
+        float coarserBeyondPerMetre;
+    };
     /// Walks the scenes' active objects; uploads meshes that are new or changed.
-    void Collect(Engine& engine, const Frustum& view, const glm::vec3& cameraPos,
-                 MeshCache& meshes, int64_t frame);
+    void Collect(Engine& engine, const View& view, MeshCache& meshes, int64_t frame);
 
 private:
+    void AddRenderer(const MeshRenderer& mr, const View& view, MeshCache& meshes, int64_t frame);
+
     struct Motion {
         glm::mat4 world;
         const GpuMesh* gpu;
