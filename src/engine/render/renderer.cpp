@@ -36,6 +36,11 @@ const RenderSettings& DefaultSettings() {
 
 bool Blended(const Material& m) { return m.transparent || m.color.a < 1.0f; }
 
+// The opaque pass goes to the rasteriser in up to kMaxParts flushes of at least this many
+// triangles.
+constexpr int kTrianglesPerPart = 6000;
+constexpr int kMaxParts = 3;
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -69,7 +74,7 @@ struct Renderer::Impl {
     void CasterBatches(const glm::mat4& lightViewProj, std::vector<Batch>& still,
                        std::vector<Batch>& movers, bool& stillStale, uint64_t& stillSet);
     void DrawCasters(const std::vector<Batch>& batches);
-    void DrawSurfaces(const std::vector<Batch>& batches);
+    void DrawSurfaces(const std::vector<Batch>& batches, bool split = false);
     void DrawSky(const glm::mat4& viewProj, const RenderSettings& rs, const SurfaceFrame& f);
 };
 
@@ -170,10 +175,22 @@ void Renderer::Impl::DrawCasters(const std::vector<Batch>& batches) {
     }
 }
 
-void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches) {
+void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches, bool split) {
+    // A software rasteriser shades nothing until the draws are flushed to it. Flushing the
+    // pass in a few parts lets its threads fill pixels for one part while this thread still
+    // sets up the triangles of the next (each part costs the tiles it touches a reload).
+    int total = 0;
+    for (const Batch& b : batches) total += b.count * b.gpu->indexCount / 3;
+    const int parts = split ? std::clamp(total / kTrianglesPerPart, 1, kMaxParts) : 1;
+    int done = 0, next = 1;
     for (const Batch& b : batches) {
         surfaces.Use(*b.material, b.gpu->flat, b.shadowed, *textures, samplerRepeat, frame);
         instances.Draw(b);
+        done += b.count * b.gpu->indexCount / 3;
+        if (next < parts && done * parts >= total * next) {
+            glFlush();
+            ++next;
+        }
         ++stats.drawCalls;
         stats.instances += b.count;
         stats.triangles += b.count * b.gpu->indexCount / 3;
@@ -319,7 +336,7 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     // view (see Camera::viewMatrix) that is clockwise on screen.
     glFrontFace(GL_CW);
     surfaces.BeginFrame(f);
-    DrawSurfaces(batches);
+    DrawSurfaces(batches, true);
     // After the opaque pass the depth test leaves the sky only the pixels nothing covers.
     if (cam.clearToSky) DrawSky(viewProj, rs, f);
 
@@ -396,6 +413,8 @@ void Renderer::Draw(Engine& engine) {
     else
         DrawClearOnly();
     if (auto* uiSystem = engine.system<UiSystem>()) {
+        // The view goes to the rasteriser while this thread lays out the UI.
+        glFlush();
         r.uiList.cmds.clear();
         uiSystem->BuildDrawList(r.width, r.height, r.uiList);
         DrawUiList(r.uiList);
