@@ -295,6 +295,14 @@ TEST(Terrain, CoarseChunksMeetTheirNeighboursAndCoverTheirGround) {
         }
     }
     EXPECT_GE(levels, 4);
+    // Flat ground of one colour loses nothing; the grass's patchwork of colours does.
+    TerrainDesc plain;
+    plain.grassDark = plain.grass;
+    MeshPtr flat = MakeTerrainChunks(plain, 32).front();
+    ASSERT_NE(flat->coarser, nullptr);
+    EXPECT_LT(flat->coarserError, 1e-4f);
+    TerrainDesc patchwork;
+    EXPECT_GE(MakeTerrainChunks(patchwork, 32).front()->coarserError, patchwork.cellSize * 0.5f);
     TerrainDesc tiny = d;
     tiny.cellsX = tiny.cellsZ = 2;
     EXPECT_EQ(MakeTerrainChunks(tiny, 32).front()->coarser, nullptr) << "nothing to gain";
