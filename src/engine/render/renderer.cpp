@@ -61,6 +61,7 @@ struct Renderer::Impl {
     int height = 0;
     int shadowSize = 1536;
     int64_t frame = 0;
+    glm::vec2 lastFogRange{0.0f};
     RenderStats stats;
     FrameContent content;
     std::vector<DrawItem> trailItems;
@@ -226,7 +227,9 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     const float errorPixels = engine.quality.level == 1 ? 1.0f : 2.0f;
     const float pixelsPerRadian =
         height / (2.0f * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) * 0.5f));
-    content.Collect(engine, {frustum, camPos, pixelsPerRadian / errorPixels}, meshes, frame);
+    // The fog is the scene's, found while collecting: the last frame's range serves.
+    content.Collect(engine, {frustum, camPos, pixelsPerRadian / errorPixels, lastFogRange}, meshes,
+                    frame);
     const RenderSettings& rs = content.settings ? *content.settings : DefaultSettings();
 
     SurfaceFrame f;
@@ -244,6 +247,7 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
         f.fogRange.x = rs.fogStart > 0.0f ? rs.fogStart : cam.farClip * 0.45f;
         f.fogRange.y = rs.fogEnd > 0.0f ? rs.fogEnd : cam.farClip * 0.98f;
     }
+    lastFogRange = f.fogRange;
 
     f.shadows = engine.quality.level == 1 && engine.quality.shadows && content.light &&
                 content.light->castShadows && shadowSize > 0 && shadows.Ensure(shadowSize);
