@@ -13,11 +13,15 @@ float Scale(const glm::mat4& m) {
         {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
 }
 
-// The fewest sides, not under `least` nor over `sides`, whose polygon strays at most `error`
-// from the circle of `radius`.
+// Fewer sides change the outline and, as much again, the facets' shading: the error counted.
+float SidesError(float radius, int sides) {
+    return 2.0f * PolygonError(radius, sides);
+}
+
+// The fewest sides, not under `least` nor over `sides`, whose error is at most `error`.
 int SidesFor(float radius, int sides, int least, float error) {
     int n = std::min(sides, least);
-    while (n < sides && PolygonError(radius, n) > error) ++n;
+    while (n < sides && SidesError(radius, n) > error) ++n;
     return std::max(n, std::min(sides, least));
 }
 
@@ -52,7 +56,7 @@ MeshPtr MeshBuilder::Coarsen(const Mesh& fine, float error, float& made) const {
                     copy(p);
                     break;
                 }
-                made = std::max(made, PolygonError(r, n));
+                made = std::max(made, SidesError(r, n));
                 if (p.kind == Part::Kind::Cylinder)
                     out.AddCylinder(p.at, p.radius, p.height, n, p.color, p.capColor, p.caps);
                 else
@@ -67,7 +71,7 @@ MeshPtr MeshBuilder::Coarsen(const Mesh& fine, float error, float& made) const {
                     copy(p);
                     break;
                 }
-                made = std::max({made, PolygonError(r, n), PolygonError(r, 2 * rings)});
+                made = std::max({made, SidesError(r, n), SidesError(r, 2 * rings)});
                 out.AddSphere(p.at, p.radius, rings, n, p.color);
                 break;
             }
