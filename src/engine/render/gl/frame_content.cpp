@@ -51,8 +51,7 @@ void FrameContent::AddRenderer(const MeshRenderer& mr, const View& view, MeshCac
         if (pick != &mr.mesh)
             if (GpuMesh* coarse = meshes.Get(*pick, frame, textured)) gpu = coarse;
     }
-    items.push_back({gpu, mr.material.get(), world, glm::transpose(glm::inverse(basis)),
-                     mr.castShadows, view.frustum.Intersects(box),
+    items.push_back({gpu, mr.material.get(), world, mr.castShadows, view.frustum.Intersects(box),
                      glm::distance(box.center(), view.cameraPos), box, &mr,
                      frame - mo.changed < kStillFrames, false});
 }
