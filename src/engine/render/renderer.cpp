@@ -13,6 +13,7 @@
 #include "engine/render/gl/instance_batches.h"
 #include "engine/render/gl/mesh_cache.h"
 #include "engine/render/gl/particle_pass.h"
+#include "engine/render/gl/scaled_view.h"
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/shadow_layers.h"
@@ -54,6 +55,12 @@ struct Renderer::Impl {
     UiPass ui;
     ParticlePass particles;
     ShadowLayers shadows;
+    ScaledView scaledView;
+    float lowScale = 0.75f;
+    // Where this frame's 3D view goes: the window, or the scaled view at the low setting.
+    GLuint viewFbo = 0;
+    int viewWidth = 0;
+    int viewHeight = 0;
     GLuint emptyVao = 0;
     GLuint samplerRepeat = 0;
     GLuint samplerClamp = 0;
@@ -226,7 +233,8 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     // Stand-ins take over where their error covers under a pixel (two at the low setting).
     const float errorPixels = engine.quality.level == 1 ? 1.0f : 2.0f;
     const float pixelsPerRadian =
-        height / (2.0f * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) * 0.5f));
+        viewHeight /
+        (2.0f * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) * 0.5f));
     // The fog is the scene's, found while collecting: the last frame's range serves.
     content.Collect(engine,
                     {frustum, camPos, pixelsPerRadian / errorPixels, lastFogRange,
@@ -327,11 +335,11 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
         }
         f.shadowMap = shadows.texture(!movers.empty());
         glDisable(GL_POLYGON_OFFSET_FILL);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, viewFbo);
         stats.shadowPass = true;
     }
 
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, viewWidth, viewHeight);
     glm::vec4 clear = cam.clearToSky ? glm::vec4(rs.skyHorizon, 1.0f) : cam.clearColor;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
@@ -388,6 +396,10 @@ void Renderer::setTargetSize(int width, int height) {
     impl_->height = height;
 }
 
+void Renderer::setLowQualityScale(float scale) {
+    impl_->lowScale = std::clamp(scale, 0.25f, 1.0f);
+}
+
 void Renderer::setShadowMapSize(int texels) { impl_->shadowSize = std::max(0, texels); }
 
 const RenderStats& Renderer::stats() const { return impl_->stats; }
@@ -415,10 +427,28 @@ void Renderer::Draw(Engine& engine) {
         return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (Camera* cam = Camera::main(engine))
+    if (Camera* cam = Camera::main(engine)) {
+        // The low setting draws the view at part of the window's size and stretches it.
+        r.viewFbo = 0;
+        r.viewWidth = r.width;
+        r.viewHeight = r.height;
+        const bool scaled = engine.quality.level == 0 && r.lowScale < 1.0f;
+        if (scaled) {
+            int w = std::max(1, static_cast<int>(r.width * r.lowScale + 0.5f));
+            int h = std::max(1, static_cast<int>(r.height * r.lowScale + 0.5f));
+            if (r.scaledView.Begin(w, h)) {
+                r.viewFbo = r.scaledView.framebuffer();
+                r.viewWidth = w;
+                r.viewHeight = h;
+            }
+        }
+        r.stats.viewWidth = r.viewWidth;
+        r.stats.viewHeight = r.viewHeight;
         r.DrawScene(engine, *cam);
-    else
+        if (r.viewFbo) r.scaledView.Present(r.width, r.height);
+    } else {
         DrawClearOnly();
+    }
     if (auto* uiSystem = engine.system<UiSystem>()) {
         // The view goes to the rasteriser while this thread lays out the UI.
         glFlush();

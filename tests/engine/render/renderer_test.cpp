@@ -208,6 +208,28 @@ TEST_F(RendererTest, FarMeshesGiveWayToTheirCoarserStandIns) {
     EXPECT_EQ(renderer().stats().triangles, 2);
 }
 
+TEST_F(RendererTest, TheLowSettingDrawsTheViewSmallerAndStretchesIt) {
+    BuildScene();
+    struct Case {
+        int level;
+        float scale;
+        int width;
+    } cases[] = {
+        {1, 0.75f, kWidth}, {0, 0.75f, kWidth * 3 / 4}, {0, 0.5f, kWidth / 2}, {0, 1.0f, kWidth}};
+    for (const Case& c : cases) {
+        engine().quality = {c.level, false};
+        renderer().setLowQualityScale(c.scale);
+        ImageData img = Frame();
+        EXPECT_EQ(renderer().stats().viewWidth, c.width) << c.level << " " << c.scale;
+        EXPECT_EQ(renderer().stats().viewHeight * kWidth, c.width * kHeight);
+        // Stretched over the whole window: sky at the top, the box, grass at the bottom.
+        EXPECT_GT(PixelAt(img, kWidth / 2, 3).b, PixelAt(img, kWidth / 2, 3).r);
+        EXPECT_GT(PixelAt(img, kWidth / 2, kHeight / 2).r,
+                  PixelAt(img, kWidth / 2, kHeight / 2).g + 40);
+        EXPECT_GT(PixelAt(img, kWidth - 3, kHeight - 3).g, PixelAt(img, kWidth - 3, kHeight - 3).b);
+    }
+}
+
 TEST_F(RendererTest, CullsWhatIsOutOfViewAndBatchesSharedMeshes) {
     BuildScene();
     Scene& s = engine().activeScene();
