@@ -56,7 +56,7 @@ struct Renderer::Impl {
     ParticlePass particles;
     ShadowLayers shadows;
     ScaledView scaledView;
-    float lowScale = 0.75f;
+    float lowScale = 1.0f;
     // Where this frame's 3D view goes: the window, or the scaled view at the low setting.
     GLuint viewFbo = 0;
     int viewWidth = 0;

@@ -36,8 +36,9 @@ public:
     /// Draws a UI list over the current frame (Draw does this with the UI system's list).
     void DrawUiList(const UiDrawList& list);
     const RenderStats& stats() const;
-    /// Part of the window's resolution the 3D view is drawn at on the low setting (default
-    /// 0.75; 1 draws at full size). The UI is always drawn at full size.
+    /// Part of the window's resolution the 3D view is drawn at on the low setting, then
+    /// stretched; the UI is always drawn at full size. Default 1 (full size): on a software
+    /// rasteriser the stretch waits for the whole view and costs more than the pixels saved.
     void setLowQualityScale(float scale);
     /// Shadow-map side in texels (default 1536).
     void setShadowMapSize(int texels);
