@@ -81,7 +81,8 @@ struct Renderer::Impl {
     /// Casters in the light's view, still and moving, grouped by mesh; the still ones only
     /// when the cached layer must be drawn again (`stillStale`).
     void CasterBatches(const glm::mat4& lightViewProj, std::vector<Batch>& still,
-                       std::vector<Batch>& movers, bool& stillStale, uint64_t& stillSet);
+                       std::vector<Batch>& movers, bool& stillStale, uint64_t& stillSet,
+                       glm::vec2& moversLo, glm::vec2& moversHi);
     void DrawCasters(const std::vector<Batch>& batches);
     void DrawSurfaces(const std::vector<Batch>& batches, bool split = false);
     void DrawSky(const glm::mat4& viewProj, const RenderSettings& rs, const SurfaceFrame& f);
@@ -148,8 +149,8 @@ uint64_t Mix(uint64_t x) {
 }  // namespace
 
 void Renderer::Impl::CasterBatches(const glm::mat4& lightViewProj, std::vector<Batch>& still,
-                                   std::vector<Batch>& movers, bool& stillStale,
-                                   uint64_t& stillSet) {
+                                   std::vector<Batch>& movers, bool& stillStale, uint64_t& stillSet,
+                                   glm::vec2& moversLo, glm::vec2& moversHi) {
     Frustum lf(lightViewProj);
     std::vector<const DrawItem*> stillItems, moverItems;
     // The still set's digest does not depend on the order objects are met in.
@@ -160,6 +161,15 @@ void Renderer::Impl::CasterBatches(const glm::mat4& lightViewProj, std::vector<B
             continue;
         if (it.moving) {
             moverItems.push_back(&it);
+            // Where it lands in the light's view: the movers' map covers just that.
+            for (int c = 0; c < 8; ++c) {
+                glm::vec3 corner(c & 1 ? it.bounds.max.x : it.bounds.min.x,
+                                 c & 2 ? it.bounds.max.y : it.bounds.min.y,
+                                 c & 4 ? it.bounds.max.z : it.bounds.min.z);
+                glm::vec2 p(lightViewProj * glm::vec4(corner, 1.0f));
+                moversLo = glm::min(moversLo, p);
+                moversHi = glm::max(moversHi, p);
+            }
         } else {
             stillItems.push_back(&it);
             stillSet += Mix(reinterpret_cast<uintptr_t>(it.owner) ^
@@ -268,6 +278,7 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
                 content.light->castShadows && shadowSize > 0 && shadows.Ensure(shadowSize);
     instances.Clear();
     std::vector<Batch> stillCasters, movers;
+    glm::vec2 moversLo(1.0f), moversHi(-1.0f);
     bool stillStale = false;
     uint64_t stillSet = 0;
     Sphere shadowed;
@@ -275,7 +286,8 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
         shadowed = ViewSliceSphere(view, cam.fieldOfView, aspect, cam.nearClip,
                                    std::min(rs.shadowDistance, farClip));
         f.lightViewProj = shadows.Fit(shadowed, lightDir);
-        CasterBatches(f.lightViewProj, stillCasters, movers, stillStale, stillSet);
+        CasterBatches(f.lightViewProj, stillCasters, movers, stillStale, stillSet, moversLo,
+                      moversHi);
     }
 
     std::vector<const DrawItem*> opaque, blended;
@@ -333,11 +345,15 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
             DrawCasters(stillCasters);
             stats.shadowStillDrawn = true;
         }
+        f.shadowMap = shadows.stillTexture();
         if (!movers.empty()) {
-            shadows.BeginMovers();
+            glm::mat4 vp = shadows.BeginMovers(glm::max(moversLo, glm::vec2(-1.0f)),
+                                               glm::min(moversHi, glm::vec2(1.0f)));
+            glUniformMatrix4fv(depth.uniform("uViewProj"), 1, GL_FALSE, &vp[0][0]);
             DrawCasters(movers);
+            f.moverMap = shadows.moverTexture();
+            f.moverTransform = shadows.moverTransform();
         }
-        f.shadowMap = shadows.texture(!movers.empty());
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, viewFbo);
         stats.shadowPass = true;
