@@ -36,7 +36,7 @@ bool ShadowLayers::StillLayerStale(uint64_t stillSet) const {
 }
 
 void ShadowLayers::BeginStill(uint64_t stillSet) {
-    still_.Begin(true);
+    still_.Begin();
     stillSet_ = stillSet;
     drawn_ = true;
 }
@@ -53,7 +53,7 @@ glm::mat4 ShadowLayers::BeginMovers(glm::vec2 lo, glm::vec2 hi) {
     fit[3][1] = -mid.y * k.y;
     // The same in texture coordinates (0..1 both sides): t' = t * k + (0.5 - (mid + 1) * k / 2).
     moverXform_ = glm::vec4(k, glm::vec2(0.5f) - (mid + 1.0f) * k * 0.5f);
-    movers_.Begin(true);
+    movers_.Begin();
     return fit * viewProj_;
 }
 

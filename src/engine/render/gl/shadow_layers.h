@@ -32,8 +32,6 @@ public:
     /// Takes a point's coordinates in the still map (0..1) to the movers' map: scale xy,
     /// offset zw.
     const glm::vec4& moverTransform() const { return moverXform_; }
-    /// Forgets the cached layer (the next frame draws it again).
-    void Invalidate() { drawn_ = false; }
 
 private:
     ShadowMap still_;
