@@ -1,0 +1,86 @@
+#pragma once
+// What the world keeps for each registered collider, body and wheel. Internal.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace gh {
+class Collider;
+class RigidBody;
+class WheelCollider;
+}  // namespace gh
+
+namespace gh::detail {
+
+struct BodyRecord;
+struct WheelRecord;
+struct WorldImpl;
+
+/// Marks what a Bullet object's user pointer holds.
+enum ObjectKind : int { kStandaloneCollider = 1, kBodyObject = 2 };
+
+/// Filtering facts about one Bullet collision object.
+struct FilterInfo {
+    BodyRecord* owner = nullptr;  // body it moves with (null: static)
+    uint32_t group = 0;
+    uint32_t mask = 0;
+    bool trigger = false;
+};
+
+/// A built shape and what it needs kept alive.
+struct BuiltShape {
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> mesh;  // mesh colliders
+    std::vector<float> heights;            // heightfields (Bullet reads them in place)
+    glm::vec3 offset{0.0f};                // shape origin in the object's local space
+    float volume = 0.0f;                   // m³, for the mass split of compounds
+    glm::vec3 unitInertia{0.0f};           // principal moments for 1 kg
+    bool convex = true;
+};
+
+struct ColliderRecord {
+    WorldImpl* world = nullptr;
+    Collider* comp = nullptr;  // null once the component left
+    uint64_t id = 0;           // unique for the world's life; pair keys use it
+    BuiltShape built;
+    bool trigger = false;
+    BodyRecord* owner = nullptr;  // body this collider belongs to
+    int childIndex = -1;          // index in owner's compound, -1 when standalone
+    std::unique_ptr<btCollisionObject> object;  // standalone: static or trigger
+    FilterInfo filter;
+    glm::vec3 lastPos{0.0f};  // pose last given to the standalone object
+    glm::quat lastRot{1.0f, 0.0f, 0.0f, 0.0f};
+    bool needsResolve = true;  // owner and shape to be (re)decided at the next flush
+};
+
+struct BodyRecord {
+    WorldImpl* world = nullptr;
+    RigidBody* comp = nullptr;
+    uint64_t id = 0;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderRecord*> children;  // compound order
+    FilterInfo filter;
+    glm::vec3 com{0.0f};  // centre of mass in the object's local space
+    glm::vec3 lastPos{0.0f};  // object pose last written to the transform
+    glm::quat lastRot{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 preStepVelocity{0.0f};  // for the relative velocity of collisions
+    glm::vec3 preStepAngular{0.0f};
+    std::vector<WheelRecord*> wheels;  // rebuilt at each flush
+    bool dirty = true;       // colliders or kind changed: rebuild the Bullet body
+    bool massDirty = false;  // mass, centre of mass or inertia changed: update in place
+    bool inWorld = false;
+};
+
+struct WheelRecord {
+    WorldImpl* world = nullptr;
+    WheelCollider* comp = nullptr;
+    BodyRecord* body = nullptr;
+};
+
+}  // namespace gh::detail

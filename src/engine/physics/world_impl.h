@@ -1,0 +1,86 @@
+#pragma once
+// The Bullet side of a PhysicsWorld. Internal to the physics layer.
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/collision_filter.h"
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/records.h"
+
+namespace gh {
+class Scene;
+class Collider;
+class RigidBody;
+class WheelCollider;
+struct RaycastHit;
+}  // namespace gh
+
+namespace gh::detail {
+
+struct WorldImpl {
+    explicit WorldImpl(Scene& scene);
+    ~WorldImpl();
+
+    ColliderRecord* AddCollider(Collider& c);
+    void RemoveCollider(ColliderRecord* rec);
+    void ColliderChanged(ColliderRecord* rec);
+    BodyRecord* AddBody(RigidBody& b);
+    void RemoveBody(BodyRecord* rec);
+    void BodyChanged(BodyRecord* rec);
+    /// Mass, centre of mass or inertia changed: updated in place, contacts kept.
+    void BodyMassChanged(BodyRecord* rec);
+    WheelRecord* AddWheel(WheelCollider& w);
+    void RemoveWheel(WheelRecord* rec);
+
+    /// Applies registrations and shape changes made since the last call.
+    void Flush();
+    void Step(float dt);
+
+    /// Pose sync before the solver: teleports, kinematic bodies, moved static colliders.
+    void SyncFromTransforms();
+    void ApplyPendingForces(float dt);
+    void StepWheels(float dt);
+    void WriteBack(float dt);
+    /// Wheel centres and rotations from the bodies' new poses.
+    void UpdateWheelPoses(float dt);
+
+    /// Closest hit of a ray; skips `ignore` (and everything moving with it) and triggers.
+    bool CastRay(const btVector3& from, const btVector3& to, uint32_t mask, bool hitTriggers,
+                 const BodyRecord* ignore, RaycastHit& hit, btVector3* normal = nullptr,
+                 const btCollisionObject** hitObject = nullptr);
+    /// The collider a Bullet object and compound child index stand for.
+    ColliderRecord* ColliderOf(const btCollisionObject* obj, int childIndex) const;
+    static const FilterInfo* FilterOf(const btCollisionObject* obj);
+
+    Scene& scene;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    CollisionFilter filter;
+    ContactTracker contacts;
+
+    std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    std::vector<std::unique_ptr<BodyRecord>> bodies;
+    std::vector<std::unique_ptr<WheelRecord>> wheels;
+    // Records that left but whose shapes a compound may still use until the next flush.
+    std::vector<std::unique_ptr<ColliderRecord>> graveyard;
+    uint64_t nextId = 1;
+    bool structureDirty = true;  // something to do at the next flush
+    bool resolveAll = false;     // a body came or went: every collider re-decides its owner
+
+private:
+    void BuildStandalone(ColliderRecord& rec);
+    void RemoveStandalone(ColliderRecord& rec);
+    struct BodyLayout;
+    BodyLayout Layout(const BodyRecord& rec, const glm::vec3& pos, const glm::quat& rot) const;
+    void RebuildBody(BodyRecord& rec);
+    void UpdateMass(BodyRecord& rec);
+    void DetachChild(ColliderRecord& rec);
+    BodyRecord* OwnerFor(const Collider& c) const;
+};
+
+}  // namespace gh::detail

@@ -1,0 +1,149 @@
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/physics/wheel_geometry.h"
+#include "engine/physics/wheel_solver.h"
+#include "engine/physics/world_impl.h"
+
+namespace gh::detail {
+
+namespace {
+
+// What the ray found, kept beside the solver's state.
+struct WheelContact {
+    RaycastHit hit;
+    btRigidBody* ground = nullptr;  // a dynamic or kinematic body under the wheel
+};
+
+void ClearContact(WheelCollider& w, WheelHit& hit, bool& grounded, float& compression) {
+    (void)w;
+    hit = WheelHit{};
+    grounded = false;
+    compression = 0.0f;
+}
+
+}  // namespace
+
+void WorldImpl::StepWheels(float dt) {
+    glm::vec3 g = ToGlm(world.getGravity());
+    WheelState states[kMaxWheelsPerBody];
+    WheelContact contactsOf[kMaxWheelsPerBody];
+    for (auto& bp : bodies) {
+        BodyRecord& b = *bp;
+        if (b.wheels.empty()) continue;
+        bool drivable = b.inWorld && !b.comp->kinematic_;
+        btRigidBody& body = *b.body;
+        glm::quat bodyRot = glm::normalize(ToGlm(body.getWorldTransform().getRotation()));
+        glm::vec3 up = bodyRot * glm::vec3(0.0f, 1.0f, 0.0f);
+        int n = static_cast<int>(b.wheels.size());
+        float preload = b.comp->useGravity_ ? b.comp->mass_ * glm::length(g) / n : 0.0f;
+        for (int i = 0; i < n; ++i) {
+            WheelCollider& wc = *b.wheels[i]->comp;
+            WheelState& s = states[i];
+            s = WheelState{};
+            s.params = &wc;
+            s.omega = wc.omega_;
+            s.preload = preload;
+            s.up = up;
+            contactsOf[i] = WheelContact{};
+            if (!drivable) continue;
+            float r = std::max(wc.radius, 0.01f);
+            float sd = std::max(wc.suspensionDistance, 1e-3f);
+            glm::vec3 mount = Mount(wc);
+            // The ray starts a radius above the mount so a wheel pressed into the ground
+            // still finds the surface (and the bump stop engages).
+            btVector3 from = ToBt(mount + up * r), to = ToBt(mount - up * (sd + r));
+            RaycastHit& hit = contactsOf[i].hit;
+            const btCollisionObject* obj = nullptr;
+            if (!CastRay(from, to, wc.collisionMask, false, &b, hit, nullptr, &obj)) continue;
+            glm::vec3 nrm = hit.normal;
+            if (glm::dot(nrm, up) < 0.0f) nrm = -nrm;
+            glm::vec3 axle = wc.transform().rotation() * SteerRotation(wc.steerAngle) *
+                             glm::vec3(1.0f, 0.0f, 0.0f);
+            glm::vec3 side = axle - nrm * glm::dot(axle, nrm);
+            if (glm::dot(side, side) < 1e-6f || glm::dot(nrm, up) < 0.1f) continue;
+            side = glm::normalize(side);
+            s.grounded = true;
+            s.normal = nrm;
+            s.side = side;
+            s.forward = glm::cross(side, nrm);
+            float fromMount = hit.distance - r;
+            s.rawCompression = sd + r - fromMount;
+            s.compression = std::clamp(s.rawCompression, 0.0f, sd);
+            s.point = hit.point + up * wc.forceAppPointDistance;
+            if (auto* ground = const_cast<btRigidBody*>(btRigidBody::upcast(obj))) {
+                if (ground->getInvMass() > 0.0f || ground->isKinematicObject()) {
+                    contactsOf[i].ground = ground;
+                    s.groundVelocity =
+                        ToGlm(ground->getVelocityInLocalPoint(ToBt(s.point) -
+                                                              ground->getCenterOfMassPosition()));
+                }
+            }
+        }
+        SolverBody sb;
+        if (drivable) {
+            sb.invMass = body.getInvMass();
+            sb.invInertiaWorld = ToGlm(body.getInvInertiaTensorWorld());
+            sb.com = ToGlm(body.getCenterOfMassPosition());
+            sb.v = ToGlm(body.getLinearVelocity());
+            sb.w = ToGlm(body.getAngularVelocity());
+        }
+        SolveWheels(sb, states, n, dt, b.comp->useGravity_ ? g * dt : glm::vec3(0.0f));
+        if (drivable) {
+            body.setLinearVelocity(ToBt(sb.v));
+            body.setAngularVelocity(ToBt(sb.w));
+        }
+        for (int i = 0; i < n; ++i) {
+            WheelCollider& wc = *b.wheels[i]->comp;
+            const WheelState& s = states[i];
+            wc.omega_ = s.omega;
+            if (!s.grounded) {
+                ClearContact(wc, wc.hit_, wc.grounded_, wc.compression_);
+                continue;
+            }
+            if (btRigidBody* ground = contactsOf[i].ground; ground && ground->getInvMass() > 0.0f) {
+                ground->activate(true);
+                ground->applyImpulse(ToBt(-s.impulse),
+                                     ToBt(s.point) - ground->getCenterOfMassPosition());
+            }
+            wc.grounded_ = true;
+            wc.compression_ = s.compression / std::max(wc.suspensionDistance, 1e-3f);
+            WheelHit& h = wc.hit_;
+            h.point = contactsOf[i].hit.point;
+            h.normal = s.normal;
+            h.forwardDir = s.forward;
+            h.sidewaysDir = s.side;
+            h.force = s.normalForce;
+            h.forwardSlip = s.forwardSlip;
+            h.sidewaysSlip = s.sidewaysSlip;
+            h.collider = contactsOf[i].hit.collider;
+        }
+    }
+    // Wheels without a body to carry them only spin down under their brakes.
+    for (auto& wp : wheels) {
+        if (wp->body) continue;
+        WheelCollider& wc = *wp->comp;
+        ClearContact(wc, wc.hit_, wc.grounded_, wc.compression_);
+        float inertia = std::max(0.5f * wc.mass * wc.radius * wc.radius, 1e-3f);
+        double dw = std::clamp(static_cast<double>(wc.brakeTorque), 0.0, 1e30) * dt / inertia;
+        double om = wc.omega_ + static_cast<double>(wc.motorTorque) * dt / inertia;
+        wc.omega_ = static_cast<float>(om > 0 ? std::max(om - dw, 0.0) : std::min(om + dw, 0.0));
+    }
+}
+
+void WorldImpl::UpdateWheelPoses(float dt) {
+    constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+    for (auto& wp : wheels) {
+        WheelCollider& wc = *wp->comp;
+        // The pose itself is derived from the transforms when asked for.
+        wc.spin_ = std::fmod(wc.spin_ + wc.omega_ * dt, kTwoPi);
+        if (wc.spin_ < 0.0f) wc.spin_ += kTwoPi;
+    }
+}
+
+}  // namespace gh::detail

@@ -1,0 +1,293 @@
+#include "game/vehicle/car_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
+#include "game/openworld/boost.h"
+#include "game/process_state.h"
+#include "game/vehicle/wheel_effects.h"
+
+namespace gh {
+
+Ref<CarController> CarController::Instance;
+int CarController::UpgradeTorque = 0;
+int CarController::Viteza = 0;
+float CarController::VitezaActuala = 0.0f;
+
+void CarController::ResetStatics() {
+    Instance = nullptr;
+    UpgradeTorque = 0;
+    Viteza = 0;
+    VitezaActuala = 0.0f;
+}
+
+namespace {
+const bool registered = RegisterStaticReset(&CarController::ResetStatics);
+
+// NaN from a broken control reads as no input rather than poisoning the wheels.
+float Clamp(float v, float lo, float hi) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, lo, hi);
+}
+
+float ULerp(float from, float to, float t) {
+    return (1.0f - t) * from + t * to;
+}
+
+float CurveFactor(float x) {
+    return 1.0f - (1.0f - x) * (1.0f - x);
+}
+
+float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : (v - a) / (b - a);
+}
+
+constexpr glm::vec3 kWorldUp{0.0f, 1.0f, 0.0f};
+}  // namespace
+
+float CarController::AngleBetween(const glm::vec3& a, const glm::vec3& b) {
+    // In double: float acos near 50 degrees moves in steps wider than a float degree's
+    // ulp, which would leave the 50-degree boundary unreachable.
+    const glm::dvec3 da(a), db(b);
+    const double denom = std::sqrt(glm::dot(da, da) * glm::dot(db, db));
+    if (denom < 1e-30) return 0.0f;
+    const double c = std::clamp(glm::dot(da, db) / denom, -1.0, 1.0);
+    return static_cast<float>(glm::degrees(std::acos(c)));
+}
+
+void CarController::Start() {
+    Instance = this;
+    m_FullTorqueOverAllWheels = static_cast<float>(UpgradeTorque);
+    m_Topspeed = static_cast<float>(Viteza);
+    if (WheelCollider* w0 = m_WheelColliders[0].get())
+        if (RigidBody* body = w0->attachedRigidbody()) body->setCenterOfMass(m_CentreOfMassOffset);
+    m_MaxHandbrakeTorque = std::numeric_limits<float>::max();
+    m_Rigidbody = gameObject().GetComponent<RigidBody>();
+    m_CurrentTorque = m_FullTorqueOverAllWheels - m_TractionControl * m_FullTorqueOverAllWheels;
+}
+
+void CarController::Update() {
+    VitezaActuala = CurrentSpeed();
+    m_Topspeed = Boost::boosted ? 240.0f : 50.0f;
+}
+
+void CarController::ListUnsetReferences(std::vector<std::string>& missing) const {
+    static const char* kColliders[] = {"m_WheelColliders[0]", "m_WheelColliders[1]",
+                                       "m_WheelColliders[2]", "m_WheelColliders[3]"};
+    static const char* kMeshes[] = {"m_WheelMeshes[0]", "m_WheelMeshes[1]", "m_WheelMeshes[2]",
+                                    "m_WheelMeshes[3]"};
+    static const char* kEffects[] = {"m_WheelEffects[0]", "m_WheelEffects[1]", "m_WheelEffects[2]",
+                                     "m_WheelEffects[3]"};
+    for (int i = 0; i < 4; ++i) {
+        RequireRef(missing, kColliders[i], m_WheelColliders[i]);
+        RequireRef(missing, kMeshes[i], m_WheelMeshes[i]);
+        RequireRef(missing, kEffects[i], m_WheelEffects[i]);
+    }
+    if (!gameObject().GetComponent<RigidBody>()) missing.emplace_back("rigid body on the truck");
+}
+
+float CarController::CurrentSpeed() const {
+    RigidBody* body = m_Rigidbody.get();
+    return body ? glm::length(body->velocity()) * kMph : 0.0f;
+}
+
+void CarController::Move(float steering, float accel, float footbrake, float handbrake) {
+    for (int i = 0; i < 4; ++i) {
+        glm::vec3 position;
+        glm::quat rotation;
+        m_WheelColliders[i]->GetWorldPose(position, rotation);
+        Transform& mesh = m_WheelMeshes[i]->transform();
+        mesh.setPosition(position);
+        mesh.setRotation(rotation);
+    }
+
+    steering = Clamp(steering, -1.0f, 1.0f);
+    AccelInput = accel = Clamp(accel, 0.0f, 1.0f);
+    // + 0: a released pedal reads 0, not -0, in telemetry.
+    BrakeInput = footbrake = -1.0f * Clamp(footbrake, -1.0f, 0.0f) + 0.0f;
+    handbrake = Clamp(handbrake, 0.0f, 1.0f);
+
+    m_SteerAngle = steering * m_MaximumSteerAngle;
+    m_WheelColliders[0]->steerAngle = m_SteerAngle;
+    m_WheelColliders[1]->steerAngle = m_SteerAngle;
+
+    SteerHelper();
+    ApplyDrive(accel, footbrake);
+    CapSpeed();
+
+    if (handbrake > 0.0f) {
+        const float torque = handbrake * m_MaxHandbrakeTorque;
+        m_WheelColliders[2]->brakeTorque = torque;
+        m_WheelColliders[3]->brakeTorque = torque;
+    }
+
+    CalculateRevs();
+    GearChanging();
+    AddDownForce();
+    CheckForWheelSpin();
+    TractionControl();
+}
+
+void CarController::SteerHelper() {
+    for (int i = 0; i < 4; ++i) {
+        WheelHit hit;
+        m_WheelColliders[i]->GetGroundHit(hit);
+        if (hit.normal == glm::vec3(0.0f)) return;  // a wheel in the air: no assist
+    }
+    const float yaw = transform().eulerAngles().y;
+    // A change across the 0/360 wrap measures near 360 and is left alone, as is any
+    // change of 10 degrees or more since the last grounded step.
+    if (std::abs(m_OldRotation - yaw) < 10.0f) {
+        const float turn = (yaw - m_OldRotation) * m_SteerHelper;
+        RigidBody& body = *m_Rigidbody;
+        body.setVelocity(glm::angleAxis(glm::radians(turn), kWorldUp) * body.velocity());
+    }
+    m_OldRotation = yaw;
+}
+
+void CarController::ApplyDrive(float accel, float footbrake) {
+    switch (m_CarDriveType) {
+        case CarDriveType::FourWheelDrive: {
+            const float torque = accel * (m_CurrentTorque * 0.25f);
+            for (int i = 0; i < 4; ++i) m_WheelColliders[i]->motorTorque = torque;
+            break;
+        }
+        case CarDriveType::FrontWheelDrive: {
+            const float torque = accel * (m_CurrentTorque * 0.5f);
+            m_WheelColliders[0]->motorTorque = m_WheelColliders[1]->motorTorque = torque;
+            break;
+        }
+        case CarDriveType::RearWheelDrive: {
+            const float torque = accel * (m_CurrentTorque * 0.5f);
+            m_WheelColliders[2]->motorTorque = m_WheelColliders[3]->motorTorque = torque;
+            break;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        WheelCollider& wheel = *m_WheelColliders[i];
+        if (CurrentSpeed() > 5.0f &&
+            AngleBetween(transform().forward(), m_Rigidbody->velocity()) < 50.0f) {
+            wheel.brakeTorque = m_BrakeTorque * footbrake;
+        } else if (footbrake > 0.0f) {
+            wheel.brakeTorque = 0.0f;
+            wheel.motorTorque = -m_ReverseTorque * footbrake;
+        }
+    }
+}
+
+void CarController::CapSpeed() {
+    RigidBody& body = *m_Rigidbody;
+    const glm::vec3 velocity = body.velocity();
+    const float speed = glm::length(velocity);
+    float factor;
+    switch (m_SpeedType) {
+        case SpeedType::MPH:
+            factor = kMph;
+            break;
+        case SpeedType::KPH:
+            factor = kKph;
+            break;
+        default:
+            return;
+    }
+    if (speed * factor > m_Topspeed) body.setVelocity((m_Topspeed / factor) * (velocity / speed));
+}
+
+float CarController::GearRatio() const {
+    // A truck started without the menu has a top speed of 0 until its first frame; 0/0
+    // there would leave the gear factor, and with it the revs, NaN for good.
+    if (m_Topspeed == 0.0f) return 0.0f;
+    return std::abs(CurrentSpeed() / m_Topspeed);
+}
+
+void CarController::GearChanging() {
+    const float f = GearRatio();
+    const float upLimit = (1.0f / NoOfGears) * static_cast<float>(m_GearNum + 1);
+    const float downLimit = (1.0f / NoOfGears) * static_cast<float>(m_GearNum);
+    const int gear = m_GearNum;
+    if (gear > 0 && f < downLimit) m_GearNum = gear - 1;
+    if (f > upLimit && gear < NoOfGears - 1) m_GearNum = gear + 1;
+}
+
+void CarController::CalculateGearFactor() {
+    const float f = GearRatio();
+    const float lo = static_cast<float>(m_GearNum) / NoOfGears;
+    const float hi = static_cast<float>(m_GearNum + 1) / NoOfGears;
+    const float target = std::clamp(InverseLerp(lo, hi, f), 0.0f, 1.0f);
+    const float t = std::clamp(time().fixedDeltaTime * 5.0f, 0.0f, 1.0f);
+    m_GearFactor = m_GearFactor + (target - m_GearFactor) * t;
+}
+
+void CarController::CalculateRevs() {
+    CalculateGearFactor();
+    const float g = static_cast<float>(m_GearNum) / NoOfGears;
+    const float low = ULerp(0.0f, m_RevRangeBoundary, CurveFactor(g));
+    const float high = ULerp(m_RevRangeBoundary, 1.0f, g);
+    Revs = ULerp(low, high, m_GearFactor);
+}
+
+void CarController::AddDownForce() {
+    RigidBody* body = m_WheelColliders[0]->attachedRigidbody();
+    if (!body) return;
+    const glm::vec3 down = -body->gameObject().transform().up();
+    body->AddForce(down * (m_Downforce * glm::length(body->velocity())));
+}
+
+bool CarController::AnySkidSoundPlaying() const {
+    for (const auto& fx : m_WheelEffects)
+        if (fx->PlayingAudio()) return true;
+    return false;
+}
+
+void CarController::CheckForWheelSpin() {
+    for (int i = 0; i < 4; ++i) {
+        WheelHit hit;
+        m_WheelColliders[i]->GetGroundHit(hit);
+        WheelEffects& fx = *m_WheelEffects[i];
+        if (std::abs(hit.forwardSlip) >= m_SlipLimit || std::abs(hit.sidewaysSlip) >= m_SlipLimit) {
+            fx.EmitTyreSmoke();
+            if (!AnySkidSoundPlaying()) fx.PlaySkidSound();
+            continue;
+        }
+        if (fx.PlayingAudio()) fx.StopSkidSound();
+        fx.EndSkidTrail();
+    }
+}
+
+void CarController::TractionControl() {
+    int first = 0, count = 0;
+    switch (m_CarDriveType) {
+        case CarDriveType::FourWheelDrive:
+            first = 0, count = 4;
+            break;
+        case CarDriveType::FrontWheelDrive:
+            first = 0, count = 2;
+            break;
+        case CarDriveType::RearWheelDrive:
+            first = 2, count = 2;
+            break;
+        default:
+            return;
+    }
+    for (int i = first; i < first + count; ++i) {
+        WheelHit hit;
+        m_WheelColliders[i]->GetGroundHit(hit);
+        AdjustTorque(hit.forwardSlip);
+    }
+}
+
+void CarController::AdjustTorque(float forwardSlip) {
+    if (forwardSlip >= m_SlipLimit && m_CurrentTorque >= 0.0f) {
+        m_CurrentTorque -= 10.0f * m_TractionControl;
+    } else {
+        m_CurrentTorque += 10.0f * m_TractionControl;
+        if (m_CurrentTorque > m_FullTorqueOverAllWheels)
+            m_CurrentTorque = m_FullTorqueOverAllWheels;
+    }
+}
+
+}  // namespace gh

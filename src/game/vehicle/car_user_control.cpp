@@ -1,0 +1,52 @@
+#include "game/vehicle/car_user_control.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/virtual_axes.h"
+#include "game/process_state.h"
+#include "game/vehicle/back_button.h"
+#include "game/vehicle/car_controller.h"
+#include "game/vehicle/forward_button.h"
+
+namespace gh {
+
+namespace {
+// The axes the driver input reads are process-wide too; they start empty.
+const bool registered = RegisterStaticReset(&VirtualInput::Reset);
+}  // namespace
+
+void CarUserControl::Awake() {
+    m_Car = gameObject().GetComponent<CarController>();
+}
+
+void CarUserControl::Start() {
+    if (GameObject* back = engine().Find("Backward")) backButton = back->GetComponent<BackButton>();
+    if (GameObject* fwd = engine().Find("Forward"))
+        forwardButton = fwd->GetComponent<ForwardButton>();
+    if (ForwardButton* f = ForwardButton::instance.get())
+        f->SetPlayer(gameObject());
+    else
+        Log::Warn(describe() + ": no ForwardButton registered; the truck cannot drive forwards");
+    if (BackButton* b = BackButton::instance.get())
+        b->SetPlayer(gameObject());
+    else
+        Log::Warn(describe() + ": no BackButton registered; the truck cannot brake or reverse");
+}
+
+void CarUserControl::FixedUpdate() {
+    CarController* car = m_Car.get();
+    if (!car) return;
+    const float steering = VirtualInput::Primary().Get("Horizontal");
+    const float pedal = static_cast<float>(input);
+    // One value for both pedals: Move's clamping keeps the positive part as the
+    // accelerator and the negative part as the back pedal.
+    car->Move(steering, pedal, pedal, 0.0f);
+}
+
+void CarUserControl::ListOperations(OperationList& ops) {
+    ops.add("Forward", &CarUserControl::Forward);
+    ops.add("Backward", &CarUserControl::Backward);
+    ops.add("PointerUp", &CarUserControl::PointerUp);
+}
+
+}  // namespace gh

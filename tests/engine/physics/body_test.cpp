@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/sphere_collider.h"
+#include "physics_fixture.h"
+
+namespace gh::test {
+namespace {
+
+TEST(Bodies, BoxComesToRestOnTheHeightfield) {
+    for (float slope : {0.0f, 10.0f}) {
+        SCOPED_TRACE(slope);
+        PhysicsFixture f;
+        HeightfieldCollider& g = f.Ground(100.0f, slope);
+        // Off the grid's sample points, so the surface between samples is what counts.
+        glm::vec3 at(3.3f, 0.0f, 7.7f);
+        float ground = g.HeightAt(at.x + 50.0f, at.z + 50.0f);
+        EXPECT_NEAR(ground, std::tan(glm::radians(slope)) * at.z, 1e-3f);
+        GameObject& box = f.Box("Crate", at + glm::vec3(0, ground + 1.0f, 0), {1, 1, 1}, 20.0f);
+        box.transform().localRotation = EulerToQuat({-slope, 0, 0});
+        f.Seconds(4);
+        auto* rb = box.GetComponent<RigidBody>();
+        EXPECT_LT(glm::length(rb->velocity()), 0.01f);
+        glm::vec3 p = box.transform().position();
+        EXPECT_NEAR(p.y, ground + 0.5f / std::cos(glm::radians(slope)), 0.02f);
+        EXPECT_NEAR(p.x, at.x, 0.1f);  // box-on-triangle contacts settle with a small shuffle
+    }
+}
+
+TEST(Bodies, ForcesActOverOneStep) {
+    struct Case {
+        ForceMode mode;
+        glm::vec3 arg;
+        glm::vec3 dv;
+    } cases[] = {
+        {ForceMode::Force, {100, 0, 0}, {100 * 0.02f / 4, 0, 0}},
+        {ForceMode::Acceleration, {0, 0, 5}, {0, 0, 5 * 0.02f}},
+        {ForceMode::Impulse, {0, 8, 0}, {0, 2, 0}},
+        {ForceMode::VelocityChange, {1, 0, 0}, {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        PhysicsFixture f;
+        GameObject& o = f.Box("B", {0, 0, 0}, {1, 1, 1}, 4.0f);
+        auto* rb = o.GetComponent<RigidBody>();
+        rb->setUseGravity(false);
+        f.Steps(1);
+        rb->AddForce(c.arg, c.mode);
+        f.Steps(1);
+        EXPECT_NEAR(glm::length(rb->velocity() - c.dv), 0.0f, 1e-4f) << static_cast<int>(c.mode);
+        f.Steps(1);  // nothing carries over to the next step
+        EXPECT_NEAR(glm::length(rb->velocity() - c.dv), 0.0f, 1e-4f);
+    }
+}
+
+TEST(Bodies, CentreOfMassMovesWithoutMovingTheObject) {
+    PhysicsFixture f;
+    GameObject& o = f.Box("B", {1, 2, 3}, {2, 1, 4}, 10.0f);
+    auto* rb = o.GetComponent<RigidBody>();
+    rb->setUseGravity(false);
+    f.Steps(1);
+    EXPECT_NEAR(glm::length(rb->worldCenterOfMass() - glm::vec3(1, 2, 3)), 0.0f, 1e-5f);
+    rb->setCenterOfMass({0.0f, -0.5f, 1.0f});
+    f.Steps(2);
+    EXPECT_NEAR(glm::length(o.transform().position() - glm::vec3(1, 2, 3)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(rb->worldCenterOfMass() - glm::vec3(1, 1.5f, 4)), 0.0f, 1e-5f);
+    // A push through the new centre of mass does not spin the body.
+    rb->AddForceAtPosition({0, 0, 50}, rb->worldCenterOfMass(), ForceMode::Impulse);
+    f.Steps(1);
+    EXPECT_LT(glm::length(rb->angularVelocity()), 1e-5f);
+    EXPECT_NEAR(rb->velocity().z, 5.0f, 1e-4f);
+}
+
+TEST(Bodies, MovingTheTransformTeleportsTheBody) {
+    PhysicsFixture f;
+    f.Ground();
+    GameObject& o = f.Box("B", {0, 0.5f, 0}, {1, 1, 1}, 10.0f);
+    f.Seconds(1);
+    o.transform().localPosition = glm::vec3(20, 0.5f, 5);
+    f.Seconds(1);
+    EXPECT_NEAR(glm::length(o.transform().position() - glm::vec3(20, 0.5f, 5)), 0.0f, 0.02f);
+}
+
+TEST(Casts, RayAndSphereFindTheNearestAdmittedCollider) {
+    PhysicsFixture f;
+    HeightfieldCollider& g = f.Ground(100.0f, 15.0f);
+    f.Box("Zone", {0, 3, 0}, {2, 2, 2}, 0.0f, true);
+    GameObject& crate = f.Box("Crate", {10, 20, 10}, {2, 2, 2}, 0.0f);
+    crate.layer = 3;
+    float ground = g.HeightAt(50.0f, 50.0f);
+    RaycastHit hit;
+    ASSERT_TRUE(f.world().Raycast({0, 50, 0}, {0, -1, 0}, 100.0f, hit));
+    EXPECT_EQ(hit.collider, &g);  // the trigger is passed through
+    EXPECT_NEAR(hit.point.y, ground, 0.01f);
+    EXPECT_NEAR(hit.distance, 50.0f - ground, 0.01f);
+    EXPECT_NEAR(hit.normal.y, std::cos(glm::radians(15.0f)), 1e-3f);
+    EXPECT_LT(hit.normal.z, 0.0f);  // the ground rises along +Z
+    ASSERT_TRUE(f.world().Raycast({0, 50, 0}, {0, -1, 0}, 100.0f, hit, kAllCollisionGroups, true));
+    EXPECT_EQ(hit.collider->gameObject().name, "Zone");
+    EXPECT_FALSE(f.world().Raycast({0, 50, 0}, {0, -1, 0}, 10.0f, hit));
+    // Layer 3 is masked out, so the ray reaches the ground under the crate.
+    ASSERT_TRUE(f.world().Raycast({10, 50, 10}, {0, -1, 0}, 100.0f, hit, ~(1u << 3)));
+    EXPECT_EQ(hit.collider, &g);
+    ASSERT_TRUE(f.world().SphereCast({10, 50, 10}, 0.5f, {0, -1, 0}, 100.0f, hit));
+    EXPECT_EQ(hit.collider->gameObject().name, "Crate");
+    EXPECT_NEAR(hit.distance, 50.0f - 21.0f - 0.5f, 0.02f);
+}
+
+TEST(Casts, RayHitsTheRightColliderOfACompound) {
+    PhysicsFixture f;
+    GameObject& body = f.scene().CreateObject("Body");
+    body.AddComponent<RigidBody>().setUseGravity(false);
+    for (int i = 0; i < 3; ++i) {
+        GameObject& part = f.scene().CreateObject("Part" + std::to_string(i), &body);
+        part.transform().localPosition = glm::vec3(3.0f * i, 0, 0);
+        part.AddComponent<SphereCollider>();
+    }
+    for (int i = 0; i < 3; ++i) {
+        RaycastHit hit;
+        ASSERT_TRUE(f.world().Raycast({3.0f * i, 10, 0}, {0, -1, 0}, 20.0f, hit));
+        EXPECT_EQ(hit.collider->gameObject().name, "Part" + std::to_string(i));
+        EXPECT_EQ(hit.rigidbody, body.GetComponent<RigidBody>());
+        EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f);
+    }
+}
+
+}  // namespace
+}  // namespace gh::test
