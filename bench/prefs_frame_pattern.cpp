@@ -1,7 +1,9 @@
 // The store under the game's pattern: one Save a frame for 36,000 frames (ten minutes at
 // 60 Hz), the record changing three times a second and another key once a second. Reports
-// the time each frame spends in the store; goal p99.9 <= 1 ms. Frames run back to back,
-// which leaves the background checkpoints less idle time than a real frame would.
+// the time each frame spends in the store; goal p99.9 <= 1 ms.
+// Frames are compressed in time so that a run takes seconds, not ten minutes: paced, a frame
+// lasts 250 us (67x the game's write rate); unpaced, frames run back to back, a stress case
+// in which the background checkpoints never find the log idle.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,11 +19,12 @@ namespace {
 
 constexpr int kFrames = 36000;
 
-// arg 1: checkpoints on their own thread (what the game uses); arg 0: SQLite's automatic
-// checkpoints inside the committing call, for comparison.
+// bg_checkpoint 1: checkpoints on their own thread (what the game uses); 0: SQLite's
+// automatic checkpoints inside the committing call, for comparison. frame_us: the pacing.
 void BM_StoreFramePattern(benchmark::State& state) {
     PrefsStoreOptions options;
     options.backgroundCheckpoint = state.range(0) != 0;
+    const auto frameLength = std::chrono::microseconds(state.range(1));
     std::vector<double> frameUs(kFrames);
     uint64_t commits = 0, checkpoints = 0;
     uintmax_t largestLog = 0;
@@ -37,6 +40,9 @@ void BM_StoreFramePattern(benchmark::State& state) {
             frameUs[frame] =
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                     .count();
+            // The rest of the frame: physics, drawing and the like.
+            while (std::chrono::steady_clock::now() - start < frameLength) {
+            }
             if (frame % 600 == 0) {
                 std::error_code ec;
                 largestLog = std::max(largestLog, std::filesystem::file_size(log, ec));
@@ -58,9 +64,11 @@ void BM_StoreFramePattern(benchmark::State& state) {
     state.counters["log_max_kb"] = static_cast<double>(largestLog) / 1024.0;
 }
 BENCHMARK(BM_StoreFramePattern)
-    ->Arg(1)
-    ->Arg(0)
-    ->ArgName("bg_checkpoint")
+    ->Args({1, 250})
+    ->Args({0, 250})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->ArgNames({"bg_checkpoint", "frame_us"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -52,6 +52,10 @@ struct PrefsStoreOptions {
     bool backgroundCheckpoint = true;
     /// Write-ahead log size, in pages, at which a checkpoint is asked for.
     int checkpointPages = 256;
+    /// Log size, in pages, past which the log is made to start over even though that holds
+    /// the writer up for one checkpoint. Only writes far faster than the game's (thousands of
+    /// commits a second) get here: then passive checkpoints never find the log idle.
+    int restartPages = 16384;
 };
 
 /// The store file inside a data folder.

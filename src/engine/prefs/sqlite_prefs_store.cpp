@@ -4,11 +4,6 @@
 #include "engine/prefs/data_folder_lock.h"
 
 namespace gh {
-namespace {
-// Log size, in multiples of the checkpoint threshold, past which the checkpointer makes the
-// log start over even if that holds the writer up for one checkpoint.
-constexpr int kRestartFactor = 8;
-}  // namespace
 
 SqlitePrefsStore::SqlitePrefsStore(std::string path, SqliteDb db, PrefsValues values,
                                    std::unique_ptr<DataFolderLock> lock,
@@ -51,8 +46,8 @@ SqlitePrefsStore::~SqlitePrefsStore() {
 
 int SqlitePrefsStore::OnWalCommit(void* self, sqlite3*, const char*, int pages) {
     auto* store = static_cast<SqlitePrefsStore*>(self);
-    const int threshold = store->options_.checkpointPages;
-    if (pages >= threshold) store->checkpointer_->Request(pages >= kRestartFactor * threshold);
+    const PrefsStoreOptions& o = store->options_;
+    if (pages >= o.checkpointPages) store->checkpointer_->Request(pages >= o.restartPages);
     return SQLITE_OK;
 }
 
@@ -101,6 +96,8 @@ void SqlitePrefsStore::Rollback() {
 
 // Writes every dirty key in one transaction; on failure they stay dirty for the next try.
 bool SqlitePrefsStore::WriteDirty() {
+    std::unique_lock<std::mutex> lock;
+    if (checkpointer_) lock = std::unique_lock(checkpointer_->writeMutex());
     if (!Step(begin_.get())) return false;
     for (const std::string& key : dirty_) {
         const PrefsValue* v = values_.Find(key);

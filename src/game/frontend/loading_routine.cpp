@@ -16,11 +16,12 @@ std::function<bool()> MakeLoadingRoutine(Component& owner, Ref<GameObject> scree
                                          LoadingTarget target) {
     Component* self = &owner;
     std::shared_ptr<AsyncLoad>* field = &async;
-    bool started = false;
-    return [self, screen, bar, field, target = std::move(target), started]() mutable {
+    // The engine advances a copy of the routine each frame: state lives behind a pointer.
+    auto started = std::make_shared<bool>(false);
+    return [self, screen, bar, field, target = std::move(target), started] {
         Engine& engine = self->engine();
-        if (!started) {
-            started = true;
+        if (!*started) {
+            *started = true;
             if (target.restartClock) engine.setTimeScale(1.0f);
             if (GameObject* s = screen.get()) s->SetActive(true);
             *field = engine.LoadSceneAsync(target.buildIndex);

@@ -96,6 +96,7 @@ TEST(SqlitePrefs, CheckpointsKeepTheLogBoundedUnderABurstOfWrites) {
     TempFolder folder;
     PrefsStoreOptions options;
     options.checkpointPages = 16;
+    options.restartPages = 128;
     auto prefs = OpenPrefsStore(folder.path(), options).store;
     auto* sqlite = dynamic_cast<SqlitePrefsStore*>(prefs.get());
     const std::string big(3000, 'x');
@@ -107,7 +108,7 @@ TEST(SqlitePrefs, CheckpointsKeepTheLogBoundedUnderABurstOfWrites) {
     }
     EXPECT_GT(sqlite->checkpoints(), 0u);
     // Unchecked, the log would hold all 800 commits (about 10 MB); the restart valve holds it
-    // near 8 x 16 pages.
+    // near 128 pages.
     EXPECT_LT(largestLog, 2u << 20);
     prefs.reset();
     EXPECT_EQ(OpenPrefsStore(folder.path()).store->GetString("big"), big + "799");

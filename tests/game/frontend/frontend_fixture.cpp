@@ -5,6 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -24,6 +26,7 @@
 #include "game/levels/game_scene.h"
 #include "game/levels/level_manager.h"
 #include "game/levels/manager.h"
+#include "game/levels/winbox.h"
 #include "game/state/helper.h"
 #include "game/state/pref_keys.h"
 
@@ -181,9 +184,19 @@ void BuildLevel(Scene& s) {
     lm.pauseMenu = &pause;
     for (int n = 1; n <= LevelManager::kTrucks; ++n) {
         GameObject& truck = s.CreateObject("Truck" + std::to_string(n));
+        truck.tag = "Player";
+        RigidBody& body = truck.AddComponent<RigidBody>();
+        body.setUseGravity(false);
+        truck.AddComponent<BoxCollider>().setSize({2, 2, 4});
         truck.SetActive(n == 1);
         lm.Truck(n) = &truck;
     }
+    GameObject& finish = s.CreateObject("Finish");
+    finish.transform().localPosition = {0, 0, kFinishDistance};
+    BoxCollider& zone = finish.AddComponent<BoxCollider>();
+    zone.setSize({10, 10, 2});
+    zone.setTrigger(true);
+    finish.AddComponent<Winbox>().endMenu = s.FindIncludingInactive("EndMenu");
     control.AddComponent<GameScene>();
     LoadingScreenControl& loader = control.AddComponent<LoadingScreenControl>();
     GameObject* screen = nullptr;

@@ -59,8 +59,10 @@ BuildGate& Gate();
 /// The menu, with every reference MenuScene needs; also carries the ad components when
 /// `withAds`.
 void BuildMenu(Scene& scene, bool withAds);
-/// A career level: LevelManager, the finish zone, GameScene, a loading screen for the next
-/// level, and trucks 1..11 (truck 1 active as the scene has it).
+/// A career level: LevelManager, GameScene, a loading screen for the next level, trucks
+/// 1..11 (bodies tagged "Player" at the origin, truck 1 active as the scene has it) and
+/// the finish zone kFinishDistance metres ahead along +Z.
+inline constexpr float kFinishDistance = 20.0f;
 void BuildLevel(Scene& scene);
 /// A plain scene that records its start (the open world, the closing scene).
 void BuildPlain(Scene& scene);

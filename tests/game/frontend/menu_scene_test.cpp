@@ -12,6 +12,7 @@
 #include "game/state/pref_keys.h"
 #include "game/state/save_manager.h"
 #include "game/vehicle/car_controller.h"
+#include "scenes/scene_check.h"
 
 namespace gh {
 namespace {
@@ -200,6 +201,39 @@ TEST(MenuStartup, BootCreatesThePersistentObjectsOnce) {
     EXPECT_EQ(g.engine().persistentScene().FindObjectsOfType<Manager>().size(), 1u);
     g.menu().ExitTheGame();
     EXPECT_TRUE(g.engine().quitRequested());
+}
+
+TEST(MenuZoom, ZoomsIntoTheLevelScreenThenLoadsTheFirstLevel) {
+    Game g;
+    g.Boot();
+    g.Frames(1);
+    MenuScene& m = g.menu();
+    m.SetCameraTo(1);
+    m.enteringLevelZoomCurve = [](float t) { return t; };
+    m.isEnteringLevel = true;
+    g.Seconds(1.5f);
+    EXPECT_NEAR(m.zoomTranzition, 0.5f, 0.01f);
+    EXPECT_NEAR(m.menuContainer->transform().localScale.x, 3.0f, 0.05f);
+    EXPECT_NEAR(m.menuContainer->anchoredPosition.x, -1280.0f * 3.0f, 15.0f);
+    EXPECT_NEAR(m.fadeGroup->alpha, 0.5f, 0.01f);  // fading out as it zooms
+    g.Seconds(1.6f);
+    EXPECT_EQ(g.engine().activeScene().name(), "Level1");
+}
+
+TEST(MenuStartup, ReferenceCheckNamesTheFieldsAsTheSceneSetsThem) {
+    Game g;
+    g.Boot();
+    Scene& menu = g.engine().activeScene();
+    EXPECT_TRUE(FindUnsetReferences(menu).empty());
+    MenuScene& m = *menu.FindObjectOfType<MenuScene>();
+    m.truck5ImageOpenWolrd = nullptr;
+    m.Car1Color = nullptr;
+    m.fcp = nullptr;
+    m.getTruck14Button = nullptr;
+    EXPECT_EQ(FindUnsetReferences(menu),
+              (std::vector<std::string>{"Menu (MenuScene).Car1Color", "Menu (MenuScene).fcp",
+                                        "Menu (MenuScene).truck5ImageOpenWolrd",
+                                        "Menu (MenuScene).getTruck14Button"}));
 }
 
 }  // namespace
