@@ -5,7 +5,6 @@ namespace gh {
 
 const SceneBuilder BuildMenuScene;
 const SceneBuilder BuildGameOverScene;
-const SceneBuilder BuildOpenWorldScene;
 
 SceneBuilder CareerLevelBuilder(int) { return {}; }
 

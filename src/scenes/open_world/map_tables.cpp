@@ -24,7 +24,7 @@ constexpr NodeDesc kNodes[] = {
     {"QS3", {-90, -138}, K::Marker},
     {"QS4", {-210, -10}, K::Marker},
     {"QS5", {-10, -140}, K::Marker},
-    {"Downtown", {-130, -75}, K::Marker},
+    {"Downtown", {-130, -52}, K::Marker},
     // The warehouse yard east of town.
     {"E1", {70, -95}},
     {"TruckStart", {70, -62}, K::Marker},
