@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/check_scenes.h"
+#include "app/game_run.h"
 #include "app/options.h"
+#include "app/test_drive.h"
 
 namespace gh {
 
@@ -21,8 +23,14 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
     if (options.checkScenes) return RunCheckScenes(options);
-    std::fprintf(stderr, "gravelhaul: nothing to run yet\n");
-    return 1;
+    bool testTrack = options.scene.rfind("TestTrack", 0) == 0;
+    bool scripted = !options.inputFile.empty() || !options.telemetryFile.empty();
+    if (options.headless && (testTrack || scripted)) return RunTestDrive(options);
+    if (scripted) {
+        std::fprintf(stderr, "gravelhaul: --input and --telemetry need --headless\n");
+        return 2;
+    }
+    return RunGame(options);
 }
 
 }  // namespace gh

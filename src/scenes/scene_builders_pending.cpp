@@ -1,5 +1,6 @@
 // Builders of the scenes still to come. Each moves to its own file when it is built.
 #include "scenes/scene_builders.h"
+#include "scenes/test_track.h"
 
 namespace gh {
 
@@ -8,6 +9,6 @@ const SceneBuilder BuildGameOverScene;
 
 SceneBuilder CareerLevelBuilder(int) { return {}; }
 
-std::vector<SceneEntry> ExtraScenes() { return {}; }
+std::vector<SceneEntry> ExtraScenes() { return TestTrackScenes(1); }
 
 }  // namespace gh
