@@ -32,7 +32,6 @@ namespace gh::ow {
 
 namespace {
 
-constexpr float kTankSeconds = 180.0f;  // seconds of driving a full tank lasts on this map
 const glm::vec3 kPoint{10.0f, 4.0f, 10.0f};  // pick-up and drop-off volumes
 
 TruckObjects Refs(const TruckArray& a) {
@@ -62,12 +61,13 @@ AudioSource& DropOffSound(GameObject& o) {
 }
 
 // One spot per node, with the heading of the road the node lies on.
-GameObject& Place(Scene& scene, GameObject& parent, const WorldModel& world, const std::string& name,
-                  std::string_view node) {
+GameObject& Place(Scene& scene, GameObject& parent, const WorldModel& world,
+                  const std::string& name, std::string_view node) {
     GameObject& o = scene.CreateObject(name, &parent);
     o.transform().setPosition(world.At(node));
     const int index = world.roads.nodeIndex(node);
-    o.transform().setEulerAngles({0.0f, WorldModel::HeadingOf(world.roads.ExitDirection(index)), 0.0f});
+    o.transform().setEulerAngles(
+        {0.0f, WorldModel::HeadingOf(world.roads.ExitDirection(index)), 0.0f});
     return o;
 }
 
@@ -88,32 +88,38 @@ void BuildActivities(Scene& scene, const Parts& p) {
     };
 
     // The activity points.
-    GameObject& warehouse =
-        AddActivityVolume(scene, &root, "WarehouseMissionBox", world.At(PlaceNames::kWarehouse),
-                          exitHeading(PlaceNames::kWarehouse), kPoint, "Untagged", MarkerKind::CargoPickUp);
-    GameObject& dropOff = AddActivityVolume(scene, &root, "MissionBoxEnd", world.At(MissionPlaces()[0]), 0.0f,
-                                            kPoint, "Untagged", MarkerKind::CargoDropOff);
-    GameObject& brickYard =
-        AddActivityVolume(scene, &root, "ConstructionMissionBox", world.At(PlaceNames::kBrickYard),
-                          exitHeading(PlaceNames::kBrickYard), kPoint, "Untagged", MarkerKind::ConstructionPickUp);
-    GameObject& siteDropOff = AddActivityVolume(scene, &root, "ConstructionMissionBoxEnd", p.site.firstDropOff,
-                                                0.0f, kPoint, "Untagged", MarkerKind::ConstructionDropOff);
-    GameObject& questionBox = AddActivityVolume(scene, &root, "QuickDeliveryQuestionBoxes",
-                                                world.At(PlaceNames::kQuickStart), 0.0f, {8.0f, 4.0f, 8.0f},
-                                                "QuickDeliveryBox", MarkerKind::QuickStart);
+    GameObject& warehouse = AddActivityVolume(
+        scene, &root, "WarehouseMissionBox", world.At(PlaceNames::kWarehouse),
+        exitHeading(PlaceNames::kWarehouse), kPoint, "Untagged", MarkerKind::CargoPickUp);
+    GameObject& dropOff =
+        AddActivityVolume(scene, &root, "MissionBoxEnd", world.At(MissionPlaces()[0]), 0.0f, kPoint,
+                          "Untagged", MarkerKind::CargoDropOff);
+    GameObject& brickYard = AddActivityVolume(
+        scene, &root, "ConstructionMissionBox", world.At(PlaceNames::kBrickYard),
+        exitHeading(PlaceNames::kBrickYard), kPoint, "Untagged", MarkerKind::ConstructionPickUp);
+    GameObject& siteDropOff =
+        AddActivityVolume(scene, &root, "ConstructionMissionBoxEnd", p.site.firstDropOff, 0.0f,
+                          kPoint, "Untagged", MarkerKind::ConstructionDropOff);
+    GameObject& questionBox = AddActivityVolume(
+        scene, &root, "QuickDeliveryQuestionBoxes", world.At(PlaceNames::kQuickStart), 0.0f,
+        {8.0f, 4.0f, 8.0f}, "QuickDeliveryBox", MarkerKind::QuickStart);
     std::array<ObjectRef, 5> quickEnds, spawnBoxes;
     for (int r = 0; r < 5; ++r) {
         GameObject& end = AddActivityVolume(
-            scene, &root, r == 0 ? "quickDeliveryEndObject" : "quickDeliveryEndObject" + std::to_string(r + 1),
-            world.At(QuickEndPlaces()[r]), 0.0f, kPoint, "QuickDeliveryBoxEnd", MarkerKind::QuickDropOff);
+            scene, &root,
+            r == 0 ? "quickDeliveryEndObject" : "quickDeliveryEndObject" + std::to_string(r + 1),
+            world.At(QuickEndPlaces()[r]), 0.0f, kPoint, "QuickDeliveryBoxEnd",
+            MarkerKind::QuickDropOff);
         end.SetActive(false);  // only the current route's drop-off shows
         quickEnds[r] = &end;
-        spawnBoxes[r] = &Place(scene, root, world, r == 0 ? "spawnBox" : "spawnBox" + std::to_string(r + 1),
-                               QuickStartPlaces()[r]);
+        spawnBoxes[r] =
+            &Place(scene, root, world, r == 0 ? "spawnBox" : "spawnBox" + std::to_string(r + 1),
+                   QuickStartPlaces()[r]);
     }
     std::array<ObjectRef, 12> spawns;
     for (int k = 0; k < 12; ++k)
-        spawns[k] = &Place(scene, root, world, "spawn" + std::to_string(k + 1), MissionPlaces()[k + 1]);
+        spawns[k] =
+            &Place(scene, root, world, "spawn" + std::to_string(k + 1), MissionPlaces()[k + 1]);
     GameObject& downtown = BuildDowntownZone(scene, root, world, downTownArrows);
 
     // Guide arrows: mission arrows at the drop-off showing, downtown arrows at the square,
@@ -258,7 +264,8 @@ void BuildActivities(Scene& scene, const Parts& p) {
 
     auto& cargoValue = scene.CreateObject("ScoringSystem", &root).AddComponent<ScoringSystem>();
     cargoValue.levelScoreText = hud.cargoText;
-    auto& total = scene.CreateObject("TotalScoreOpenWorld", &root).AddComponent<TotalScoreOpenWorld>();
+    auto& total =
+        scene.CreateObject("TotalScoreOpenWorld", &root).AddComponent<TotalScoreOpenWorld>();
     total.totalScoreText = hud.goldText;
     auto& privacy = hud.privacyButton->gameObject().AddComponent<PrivacyPolicy>();
 

@@ -24,8 +24,8 @@ void BlockViewCamera::LateUpdate() {
 
 void BlockViewCamera::Place() {
     const glm::vec3 centre = blocks[block_] + glm::vec3(0.0f, 8.0f, 0.0f);
-    const glm::vec3 eye = blocks[block_] +
-                          glm::vec3(std::sin(angle_) * distance, height, std::cos(angle_) * distance);
+    const glm::vec3 eye = blocks[block_] + glm::vec3(std::sin(angle_) * distance, height,
+                                                     std::cos(angle_) * distance);
     transform().setPosition(eye);
     transform().setRotation(LookRotation(centre - eye, {0, 1, 0}, transform().rotation()));
 }

@@ -45,8 +45,9 @@ void CargoLoader::OnEnable() {
             layerY += layerHeight + kDrop;
             layerHeight = 0.0f;
         }
-        const glm::vec3 local = bed->floorCentre +
-                                glm::vec3(x + 0.5f * e.x, layerY + 0.5f * e.y + kDrop, z + 0.5f * e.z);
+        const glm::vec3 local =
+            bed->floorCentre +
+            glm::vec3(x + 0.5f * e.x, layerY + 0.5f * e.y + kDrop, z + 0.5f * e.z);
         x += e.x + kGap;
         rowDepth = std::max(rowDepth, e.z);
         layerHeight = std::max(layerHeight, e.y);

@@ -80,9 +80,11 @@ MeshPtr MeshOf(Item item) {
                          palette::Shade(palette::kWood, -0.2f));
             break;
         case Item::Barrel:
-            b.AddCylinder({0, 0, 0}, 0.3f, s.extent.y, 10, palette::kPaintBlue, palette::kDarkSteel);
+            b.AddCylinder({0, 0, 0}, 0.3f, s.extent.y, 10, palette::kPaintBlue,
+                          palette::kDarkSteel);
             for (float y : {-0.22f, 0.22f})
-                b.AddCylinder({0, y, 0}, 0.315f, 0.06f, 10, palette::kDarkSteel, palette::kDarkSteel);
+                b.AddCylinder({0, y, 0}, 0.315f, 0.06f, 10, palette::kDarkSteel,
+                              palette::kDarkSteel);
             break;
         case Item::Pipe:
             b.setTransform(glm::mat4(glm::mat3(1, 0, 0, 0, 0, 1, 0, -1, 0)));
@@ -121,7 +123,10 @@ std::array<GameObject*, kCargoLoads> BuildCargoLoads(Scene& scene, Ref<AudioSour
                 collider = &hull;
             }
             collider->setCollisionFilter(groups::kDefault | groups::kCargo, kAllCollisionGroups);
-            o.AddComponent<RigidBody>().setMass(s.mass);
+            auto& body = o.AddComponent<RigidBody>();
+            body.setMass(s.mass);
+            // Round items would otherwise rock on a moving bed long after a crate has settled.
+            if (item != Item::Crate) body.setAngularDrag(1.5f);
             auto& lost = o.AddComponent<PachetColect>();
             lost.valoarePachet = s.value;
             lost.impactSound = impactSound;

@@ -12,10 +12,10 @@ namespace gh::ow {
 
 namespace {
 
-constexpr float kTrailEvery = 85.0f;  // metres of road between trails
+constexpr float kTrailEvery = 60.0f;  // metres of road between trails
 constexpr float kTrailGap = 6.0f;     // between the coins of a trail
 constexpr int kPerTrail = 3;
-constexpr float kKeepClear = 30.0f;   // no coins this close to a road's ends
+constexpr float kKeepClear = 30.0f;  // no coins this close to a road's ends
 
 }  // namespace
 
@@ -35,11 +35,12 @@ void BuildCoins(Scene& scene, const WorldModel& world, AudioSource& sound) {
         for (int t = 0; t < trails; ++t) {
             // Trails keep to one lane or the other in turn, so a player weaves for them.
             const float lane = ((t + r) % 2 ? 1.0f : -1.0f) * 1.7f;
-            const float start = kKeepClear + (usable - (trails - 1) * kTrailEvery) * 0.5f + t * kTrailEvery;
+            const float start =
+                kKeepClear + (usable - (trails - 1) * kTrailEvery) * 0.5f + t * kTrailEvery;
             for (int c = 0; c < kPerTrail; ++c) {
                 glm::vec2 dir;
-                const glm::vec2 at =
-                    world.roads.PointAt(static_cast<int>(r), (start + c * kTrailGap) / road.length(), &dir);
+                const glm::vec2 at = world.roads.PointAt(
+                    static_cast<int>(r), (start + c * kTrailGap) / road.length(), &dir);
                 const glm::vec2 p = at + glm::vec2(dir.y, -dir.x) * lane;
                 GameObject& coin = scene.CreateObject("Coin" + std::to_string(++count), &root);
                 coin.transform().setPosition(world.terrain.Ground(p, 1.2f));

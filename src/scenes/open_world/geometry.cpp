@@ -38,7 +38,9 @@ void AddUpQuad(MeshBuilder& b, const glm::vec3& a, const glm::vec3& c1, const gl
         b.AddQuad(d, c2, c1, a, color);
 }
 
-MaterialPtr VertexColourMaterial() { return MakeMaterial(glm::vec4(1.0f)); }
+MaterialPtr VertexColourMaterial() {
+    return MakeMaterial(glm::vec4(1.0f));
+}
 
 MaterialPtr MarkerMaterial(const glm::vec4& color) {
     auto m = MakeMaterial(color);

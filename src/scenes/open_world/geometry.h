@@ -26,8 +26,7 @@ public:
     GameObject& Emit(Scene& scene, const std::string& name, bool castShadows = true);
 
 private:
-    std::map<std::pair<std::pair<int, int>, Material*>, std::pair<MaterialPtr, MeshBuilder>>
-        parts_;
+    std::map<std::pair<std::pair<int, int>, Material*>, std::pair<MaterialPtr, MeshBuilder>> parts_;
 };
 
 /// A quad facing up whatever order its corners come in.

@@ -1,5 +1,6 @@
 #include "scenes/open_world/ground_build.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene.h"
@@ -49,19 +50,21 @@ void AddRoadStrip(const WorldModel& world, const RoadNetwork::Road& road, Chunke
     for (size_t i = 0; i + 1 < m; ++i) {
         const glm::vec3 mid = at(i, 0.0f, 0.0f);
         MeshBuilder& b = out.At(mid, material);
-        const float shade = 0.08f * (HashNoise(static_cast<int>(i), road.a * 131 + road.b, 3) - 0.5f);
+        const float shade =
+            0.08f * (HashNoise(static_cast<int>(i), road.a * 131 + road.b, 3) - 0.5f);
         const glm::vec4 colour = RoadColour(road.kind, shade);
         for (int k = 0; k < 4; ++k)
             AddUpQuad(b, at(i, across[k], 0.0f), at(i, across[k + 1], 0.0f),
                       at(i + 1, across[k + 1], 0.0f), at(i + 1, across[k], 0.0f), colour);
         // Lines and kerbs stop short of the junctions they would cross.
-        const bool nearA = Nodes()[road.a].kind == NodeKind::Junction && road.along[i] < half + 3.0f;
+        const bool nearA =
+            Nodes()[road.a].kind == NodeKind::Junction && road.along[i] < half + 3.0f;
         const bool nearB = Nodes()[road.b].kind == NodeKind::Junction &&
                            road.along[i + 1] > road.length() - half - 3.0f;
         if (road.kind == RoadKind::Street && !nearA && !nearB) {
             if (i % 3 == 0)
-                AddUpQuad(b, at(i, -0.12f, 0.015f), at(i, 0.12f, 0.015f),
-                          at(i + 1, 0.12f, 0.015f), at(i + 1, -0.12f, 0.015f), palette::kRoadLine);
+                AddUpQuad(b, at(i, -0.12f, 0.015f), at(i, 0.12f, 0.015f), at(i + 1, 0.12f, 0.015f),
+                          at(i + 1, -0.12f, 0.015f), palette::kRoadLine);
             for (float s : {-1.0f, 1.0f})
                 AddUpQuad(b, at(i, s * half, 0.012f), at(i, s * (half + 2.2f), 0.012f),
                           at(i + 1, s * (half + 2.2f), 0.012f), at(i + 1, s * half, 0.012f),
@@ -73,6 +76,40 @@ void AddRoadStrip(const WorldModel& world, const RoadNetwork::Road& road, Chunke
                           at(i + 1, s * 1.35f, 0.01f), at(i + 1, s * 0.8f, 0.01f), track);
         }
     }
+}
+
+// A yard's gravel: a disc laid on the (flat) pad, in rings so it follows the ground.
+void AddYard(const WorldModel& world, glm::vec2 centre, float radius, ChunkedMeshes& out,
+             const MaterialPtr& material) {
+    const int sides = 28;
+    const float rings[] = {0.0f, 0.5f * radius, radius};
+    const glm::vec4 colour = palette::Shade(palette::kGravel, -0.04f);
+    MeshBuilder& b = out.At(world.terrain.Ground(centre), material);
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < sides; ++i) {
+            auto at = [&](int ring, int k) {
+                const float a = 6.2831853f * k / sides;
+                const glm::vec2 p = centre + rings[ring] * glm::vec2(std::cos(a), std::sin(a));
+                return world.terrain.Ground(p, kRoadLift + 0.005f);
+            };
+            AddUpQuad(b, at(r, i), at(r + 1, i), at(r + 1, i + 1), at(r, i + 1),
+                      r == 1 && i % 2 ? palette::Shade(colour, -0.05f) : colour);
+        }
+}
+
+// A rectangle of paving or gravel over a flat pad.
+void AddApron(const WorldModel& world, glm::vec2 lo, glm::vec2 hi, const glm::vec4& colour,
+              ChunkedMeshes& out, const MaterialPtr& material) {
+    const float step = 8.0f;
+    for (float z = lo.y; z < hi.y - 1e-3f; z += step)
+        for (float x = lo.x; x < hi.x - 1e-3f; x += step) {
+            const float x1 = std::min(x + step, hi.x), z1 = std::min(z + step, hi.y);
+            auto at = [&](float px, float pz) {
+                return world.terrain.Ground({px, pz}, kRoadLift - 0.01f);
+            };
+            AddUpQuad(out.At(at(x, z), material), at(x, z), at(x1, z), at(x1, z1), at(x, z1),
+                      colour);
+        }
 }
 
 }  // namespace
@@ -123,8 +160,10 @@ GameObject& BuildGround(Scene& scene, const WorldModel& world) {
     for (int s = 0; s < 4; ++s) {
         const bool alongX = s < 2;
         const float sign = (s % 2 == 0) ? 1.0f : -1.0f;
-        const glm::vec3 centre = alongX ? glm::vec3(0, 60, sign * edge) : glm::vec3(sign * edge, 60, 0);
-        const glm::vec3 size = alongX ? glm::vec3(2 * kHalfSize, 200, 4) : glm::vec3(4, 200, 2 * kHalfSize);
+        const glm::vec3 centre =
+            alongX ? glm::vec3(0, 60, sign * edge) : glm::vec3(sign * edge, 60, 0);
+        const glm::vec3 size =
+            alongX ? glm::vec3(2 * kHalfSize, 200, 4) : glm::vec3(4, 200, 2 * kHalfSize);
         AddSolidBox(scene, bounds, "Wall" + std::to_string(s), centre, size);
     }
     return terrain;
@@ -135,6 +174,17 @@ void BuildRoadSurfaces(Scene& scene, const WorldModel& world) {
     auto material = VertexColourMaterial();
     for (const RoadNetwork::Road& road : world.roads.roads())
         AddRoadStrip(world, road, out, material);
+    for (const NodeDesc& node : Nodes())
+        if (node.kind == NodeKind::Place && node.name != PlaceNames::kWarehouse)
+            AddYard(world, node.p, 18.0f, out, material);
+    // The warehouse yard and the building plots are gravel.
+    const PadDesc& yard = Pads()[1];
+    AddApron(world, yard.centre - yard.halfSize + glm::vec2(4.0f),
+             yard.centre + yard.halfSize - glm::vec2(4.0f), palette::Shade(palette::kGravel, 0.04f),
+             out, material);
+    for (const BlockDesc& block : Blocks())
+        AddApron(world, block.plot - glm::vec2(15.0f, 11.0f), block.plot + glm::vec2(15.0f, 11.0f),
+                 palette::Shade(palette::kDirt, 0.05f), out, material);
     out.Emit(scene, "Roads", false);
 }
 

@@ -30,9 +30,12 @@ GameObject& Pedal(Scene& scene, GameObject& canvas, const char* name, glm::vec2 
     auto& img = o.AddComponent<Image>();
     img.color = working ? color : glm::vec4(0.45f, 0.45f, 0.45f, 0.6f);
     img.cornerRadius = 22.0f;
-    GameObject& arrow = Node(scene, o, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, glm::vec2(0.7f * size.x));
-    Icon(arrow, ControlSprites::Arrow(1), kInk).gameObject().transform().setLocalEulerAngles(
-        {0.0f, 0.0f, name[0] == 'F' ? 90.0f : -90.0f});
+    GameObject& arrow =
+        Node(scene, o, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, glm::vec2(0.7f * size.x));
+    Icon(arrow, ControlSprites::Arrow(1), kInk)
+        .gameObject()
+        .transform()
+        .setLocalEulerAngles({0.0f, 0.0f, name[0] == 'F' ? 90.0f : -90.0f});
     if (!working) return o;
     o.AddComponent<Button>().pressedColor = {0.75f, 0.75f, 0.75f, 1.0f};
     return o;
@@ -41,7 +44,8 @@ GameObject& Pedal(Scene& scene, GameObject& canvas, const char* name, glm::vec2 
 // A gauge bar: a dark track and a fill image over it, on a row of the top-left panel.
 Image& Bar(Scene& scene, GameObject& row, const char* name, glm::vec2 pos, glm::vec2 size,
            const glm::vec4& color) {
-    GameObject& track = Node(scene, row, std::string(name) + "Track", {0, 0.5f}, {0, 0.5f}, pos, size);
+    GameObject& track =
+        Node(scene, row, std::string(name) + "Track", {0, 0.5f}, {0, 0.5f}, pos, size);
     Icon(track, HudIcons::RoundedBar(), {0.0f, 0.0f, 0.0f, 0.55f});
     GameObject& fill = Node(scene, row, name, {0, 0.5f}, {0, 0.5f}, pos, size);
     Image& img = Icon(fill, HudIcons::RoundedBar(), color);
@@ -62,7 +66,8 @@ GameObject& Sign(Scene& scene, GameObject& row, const char* name, ImagePtr icon,
 }
 
 void TopLeft(Scene& scene, GameObject& canvas, HudRefs& h) {
-    GameObject& panel = Node(scene, canvas, "Readouts", {0, 1}, {0, 1}, {kMargin, -kMargin}, {470, 214});
+    GameObject& panel =
+        Node(scene, canvas, "Readouts", {0, 1}, {0, 1}, {kMargin, -kMargin}, {470, 214});
     Plate(panel, kPlate, 18.0f);
     GameObject& money = Node(scene, panel, "Gold", {0, 1}, {0, 1}, {16, -12}, {440, 56});
     GameObject& coin = Node(scene, money, "Coin", {0, 0.5f}, {0, 0.5f}, {0, 0}, {50, 50});
@@ -97,32 +102,39 @@ void RightSide(Scene& scene, GameObject& canvas, HudRefs& h) {
         static const char* kViews[] = {"FAR", "NEAR", "CAB"};
         Button& b = IconButton(scene, canvas, "CameraButton" + std::to_string(i + 1),
                                ControlSprites::Wheel(), {1, 1}, {1, 1}, {-kMargin, -kMargin}, kInk);
-        GameObject& label = Node(scene, b.gameObject(), "View", {0.5f, 0}, {0.5f, 1}, {0, -2}, {140, 28});
+        GameObject& label =
+            Node(scene, b.gameObject(), "View", {0.5f, 0}, {0.5f, 1}, {0, -2}, {140, 28});
         Label(scene, label, kViews[i], kSmall, TextAlign::UpperCenter);
         h.cameraButtons[i] = &b.gameObject();
     }
     const float x = -kMargin - kButton - 24.0f;
     h.pauseButton = &IconButton(scene, canvas, "PauseButton", HudIcons::Pause(), {1, 1}, {1, 1},
-                                {x, -kMargin}, kInk).gameObject();
+                                {x, -kMargin}, kInk)
+                         .gameObject();
     h.noMusicButton = &IconButton(scene, canvas, "NoMusicButton", HudIcons::Music(), {1, 1}, {1, 1},
-                                  {x - kButton - 24.0f, -kMargin}, kInk).gameObject();
+                                  {x - kButton - 24.0f, -kMargin}, kInk)
+                           .gameObject();
     h.musicButton = &IconButton(scene, canvas, "MusicButton", HudIcons::MusicOff(), {1, 1}, {1, 1},
-                                {x - kButton - 24.0f, -kMargin}, {1, 1, 1, 0.6f}).gameObject();
+                                {x - kButton - 24.0f, -kMargin}, {1, 1, 1, 0.6f})
+                         .gameObject();
     // The boost button sits over the pedals, where the thumb already is.
     const glm::vec2 boostAt{-kMargin - 20.0f, kMargin + kGas.y + 36.0f};
-    Button& boost = IconButton(scene, canvas, "ThunderButton", HudIcons::Lightning(), {1, 0}, {1, 0},
-                               boostAt, kGold);
+    Button& boost = IconButton(scene, canvas, "ThunderButton", HudIcons::Lightning(), {1, 0},
+                               {1, 0}, boostAt, kGold);
     boost.gameObject().GetComponent<Image>()->color = {0.55f, 0.42f, 0.05f, 0.85f};
     h.boostButton = &boost.gameObject();
-    GameObject& fake = Node(scene, canvas, "ThunderButtonFake", {1, 0}, {1, 0}, boostAt, glm::vec2(kButton));
+    GameObject& fake =
+        Node(scene, canvas, "ThunderButtonFake", {1, 0}, {1, 0}, boostAt, glm::vec2(kButton));
     Plate(fake, kPlate, 0.5f * kButton);
-    GameObject& glyph = Node(scene, fake, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, glm::vec2(0.58f * kButton));
+    GameObject& glyph =
+        Node(scene, fake, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, glm::vec2(0.58f * kButton));
     Icon(glyph, HudIcons::Lightning(), {1, 1, 1, 0.35f});
     h.boostButtonFake = &fake;
 }
 
 void Countdown(Scene& scene, GameObject& canvas, HudRefs& h) {
-    GameObject& o = Node(scene, canvas, "CountDownQuickDelivery", {0.5f, 1}, {0.5f, 1}, {0, -kMargin}, {250, 76});
+    GameObject& o = Node(scene, canvas, "CountDownQuickDelivery", {0.5f, 1}, {0.5f, 1},
+                         {0, -kMargin}, {250, 76});
     Plate(o, {0.35f, 0.12f, 0.45f, 0.78f}, 20.0f);
     GameObject& clock = Node(scene, o, "Clock", {0, 0.5f}, {0, 0.5f}, {16, 0}, {50, 50});
     Icon(clock, HudIcons::Clock(), kInk);
@@ -143,7 +155,8 @@ HudRefs BuildHud(Scene& scene) {
 
     h.forward = &Pedal(scene, canvas, "Forward", {-kMargin, kMargin}, kGas, kGreen, true);
     h.forward->AddComponent<ForwardButton>();
-    h.backward = &Pedal(scene, canvas, "Backward", {-kMargin - kGas.x - kPedalGap, kMargin}, kBrake, kRed, true);
+    h.backward = &Pedal(scene, canvas, "Backward", {-kMargin - kGas.x - kPedalGap, kMargin}, kBrake,
+                        kRed, true);
     h.backward->AddComponent<BackButton>();
     h.forwardFake = &Pedal(scene, canvas, "ForwardFake", {-kMargin, kMargin}, kGas, kGreen, false);
     h.backwardFake = &Pedal(scene, canvas, "BackwardFake", {-kMargin - kGas.x - kPedalGap, kMargin},

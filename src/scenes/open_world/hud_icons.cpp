@@ -19,7 +19,8 @@ ImagePtr Draw(int width, int height, Fn&& dist) {
     const float scale = 0.5f * std::min(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const glm::vec2 p((x + 0.5f - 0.5f * width) / scale, (0.5f * height - y - 0.5f) / scale);
+            const glm::vec2 p((x + 0.5f - 0.5f * width) / scale,
+                              (0.5f * height - y - 0.5f) / scale);
             const float a = std::clamp(0.5f - dist(p) * scale, 0.0f, 1.0f);
             img->rgba[(size_t(y) * width + x) * 4 + 3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
         }
@@ -37,7 +38,9 @@ float Line(glm::vec2 p, glm::vec2 a, glm::vec2 b, float r) {
     return glm::length(pa - ba * h) - r;
 }
 
-float Ring(glm::vec2 p, float radius, float width) { return std::abs(glm::length(p) - radius) - width; }
+float Ring(glm::vec2 p, float radius, float width) {
+    return std::abs(glm::length(p) - radius) - width;
+}
 
 float Note(glm::vec2 p, glm::vec2 head) {
     float d = glm::length((p - head) * glm::vec2(1.0f, 1.35f)) - 0.2f;
@@ -84,7 +87,8 @@ ImagePtr HudIcons::Lightning() {
 
 ImagePtr HudIcons::Pause() {
     static ImagePtr img = Draw(96, 96, [](glm::vec2 p) {
-        return std::min(Box(p, {-0.3f, 0}, {0.14f, 0.55f}, 0.05f), Box(p, {0.3f, 0}, {0.14f, 0.55f}, 0.05f));
+        return std::min(Box(p, {-0.3f, 0}, {0.14f, 0.55f}, 0.05f),
+                        Box(p, {0.3f, 0}, {0.14f, 0.55f}, 0.05f));
     });
     return img;
 }
@@ -127,7 +131,7 @@ ImagePtr HudIcons::Star() {
         const float a = std::atan2(p.x, p.y), wedge = glm::pi<float>() / n;
         const float f = std::fmod(std::fmod(a, 2.0f * wedge) + 2.0f * wedge, 2.0f * wedge);
         const float r = glm::length(p);
-        const glm::vec2 q(std::abs(f - wedge) , 0.0f);
+        const glm::vec2 q(std::abs(f - wedge), 0.0f);
         const glm::vec2 local(r * std::sin(q.x), r * std::cos(q.x));
         const glm::vec2 tip(0.0f, outer), notch(inner * std::sin(wedge), inner * std::cos(wedge));
         const glm::vec2 e = notch - tip, w = local - tip;
@@ -140,7 +144,9 @@ ImagePtr HudIcons::Star() {
 }
 
 ImagePtr HudIcons::RoundedBar() {
-    static ImagePtr img = Draw(256, 32, [](glm::vec2 p) { return Box(p, {0, 0}, {7.8f, 0.85f}, 0.85f); });
+    static ImagePtr img = Draw(256, 32, [](glm::vec2 p) {
+        return Box(p, {0, 0}, {7.8f, 0.85f}, 0.85f);
+    });
     return img;
 }
 

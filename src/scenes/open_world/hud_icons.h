@@ -15,7 +15,7 @@ struct HudIcons {
     static ImagePtr Clock();      ///< a clock face at ten past two
     static ImagePtr Crate();      ///< a crate with a cross brace
     static ImagePtr Star();
-    static ImagePtr RoundedBar(); ///< a rounded bar, for gauge tracks and fills
+    static ImagePtr RoundedBar();  ///< a rounded bar, for gauge tracks and fills
 };
 
 }  // namespace gh::ow

@@ -14,9 +14,18 @@ using V = glm::vec2;
 // Town streets run on a grid: T<row><column>, rows south to north at z = -180, -95, -10,
 // columns west to east at x = -250, -170, -90, -10.
 constexpr NodeDesc kNodes[] = {
-    {"T00", {-250, -180}}, {"T01", {-170, -180}}, {"T02", {-90, -180}}, {"T03", {-10, -180}},
-    {"T10", {-250, -95}},  {"T11", {-170, -95}},  {"T12", {-90, -95}},  {"T13", {-10, -95}},
-    {"T20", {-250, -10}},  {"T21", {-170, -10}},  {"T22", {-90, -10}},  {"T23", {-10, -10}},
+    {"T00", {-250, -180}},
+    {"T01", {-170, -180}},
+    {"T02", {-90, -180}},
+    {"T03", {-10, -180}},
+    {"T10", {-250, -95}},
+    {"T11", {-170, -95}},
+    {"T12", {-90, -95}},
+    {"T13", {-10, -95}},
+    {"T20", {-250, -10}},
+    {"T21", {-170, -10}},
+    {"T22", {-90, -10}},
+    {"T23", {-10, -10}},
     // Quick-delivery start places, on town streets.
     {"QuickStart", {-130, -95}, K::Marker},
     {"QS1", {-250, -52}, K::Marker},
@@ -131,15 +140,29 @@ constexpr V kViaWC1Site[] = {{-445, 0}};
 
 constexpr RoadDesc kRoads[] = {
     // Town streets.
-    {"T00", "T01", R::Street, {}}, {"T01", "T02", R::Street, {}}, {"T02", "T03", R::Street, {}},
-    {"T10", "T11", R::Street, {}}, {"T11", "QuickStart", R::Street, {}},
-    {"QuickStart", "T12", R::Street, {}}, {"T12", "T13", R::Street, {}},
-    {"T20", "QS4", R::Street, {}}, {"QS4", "T21", R::Street, {}}, {"T21", "T22", R::Street, {}},
-    {"T22", "QS2", R::Street, {}}, {"QS2", "T23", R::Street, {}},
-    {"T00", "T10", R::Street, {}}, {"T10", "QS1", R::Street, {}}, {"QS1", "T20", R::Street, {}},
-    {"T01", "T11", R::Street, {}}, {"T11", "T21", R::Street, {}},
-    {"T02", "QS3", R::Street, {}}, {"QS3", "T12", R::Street, {}}, {"T12", "T22", R::Street, {}},
-    {"T03", "QS5", R::Street, {}}, {"QS5", "T13", R::Street, {}}, {"T13", "T23", R::Street, {}},
+    {"T00", "T01", R::Street, {}},
+    {"T01", "T02", R::Street, {}},
+    {"T02", "T03", R::Street, {}},
+    {"T10", "T11", R::Street, {}},
+    {"T11", "QuickStart", R::Street, {}},
+    {"QuickStart", "T12", R::Street, {}},
+    {"T12", "T13", R::Street, {}},
+    {"T20", "QS4", R::Street, {}},
+    {"QS4", "T21", R::Street, {}},
+    {"T21", "T22", R::Street, {}},
+    {"T22", "QS2", R::Street, {}},
+    {"QS2", "T23", R::Street, {}},
+    {"T00", "T10", R::Street, {}},
+    {"T10", "QS1", R::Street, {}},
+    {"QS1", "T20", R::Street, {}},
+    {"T01", "T11", R::Street, {}},
+    {"T11", "T21", R::Street, {}},
+    {"T02", "QS3", R::Street, {}},
+    {"QS3", "T12", R::Street, {}},
+    {"T12", "T22", R::Street, {}},
+    {"T03", "QS5", R::Street, {}},
+    {"QS5", "T13", R::Street, {}},
+    {"T13", "T23", R::Street, {}},
     // The warehouse and the east road.
     {"T13", "E1", R::Street, {}},
     {"E1", "TruckStart", R::Gravel, {}},
@@ -226,7 +249,7 @@ constexpr RoadDesc kRoads[] = {
 
 constexpr PadDesc kPads[] = {
     {"Town", {-130, -95}, {140, 105}, 40.0f},
-    {"WarehouseYard", {70, -30}, {34, 40}, 30.0f},
+    {"WarehouseYard", {70, -25}, {34, 45}, 30.0f},
     {"Site", {-355, 150}, {115, 115}, 35.0f},
     {"BrickYard", {-410, -150}, {24, 18}, 25.0f},
 };
@@ -239,14 +262,14 @@ constexpr RoadSpot kSpots[] = {
 };
 
 constexpr BlockDesc kBlocks[] = {
-    {{-300, 114}, {-300, 90}}, {{-360, 114}, {-360, 90}}, {{-420, 114}, {-420, 90}},
+    {{-300, 114}, {-300, 90}},  {{-360, 114}, {-360, 90}},  {{-420, 114}, {-420, 90}},
     {{-300, 184}, {-300, 160}}, {{-360, 184}, {-360, 160}}, {{-420, 184}, {-420, 160}},
     {{-300, 254}, {-300, 230}}, {{-360, 254}, {-360, 230}}, {{-420, 254}, {-420, 230}},
 };
 
 constexpr std::string_view kMissionPlaces[] = {
-    "Farm",   "Harbour", "Quarry", "Village", "Sawmill",   "Depot",   "Orchard",
-    "Dairy",  "Mine",    "Camp",   "Chapel",  "FuelDepot", "HillFarm",
+    "Farm",  "Harbour", "Quarry", "Village", "Sawmill",   "Depot",    "Orchard",
+    "Dairy", "Mine",    "Camp",   "Chapel",  "FuelDepot", "HillFarm",
 };
 constexpr std::string_view kQuickStarts[] = {"QS1", "QS2", "QS3", "QS4", "QS5"};
 constexpr std::string_view kQuickEnds[] = {"Mill", "Pier", "RadioMast", "Ranch", "Lodge"};
@@ -254,15 +277,33 @@ constexpr std::string_view kLogZones[] = {"LogZone1", "LogZone2", "LogZone3"};
 
 }  // namespace
 
-std::span<const NodeDesc> Nodes() { return kNodes; }
-std::span<const RoadDesc> Roads() { return kRoads; }
-std::span<const PadDesc> Pads() { return kPads; }
-std::span<const RoadSpot> Spots() { return kSpots; }
-std::span<const BlockDesc> Blocks() { return kBlocks; }
-std::span<const std::string_view> MissionPlaces() { return kMissionPlaces; }
-std::span<const std::string_view> QuickStartPlaces() { return kQuickStarts; }
-std::span<const std::string_view> QuickEndPlaces() { return kQuickEnds; }
-std::span<const std::string_view> LogZones() { return kLogZones; }
+std::span<const NodeDesc> Nodes() {
+    return kNodes;
+}
+std::span<const RoadDesc> Roads() {
+    return kRoads;
+}
+std::span<const PadDesc> Pads() {
+    return kPads;
+}
+std::span<const RoadSpot> Spots() {
+    return kSpots;
+}
+std::span<const BlockDesc> Blocks() {
+    return kBlocks;
+}
+std::span<const std::string_view> MissionPlaces() {
+    return kMissionPlaces;
+}
+std::span<const std::string_view> QuickStartPlaces() {
+    return kQuickStarts;
+}
+std::span<const std::string_view> QuickEndPlaces() {
+    return kQuickEnds;
+}
+std::span<const std::string_view> LogZones() {
+    return kLogZones;
+}
 
 const NodeDesc& Node(std::string_view name) {
     for (const NodeDesc& n : kNodes)

@@ -35,7 +35,8 @@ MeshPtr Column(float radius, float height, int sides, float turn, const glm::vec
         b.AddQuad(p0 + lift, p1 + lift, p1 + up, p0 + up, wall);
         b.AddQuad(p0 + glm::vec3(0, 0.05f, 0), p1 + glm::vec3(0, 0.05f, 0), p1 + lift, p0 + lift,
                   band);
-        const glm::vec3 q0 = p0 * 0.78f + glm::vec3(0, 0.06f, 0), q1 = p1 * 0.78f + glm::vec3(0, 0.06f, 0);
+        const glm::vec3 q0 = p0 * 0.78f + glm::vec3(0, 0.06f, 0),
+                        q1 = p1 * 0.78f + glm::vec3(0, 0.06f, 0);
         AddUpQuad(b, q0, q1, p1 + glm::vec3(0, 0.06f, 0), p0 + glm::vec3(0, 0.06f, 0), band);
     }
     return b.Build();
@@ -52,8 +53,7 @@ MeshPtr Pin(const glm::vec4& colour) {
 MeshPtr Crate() {
     MeshBuilder b;
     b.AddBox({0, 0, 0}, glm::vec3(1.6f), palette::kCardboard);
-    for (float y : {-0.7f, 0.7f})
-        b.AddBox({0, y, 0}, {1.66f, 0.18f, 1.66f}, palette::kMarkerGreen);
+    for (float y : {-0.7f, 0.7f}) b.AddBox({0, y, 0}, {1.66f, 0.18f, 1.66f}, palette::kMarkerGreen);
     return b.Build();
 }
 
@@ -74,7 +74,8 @@ MeshPtr QuestionBox() {
     const glm::vec4 ink = palette::kPaintWhite;
     // A question mark on each side: hook, stem and dot.
     for (int side = 0; side < 4; ++side) {
-        b.setTransform(glm::rotate(glm::mat4(1.0f), glm::half_pi<float>() * side, glm::vec3(0, 1, 0)));
+        b.setTransform(
+            glm::rotate(glm::mat4(1.0f), glm::half_pi<float>() * side, glm::vec3(0, 1, 0)));
         const float z = 1.12f;
         b.AddBox({0, 0.62f, z}, {0.9f, 0.22f, 0.06f}, ink);
         b.AddBox({0.38f, 0.38f, z}, {0.22f, 0.5f, 0.06f}, ink);
@@ -162,7 +163,9 @@ GameObject& AddActivityVolume(Scene& scene, GameObject* parent, const std::strin
     return o;
 }
 
-MeshPtr MissionArrowMesh() { return MakeArrow(3.4f, 2.2f, 0.4f, palette::kArrow); }
+MeshPtr MissionArrowMesh() {
+    return MakeArrow(3.4f, 2.2f, 0.4f, palette::kArrow);
+}
 
 MeshPtr DowntownArrowMesh() {
     MeshBuilder b;

@@ -7,8 +7,8 @@ namespace gh {
 
 void MissionArrowAim::Update() {
     GameObject* construction = constructionDropOff.get();
-    GameObject* target = construction && construction->activeInHierarchy() ? construction
-                                                                            : cargoDropOff.get();
+    GameObject* target =
+        construction && construction->activeInHierarchy() ? construction : cargoDropOff.get();
     for (auto& a : arrows)
         if (DirectionalArrow* arrow = a.get()) arrow->target = target;
 }

@@ -44,15 +44,17 @@ Sounds BuildSounds(Scene& scene) {
     s.music->SetActive(false);  // the controller turns it on when the scene starts
     // These sound while their object is active.
     s.cash = &Sound(scene, root, "SunetCash", ClipLibrary::kCash, false, true).gameObject();
-    s.lowFuel = &Sound(scene, root, "LowFuelSound", ClipLibrary::kLowFuel, true, true, 0.7f).gameObject();
-    s.pumpBell = &Sound(scene, root, "PumpBellSound", ClipLibrary::kPumpBell, false, true).gameObject();
+    s.lowFuel =
+        &Sound(scene, root, "LowFuelSound", ClipLibrary::kLowFuel, true, true, 0.7f).gameObject();
+    s.pumpBell =
+        &Sound(scene, root, "PumpBellSound", ClipLibrary::kPumpBell, false, true).gameObject();
     for (GameObject* o : {s.cash, s.lowFuel, s.pumpBell}) o->SetActive(false);
     return s;
 }
 
 // Three chase views (far, near, cab) behind a camera switch, and the finished-block view.
-Cameras BuildCameras(Scene& scene, const WorldModel& world, const SiteObjects& site, GameObject& terrain,
-                     const HudRefs& hud, FollowActiveTruck& follow) {
+Cameras BuildCameras(Scene& scene, const WorldModel& world, const SiteObjects& site,
+                     GameObject& terrain, const HudRefs& hud, FollowActiveTruck& follow) {
     Cameras c;
     GameObject& root = scene.CreateObject("Cameras");
     const glm::vec3 origin = terrain.transform().position();
@@ -68,7 +70,8 @@ Cameras BuildCameras(Scene& scene, const WorldModel& world, const SiteObjects& s
         cam.nearClip = i == 2 ? 0.1f : 0.3f;
         auto& chase = o.AddComponent<ChaseCamera>(views[i]);
         chase.groundHeight = [ground, origin](const glm::vec3& p) -> std::optional<float> {
-            if (HeightfieldCollider* h = ground.get()) return h->HeightAt(p.x - origin.x, p.z - origin.z);
+            if (HeightfieldCollider* h = ground.get())
+                return h->HeightAt(p.x - origin.x, p.z - origin.z);
             return std::nullopt;
         };
         follow.views[i] = &chase;
@@ -96,7 +99,8 @@ Cameras BuildCameras(Scene& scene, const WorldModel& world, const SiteObjects& s
     // Each view's button shows while the view is on and switches to the next.
     static const char* kNext[] = {"SetCamera2", "SetCamera3", "SetCamera1"};
     for (int i = 0; i < 3; ++i)
-        if (auto* b = hud.cameraButtons[i]->GetComponent<Button>()) b->onClick.AddListener(&change, kNext[i]);
+        if (auto* b = hud.cameraButtons[i]->GetComponent<Button>())
+            b->onClick.AddListener(&change, kNext[i]);
     (void)site;
     return c;
 }

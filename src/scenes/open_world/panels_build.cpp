@@ -19,9 +19,9 @@ struct PanelDesc {
     const char* body;
     glm::vec4 accent;
     ImagePtr icon;
-    bool modal = true;       ///< dims and blocks the HUD behind it (the game is paused)
+    bool modal = true;  ///< dims and blocks the HUD behind it (the game is paused)
     glm::vec2 size{640, 380};
-    glm::vec2 at{0, 0};      ///< from the screen centre
+    glm::vec2 at{0, 0};  ///< from the screen centre
 };
 
 // A panel: a title bar in the accent colour with an icon, a body text, and room for
@@ -39,9 +39,11 @@ GameObject& Panel(Scene& scene, GameObject& canvas, const PanelDesc& d) {
     Plate(bar, d.accent, 24.0f);
     GameObject& icon = Node(scene, bar, "Icon", {0, 0.5f}, {0, 0.5f}, {22, 0}, {54, 54});
     Icon(icon, d.icon, kInk);
-    GameObject& title = Node(scene, bar, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 0}, {d.size.x - 120, 70});
+    GameObject& title =
+        Node(scene, bar, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 0}, {d.size.x - 120, 70});
     Label(scene, title, d.title, kBig, TextAlign::MiddleCenter).bold = true;
-    GameObject& body = Node(scene, box, "Body", {0.5f, 1}, {0.5f, 1}, {0, -100}, {d.size.x - 60, d.size.y - 220});
+    GameObject& body =
+        Node(scene, box, "Body", {0.5f, 1}, {0.5f, 1}, {0, -100}, {d.size.x - 60, d.size.y - 220});
     Label(scene, body, d.body, kText, TextAlign::MiddleCenter, {0.9f, 0.92f, 0.95f, 1.0f});
     root.SetActive(false);
     return root;
@@ -62,8 +64,9 @@ void BuildPanels(Scene& scene, HudRefs& h) {
     canvas.AddComponent<RectTransform>().Stretch();
     canvas.AddComponent<Canvas>().sortOrder = 10;
 
-    h.pauseMenu = &Panel(scene, canvas, {"PauseMenu", "PAUSED", "The road will wait.", kBlue,
-                                         HudIcons::Pause(), true, {640, 420}});
+    h.pauseMenu = &Panel(
+        scene, canvas,
+        {"PauseMenu", "PAUSED", "The road will wait.", kBlue, HudIcons::Pause(), true, {640, 420}});
     h.resumeButton = PanelButton(scene, *h.pauseMenu, "Resume", "RESUME", 0, kGreen, 200);
     h.restartButton = PanelButton(scene, *h.pauseMenu, "Restart", "RESTART", -1, kOrange, 180);
     h.menuButton = PanelButton(scene, *h.pauseMenu, "Menu", "MENU", 1, kRed, 180);
@@ -79,48 +82,84 @@ void BuildPanels(Scene& scene, HudRefs& h) {
     privacy.AddComponent<Image>().color = {1, 1, 1, 0.0f};  // the button's hit area
 
     h.constructionPanel =
-        &Panel(scene, canvas, {"ConstructionCompletePanel", "BLOCK FINISHED!",
-                               "The new flats are ready for their tenants.\nBonus paid: 2000 gold.",
-                               kOrange, HudIcons::Star(), false, {560, 330}, {0, -150}});
+        &Panel(scene, canvas,
+               {"ConstructionCompletePanel",
+                "BLOCK FINISHED!",
+                "The new flats are ready for their tenants.\nBonus paid: 2000 gold.",
+                kOrange,
+                HudIcons::Star(),
+                false,
+                {560, 330},
+                {0, -150}});
     h.constructionClose = PanelButton(scene, *h.constructionPanel, "Close", "GREAT", 0, kGreen);
     h.firstConstructionPanel =
-        &Panel(scene, canvas, {"FirstConstructionCompletePanel", "YOUR FIRST BLOCK",
-                               "Eight more plots are waiting.\nBring bricks from the brick yard.",
-                               kGold, HudIcons::Star(), false, {560, 330}, {0, 190}});
-    h.firstConstructionClose = PanelButton(scene, *h.firstConstructionPanel, "Close", "OK", 0, kGreen);
-    h.lastConstructionPanel =
-        &Panel(scene, canvas, {"LastConstructionCompletePanel", "SITE COMPLETE",
-                               "All nine blocks stand tall.\nThe town thanks you!", kGold,
-                               HudIcons::Star(), false, {600, 340}});
-    h.lastConstructionClose = PanelButton(scene, *h.lastConstructionPanel, "Close", "HURRAY", 0, kGreen);
+        &Panel(scene, canvas,
+               {"FirstConstructionCompletePanel",
+                "YOUR FIRST BLOCK",
+                "Eight more plots are waiting.\nBring bricks from the brick yard.",
+                kGold,
+                HudIcons::Star(),
+                false,
+                {560, 330},
+                {0, 190}});
+    h.firstConstructionClose =
+        PanelButton(scene, *h.firstConstructionPanel, "Close", "OK", 0, kGreen);
+    h.lastConstructionPanel = &Panel(scene, canvas,
+                                     {"LastConstructionCompletePanel",
+                                      "SITE COMPLETE",
+                                      "All nine blocks stand tall.\nThe town thanks you!",
+                                      kGold,
+                                      HudIcons::Star(),
+                                      false,
+                                      {600, 340}});
+    h.lastConstructionClose =
+        PanelButton(scene, *h.lastConstructionPanel, "Close", "HURRAY", 0, kGreen);
 
-    h.quickOffer = &Panel(scene, canvas, {"QuickDeliveryPanel", "QUICK DELIVERY",
-                                          "Rush a load of barrels across the map\nbefore the clock runs out.\nPays 1100 gold.",
-                                          kPurple, HudIcons::Clock()});
+    h.quickOffer = &Panel(
+        scene, canvas,
+        {"QuickDeliveryPanel", "QUICK DELIVERY",
+         "Rush a load of barrels across the map\nbefore the clock runs out.\nPays 1100 gold.",
+         kPurple, HudIcons::Clock()});
     h.quickAccept = PanelButton(scene, *h.quickOffer, "Accept", "ACCEPT", 1, kGreen);
     h.quickDecline = PanelButton(scene, *h.quickOffer, "Decline", "NOT NOW", -1, kRed);
-    h.quickDone = &Panel(scene, canvas, {"QuickDeliveryDonePanel", "ON TIME!",
-                                         "The barrels arrived in time.\n+1100 gold.", kGreen,
-                                         HudIcons::Coin()});
+    h.quickDone = &Panel(scene, canvas,
+                         {"QuickDeliveryDonePanel", "ON TIME!",
+                          "The barrels arrived in time.\n+1100 gold.", kGreen, HudIcons::Coin()});
     h.quickDoneClose = PanelButton(scene, *h.quickDone, "Close", "DRIVE ON", 0, kGreen);
-    h.timeUp = &Panel(scene, canvas, {"TimeIsUpPanel", "TIME IS UP",
-                                      "The barrels were too late.\nNo pay this time.", kRed,
-                                      HudIcons::Clock()});
+    h.timeUp = &Panel(scene, canvas,
+                      {"TimeIsUpPanel", "TIME IS UP",
+                       "The barrels were too late.\nNo pay this time.", kRed, HudIcons::Clock()});
     h.timeUpClose = PanelButton(scene, *h.timeUp, "Close", "OK", 0, kOrange);
 
-    h.refill = &Panel(scene, canvas, {"RefillPannel", "OUT OF FUEL",
-                                      "Fill the tank for 100 gold.\nGas stations fill it for free.",
-                                      kRed, HudIcons::FuelPump(), false, {600, 360}});
+    h.refill = &Panel(scene, canvas,
+                      {"RefillPannel",
+                       "OUT OF FUEL",
+                       "Fill the tank for 100 gold.\nGas stations fill it for free.",
+                       kRed,
+                       HudIcons::FuelPump(),
+                       false,
+                       {600, 360}});
     h.refillPay = PanelButton(scene, *h.refill, "Refill", "REFILL 100", 1, kGreen);
     h.refillMenu = PanelButton(scene, *h.refill, "Menu", "MENU", -1, kBlue);
-    h.refillConfirmed = &Panel(scene, canvas, {"RefillPannelConfirmed", "TANK FULL",
-                                               "100 gold paid. Drive on!", kGreen,
-                                               HudIcons::FuelPump(), false, {520, 300}});
+    h.refillConfirmed = &Panel(scene, canvas,
+                               {"RefillPannelConfirmed",
+                                "TANK FULL",
+                                "100 gold paid. Drive on!",
+                                kGreen,
+                                HudIcons::FuelPump(),
+                                false,
+                                {520, 300}});
     h.refillConfirmedClose = PanelButton(scene, *h.refillConfirmed, "Close", "OK", 0, kGreen);
 
-    h.ratePanel = &Panel(scene, canvas, {"RatePannel", "ENJOYING THE HAUL?",
-                                         "Tell other drivers: rate the game\nin the store.", kGold,
-                                         HudIcons::Star(), false, {600, 340}, {0, 120}});
+    h.ratePanel = &Panel(scene, canvas,
+                         {"RatePannel",
+                          "ENJOYING THE HAUL?",
+                          "Tell other drivers: rate the game\nin the store.",
+                          kGold,
+                          HudIcons::Star(),
+                          false,
+                          {600, 340},
+                          {0, 120}});
     h.rateButton = PanelButton(scene, *h.ratePanel, "Rate", "RATE", 1, kGreen);
     h.rateClose = PanelButton(scene, *h.ratePanel, "Close", "LATER", -1, kBlue);
 }

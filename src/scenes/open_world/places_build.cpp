@@ -93,53 +93,53 @@ void BuildYard(Builder& b, const NodeDesc& node, glm::vec2 out) {
     const glm::vec2 c = node.p;
     switch (YardOf(node.name)) {
         case Yard::Farm:
-            b.House(c + back * 20.0f, facing, 16, 11, 2, palette::kBrick, palette::kRoofGrey);
-            b.Cylinder(c + back * 18.0f + side * 14.0f, 2.6f, 11.0f, palette::kConcrete,
+            b.House(c + back * 23.0f, facing, 16, 11, 2, palette::kBrick, palette::kRoofGrey);
+            b.Cylinder(c + back * 21.0f + side * 14.0f, 2.6f, 11.0f, palette::kConcrete,
                        palette::kRoofRed);
             b.House(c + back * 10.0f - side * 17.0f, facing + 90.0f, 9, 7, 1, palette::kPlaster,
                     palette::kRoofRed);
             break;
         case Yard::Harbour:
-            b.House(c + back * 19.0f, facing, 14, 10, 1, palette::kWood, palette::kRoofGrey);
+            b.House(c + back * 23.0f, facing, 14, 10, 1, palette::kWood, palette::kRoofGrey);
             for (int k = 0; k < 3; ++k)
                 b.Model(MakeBuilding({3, 3, 1, 2.6f, palette::kPaintBlue, palette::kPaintBlue,
                                       palette::kPaintBlue, false, false}),
                         c + side * (12.0f + 3.4f * k) + back * 6.0f, facing, {3, 2.6f, 3});
             break;
         case Yard::Quarry:
-            b.House(c + back * 20.0f, facing, 12, 8, 1, palette::kSteel, palette::kRoofGrey, false);
-            b.Pile(c + side * 14.0f + back * 8.0f, 6.0f, palette::kRock);
-            b.Pile(c - side * 15.0f + back * 6.0f, 5.0f, palette::kGravel);
+            b.House(c + back * 23.0f, facing, 12, 8, 1, palette::kSteel, palette::kRoofGrey, false);
+            b.Pile(c + side * 19.0f + back * 8.0f, 6.0f, palette::kRock);
+            b.Pile(c - side * 18.0f + back * 6.0f, 5.0f, palette::kGravel);
             break;
         case Yard::Sawmill:
-            b.House(c + back * 20.0f, facing, 18, 10, 1, palette::kWood, palette::kRoofRed);
+            b.House(c + back * 23.0f, facing, 18, 10, 1, palette::kWood, palette::kRoofRed);
             b.Logs(c + side * 14.0f, facing);
             b.Logs(c - side * 14.0f, facing);
             break;
         case Yard::Depot:
-            b.Cylinder(c + back * 16.0f + side * 8.0f, 4.5f, 7.0f, palette::kPaintWhite,
+            b.Cylinder(c + back * 24.0f + side * 8.0f, 4.5f, 7.0f, palette::kPaintWhite,
                        palette::kSteel);
-            b.Cylinder(c + back * 16.0f - side * 8.0f, 4.5f, 7.0f, palette::kPaintWhite,
+            b.Cylinder(c + back * 24.0f - side * 8.0f, 4.5f, 7.0f, palette::kPaintWhite,
                        palette::kSteel);
             b.House(c - side * 17.0f, facing - 90.0f, 8, 6, 1, palette::kPaintRed,
                     palette::kRoofGrey, false);
             break;
         case Yard::Village:
             for (int k = -1; k <= 1; ++k)
-                b.House(c + back * 19.0f + side * (k * 13.0f), facing, 10, 8, 2,
+                b.House(c + back * 23.0f + side * (k * 13.0f), facing, 10, 8, 2,
                         k == 0 ? palette::kPlaster : palette::Rgb(226, 206, 150),
                         palette::kRoofRed);
             break;
         case Yard::Chapel:
-            b.House(c + back * 20.0f, facing, 9, 16, 2, palette::kPaintWhite, palette::kRoofGrey);
+            b.House(c + back * 23.0f, facing, 9, 16, 2, palette::kPaintWhite, palette::kRoofGrey);
             b.Model(MakeBuilding({4, 4, 5, 3.0f, palette::kPaintWhite, palette::kWindow,
                                   palette::kRoofGrey, true, false}),
-                    c + back * 10.0f, facing, {4, 15, 4});
+                    c + back * 21.0f + side * 8.0f, facing, {4, 15, 4});
             break;
         case Yard::Mast: {
-            b.House(c + back * 12.0f + side * 8.0f, facing, 6, 5, 1, palette::kConcrete,
+            b.House(c + back * 22.0f + side * 8.0f, facing, 6, 5, 1, palette::kConcrete,
                     palette::kRoofGrey, false);
-            const glm::vec3 base = b.world.terrain.Ground(c + back * 16.0f - side * 6.0f);
+            const glm::vec3 base = b.world.terrain.Ground(c + back * 24.0f - side * 10.0f);
             MeshBuilder& m = b.At(base);
             for (int k = 0; k < 8; ++k)
                 m.AddBox(base + glm::vec3(0, 2.5f + 5.0f * k, 0),
@@ -149,7 +149,7 @@ void BuildYard(Builder& b, const NodeDesc& node, glm::vec2 out) {
             break;
         }
         case Yard::Bricks:
-            b.House(c + back * 16.0f, facing, 14, 9, 1, palette::kBrick, palette::kRoofGrey, false);
+            b.House(c + back * 23.0f, facing, 14, 9, 1, palette::kBrick, palette::kRoofGrey, false);
             for (int k = 0; k < 4; ++k) {
                 const glm::vec2 p = c + side * (-12.0f + 8.0f * k) + back * 4.0f;
                 if (k == 1 || k == 2) continue;  // the way through to the pick-up
@@ -159,7 +159,7 @@ void BuildYard(Builder& b, const NodeDesc& node, glm::vec2 out) {
             }
             break;
         case Yard::Cabin:
-            b.House(c + back * 19.0f, facing, 10, 7, 1, palette::kWood, palette::kRoofGrey);
+            b.House(c + back * 23.0f, facing, 10, 7, 1, palette::kWood, palette::kRoofGrey);
             break;
     }
 }
@@ -174,7 +174,8 @@ void BuildStation(Builder& b, const NodeDesc& node, glm::vec2 along, float half)
     m.setTransform(Placed(base, heading));
     const float x = half + 1.6f, top = 7.2f;
     for (float sx : {-x, x})
-        for (float sz : {-6.0f, 6.0f}) m.AddBox({sx, 0.5f * top, sz}, {0.5f, top, 0.5f}, palette::kPaintRed);
+        for (float sz : {-6.0f, 6.0f})
+            m.AddBox({sx, 0.5f * top, sz}, {0.5f, top, 0.5f}, palette::kPaintRed);
     m.AddBox({0, top + 0.35f, 0}, {2 * x + 3.0f, 0.7f, 16.0f}, palette::kPaintWhite);
     m.AddBox({0, top + 0.35f, 0}, {2 * x + 3.1f, 0.3f, 16.1f}, palette::kPaintRed);
     for (float sx : {-x - 1.2f, x + 1.2f}) {

@@ -64,7 +64,9 @@ int RoadNetwork::nodeIndex(std::string_view name) const {
     return -1;
 }
 
-glm::vec2 RoadNetwork::nodePosition(int node) const { return Nodes()[node].p; }
+glm::vec2 RoadNetwork::nodePosition(int node) const {
+    return Nodes()[node].p;
+}
 
 void RoadNetwork::ShortestFrom(int from, std::vector<float>& dist, std::vector<int>& via) const {
     const float inf = std::numeric_limits<float>::infinity();
@@ -148,9 +150,9 @@ glm::vec2 RoadNetwork::SpotPosition(const RoadSpot& spot, glm::vec2* direction) 
 glm::vec2 RoadNetwork::ExitDirection(int node) const {
     if (roadsAt_[node].empty()) return {0.0f, 1.0f};
     const Road& r = roads_[roadsAt_[node].front()];
-    const glm::vec2 next = r.a == node ? r.points[std::min<size_t>(3, r.points.size() - 1)]
-                                       : r.points[r.points.size() - 1 -
-                                                  std::min<size_t>(3, r.points.size() - 1)];
+    const glm::vec2 next =
+        r.a == node ? r.points[std::min<size_t>(3, r.points.size() - 1)]
+                    : r.points[r.points.size() - 1 - std::min<size_t>(3, r.points.size() - 1)];
     return glm::normalize(next - nodePosition(node));
 }
 

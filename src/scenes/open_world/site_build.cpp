@@ -13,14 +13,14 @@ namespace gh::ow {
 
 namespace {
 
-constexpr float kWidth = 22.0f;   // along the street
+constexpr float kWidth = 22.0f;  // along the street
 constexpr float kDepth = 14.0f;
 constexpr float kStorey = 3.0f;
 constexpr int kFloors = 6;
 
 constexpr glm::vec4 kFinishedWalls[kBlocks] = {
-    palette::kPlaster,          palette::Rgb(226, 206, 150), palette::Rgb(180, 196, 206),
-    palette::Rgb(214, 170, 140), palette::kPlaster,          palette::Rgb(200, 214, 180),
+    palette::kPlaster,           palette::Rgb(226, 206, 150), palette::Rgb(180, 196, 206),
+    palette::Rgb(214, 170, 140), palette::kPlaster,           palette::Rgb(200, 214, 180),
     palette::Rgb(226, 206, 150), palette::Rgb(180, 196, 206), palette::Rgb(214, 170, 140)};
 
 // The raw frame of floors [from, to): columns and a slab on top of each.
@@ -86,7 +86,9 @@ MeshPtr Phase(int phase) {
     return b.Build();
 }
 
-float PhaseHeight(int phase) { return (phase == 1 ? 2 : phase == 2 ? 4 : kFloors) * kStorey; }
+float PhaseHeight(int phase) {
+    return (phase == 1 ? 2 : phase == 2 ? 4 : kFloors) * kStorey;
+}
 
 GameObject& Switchable(Scene& scene, GameObject& parent, const std::string& name,
                        const glm::vec3& pos, float heading, MeshPtr mesh, const MaterialPtr& m,
@@ -162,9 +164,9 @@ SiteObjects BuildSite(Scene& scene, const WorldModel& world, ChunkedMeshes& mesh
         const float heading = 180.0f;  // the front faces its street
         for (int p = 0; p < kPhases; ++p) {
             const float h = PhaseHeight(p + 1);
-            out.phases[b][p] = &Switchable(scene, root, "Faza" + std::to_string(p + 1) + "Bloc" + n,
-                                           base, heading, phases[p], material,
-                                           {kWidth, h, kDepth}, {0, 0.5f * h, 0});
+            out.phases[b][p] =
+                &Switchable(scene, root, "Faza" + std::to_string(p + 1) + "Bloc" + n, base, heading,
+                            phases[p], material, {kWidth, h, kDepth}, {0, 0.5f * h, 0});
         }
         BuildingDesc d;
         d.width = kWidth;
@@ -173,17 +175,18 @@ SiteObjects BuildSite(Scene& scene, const WorldModel& world, ChunkedMeshes& mesh
         d.floorHeight = kStorey;
         d.wall = kFinishedWalls[b];
         d.roof = palette::kRoofGrey;
-        out.finished[b] = &Switchable(scene, root, "Bloc" + n + "Gata", base, heading,
-                                      MakeBuilding(d), material, {kWidth, kFloors * kStorey, kDepth},
-                                      {0, 0.5f * kFloors * kStorey, 0});
+        out.finished[b] =
+            &Switchable(scene, root, "Bloc" + n + "Gata", base, heading, MakeBuilding(d), material,
+                        {kWidth, kFloors * kStorey, kDepth}, {0, 0.5f * kFloors * kStorey, 0});
         CraneDesc c;
         c.height = 30.0f + 2.0f * (b % 3);
         c.jibLength = 20.0f;
         c.hookDrop = 12.0f;
         // The crane stands beside the block with its jib over the plot.
-        out.cranes[b] = &Switchable(scene, root, "Crane" + n, base + glm::vec3(kWidth * 0.5f + 4.0f, 0, 6.0f),
-                                    -100.0f + 25.0f * (b % 3), MakeCrane(c), material,
-                                    {2.0f, c.height, 2.0f}, {0, 0.5f * c.height, 0});
+        out.cranes[b] =
+            &Switchable(scene, root, "Crane" + n, base + glm::vec3(kWidth * 0.5f + 4.0f, 0, 6.0f),
+                        -100.0f + 25.0f * (b % 3), MakeCrane(c), material, {2.0f, c.height, 2.0f},
+                        {0, 0.5f * c.height, 0});
         const glm::vec3 drop = world.terrain.Ground(block.dropOff);
         if (b == 0)
             out.firstDropOff = drop;

@@ -21,9 +21,10 @@ float Smoothstep(float e0, float e1, float x) {
     return t * t * (3.0f - 2.0f * t);
 }
 
+// Below 1 inside the lake; the shore wanders in and out with a little noise.
 float LakeEllipse(float x, float z) {
     const glm::vec2 d = (glm::vec2(x, z) - kLake.centre) / kLake.radii;
-    return glm::dot(d, d);
+    return glm::dot(d, d) * (1.0f + 0.22f * ValueNoise(x / 55.0f, z / 55.0f, 53));
 }
 
 // Distance from p to the rectangle (0 inside).
@@ -35,8 +36,8 @@ float OutsideRect(glm::vec2 p, glm::vec2 centre, glm::vec2 half) {
 float RectPads(float x, float z, float h) {
     for (const PadDesc& pad : Pads()) {
         const float level = TerrainGrid::Hills(pad.centre.x, pad.centre.y);
-        const float w = 1.0f - Smoothstep(0.0f, pad.falloff, OutsideRect({x, z}, pad.centre,
-                                                                        pad.halfSize));
+        const float w =
+            1.0f - Smoothstep(0.0f, pad.falloff, OutsideRect({x, z}, pad.centre, pad.halfSize));
         h = h + (level - h) * w;
     }
     return h;
@@ -69,7 +70,7 @@ float TerrainGrid::Hills(float x, float z) {
 
 bool TerrainGrid::InLake(float x, float z, float margin) {
     const glm::vec2 d = (glm::vec2(x, z) - kLake.centre) / (kLake.radii + glm::vec2(margin));
-    return glm::dot(d, d) < 1.0f && Hills(x, z) < kWaterLevel + 0.5f;
+    return glm::dot(d, d) < 1.4f && Hills(x, z) < kWaterLevel + 0.5f + 0.1f * margin;
 }
 
 float TerrainGrid::Pads(float x, float z, float h) const {
@@ -142,11 +143,16 @@ void TerrainGrid::CutRoads(const RoadNetwork& roads) {
                                                             : 0.0f;
         for (size_t i = 0; i + 1 < m; ++i) {
             const glm::vec2 a = road.points[i], b = road.points[i + 1];
-            const glm::vec2 lo = glm::min(a, b) - glm::vec2(reach), hi = glm::max(a, b) + glm::vec2(reach);
-            const int x0 = std::max(0, static_cast<int>(std::floor((lo.x - origin().x) / kCellSize)));
-            const int z0 = std::max(0, static_cast<int>(std::floor((lo.y - origin().y) / kCellSize)));
-            const int x1 = std::min(n_ - 1, static_cast<int>(std::ceil((hi.x - origin().x) / kCellSize)));
-            const int z1 = std::min(n_ - 1, static_cast<int>(std::ceil((hi.y - origin().y) / kCellSize)));
+            const glm::vec2 lo = glm::min(a, b) - glm::vec2(reach),
+                            hi = glm::max(a, b) + glm::vec2(reach);
+            const int x0 =
+                std::max(0, static_cast<int>(std::floor((lo.x - origin().x) / kCellSize)));
+            const int z0 =
+                std::max(0, static_cast<int>(std::floor((lo.y - origin().y) / kCellSize)));
+            const int x1 =
+                std::min(n_ - 1, static_cast<int>(std::ceil((hi.x - origin().x) / kCellSize)));
+            const int z1 =
+                std::min(n_ - 1, static_cast<int>(std::ceil((hi.y - origin().y) / kCellSize)));
             const glm::vec2 ab = b - a;
             const float len2 = std::max(glm::dot(ab, ab), 1e-6f);
             for (int iz = z0; iz <= z1; ++iz)
@@ -176,22 +182,10 @@ void TerrainGrid::CutRoads(const RoadNetwork& roads) {
             // Ruts and stones: a little noise on the running surface of unsealed roads.
             if (d < half) h += bestRough[k] * (2.0f * HashNoise(ix, iz, 5) - 1.0f);
             heights_[k] = h;
-            roadMask_[k] = 1.0f - Smoothstep(half - 0.5f, half + 1.5f, d);
+            // Painted only well inside the road strip drawn over it: the ground shows the
+            // road colour where the strip's edge cuts across a ground triangle.
+            roadMask_[k] = 1.0f - Smoothstep(half - 2.0f, half - 1.0f, d);
         }
-    // Yards are gravel too.
-    for (const NodeDesc& node : Nodes()) {
-        if (node.kind != NodeKind::Place) continue;
-        const glm::ivec2 c = glm::ivec2(glm::round((node.p - origin()) / kCellSize));
-        const int r = static_cast<int>(kYardRadius / kCellSize) + 1;
-        for (int iz = std::max(0, c.y - r); iz <= std::min(n_ - 1, c.y + r); ++iz)
-            for (int ix = std::max(0, c.x - r); ix <= std::min(n_ - 1, c.x + r); ++ix) {
-                const glm::vec2 p(origin().x + ix * kCellSize, origin().y + iz * kCellSize);
-                const float d = glm::distance(p, node.p);
-                if (d > kYardRadius) continue;
-                float& mask = roadMask_[index(ix, iz)];
-                mask = std::max(mask, 1.0f - Smoothstep(kYardRadius - 6.0f, kYardRadius, d));
-            }
-    }
 }
 
 float TerrainGrid::sample(int ix, int iz) const {

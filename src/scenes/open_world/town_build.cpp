@@ -18,9 +18,9 @@ constexpr std::array<float, 4> kStreetX = {-250.0f, -170.0f, -90.0f, -10.0f};
 constexpr std::array<float, 3> kStreetZ = {-180.0f, -95.0f, -10.0f};
 constexpr float kSetBack = 8.5f;  // street half width, kerb and a step
 
-constexpr glm::vec4 kWalls[] = {palette::kPlaster, palette::kBrick,
+constexpr glm::vec4 kWalls[] = {palette::kPlaster,           palette::kBrick,
                                 palette::Rgb(226, 206, 150), palette::Rgb(180, 196, 206),
-                                palette::kConcrete, palette::Rgb(214, 170, 140)};
+                                palette::kConcrete,          palette::Rgb(214, 170, 140)};
 
 struct Town {
     Scene& scene;
@@ -47,7 +47,8 @@ struct Town {
         BuildingDesc d;
         d.width = width;
         d.depth = depth;
-        d.floors = minFloors + static_cast<int>(HashNoise(seed, 7, 17) * (maxFloors - minFloors + 0.99f));
+        d.floors =
+            minFloors + static_cast<int>(HashNoise(seed, 7, 17) * (maxFloors - minFloors + 0.99f));
         d.wall = kWalls[static_cast<int>(HashNoise(seed, 3, 19) * 5.99f)];
         d.roof = HashNoise(seed, 5, 23) < 0.5f ? palette::kRoofRed : palette::kRoofGrey;
         d.gabled = d.floors <= 2 && HashNoise(seed, 9, 29) < 0.6f;
@@ -94,7 +95,8 @@ void Plaza(Town& t, int bx, int bz) {
               palette::Rgb(206, 196, 178));
     const glm::vec3 c(mid.x, y, mid.y);
     b.AddCylinder(c + glm::vec3(0, 0.4f, 0), 7.0f, 0.8f, 20, palette::kConcrete, palette::kWater);
-    b.AddCylinder(c + glm::vec3(0, 1.6f, 0), 1.0f, 2.4f, 10, palette::kConcrete, palette::kConcrete);
+    b.AddCylinder(c + glm::vec3(0, 1.6f, 0), 1.0f, 2.4f, 10, palette::kConcrete,
+                  palette::kConcrete);
     b.AddCylinder(c + glm::vec3(0, 2.9f, 0), 2.4f, 0.3f, 14, palette::kConcrete, palette::kWater);
     AddSolidBox(t.scene, t.solids, "Fountain", c + glm::vec3(0, 1.0f, 0), {12.0f, 2.0f, 12.0f});
     for (int k = 0; k < 8; ++k) {
@@ -103,14 +105,15 @@ void Plaza(Town& t, int bx, int bz) {
         b.AddBox(p + glm::vec3(0, 0.35f, 0), {2.4f, 0.7f, 2.4f}, palette::kBrick);
         b.AddCylinder(p + glm::vec3(0, 1.8f, 0), 0.22f, 2.4f, 6, palette::kTrunk, palette::kTrunk);
         b.AddSphere(p + glm::vec3(0, 4.2f, 0), 2.2f, 4, 7, palette::kLeaf);
-        const glm::vec3 bench = c + glm::vec3(std::cos(a + 0.39f) * 15.0f, 0.0f, std::sin(a + 0.39f) * 15.0f);
+        const glm::vec3 bench =
+            c + glm::vec3(std::cos(a + 0.39f) * 15.0f, 0.0f, std::sin(a + 0.39f) * 15.0f);
         b.AddBox(bench + glm::vec3(0, 0.45f, 0), {1.8f, 0.15f, 0.6f}, palette::kWood);
     }
 }
 
 void Warehouse(Town& t) {
     const glm::vec2 door = Node(PlaceNames::kWarehouse).p;
-    const glm::vec2 pos = door + glm::vec2(0.0f, 27.0f);
+    const glm::vec2 pos = door + glm::vec2(0.0f, 32.0f);
     BuildingDesc d;
     d.width = 46.0f;
     d.depth = 20.0f;

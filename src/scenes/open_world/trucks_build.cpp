@@ -41,9 +41,11 @@ void AddBoards(Scene& scene, GameObject& truck, const Bed& bed, const MaterialPt
         glm::vec3 centre, size;
     };
     const Board boards[] = {
-        {"BedSideLeft", {-0.5f * bed.width + 0.5f * kBoard, y, bed.back + 0.5f * length},
+        {"BedSideLeft",
+         {-0.5f * bed.width + 0.5f * kBoard, y, bed.back + 0.5f * length},
          {kBoard, kBoardHeight, length}},
-        {"BedSideRight", {0.5f * bed.width - 0.5f * kBoard, y, bed.back + 0.5f * length},
+        {"BedSideRight",
+         {0.5f * bed.width - 0.5f * kBoard, y, bed.back + 0.5f * length},
          {kBoard, kBoardHeight, length}},
         {"Tailgate", {0.0f, y, bed.back + 0.5f * kBoard}, {bed.width, kBoardHeight, kBoard}},
     };
@@ -65,7 +67,8 @@ GameObject& Barrels(Scene& scene, GameObject& truck, const Bed& bed) {
     MeshBuilder b;
     const float r = 0.3f, h = 0.9f;
     const int across = static_cast<int>((bed.width - 0.2f) / (2.0f * r + 0.05f));
-    const int along = std::min(3, static_cast<int>((bed.front - bed.back - 0.2f) / (2.0f * r + 0.05f)));
+    const int along =
+        std::min(3, static_cast<int>((bed.front - bed.back - 0.2f) / (2.0f * r + 0.05f)));
     for (int i = 0; i < across; ++i)
         for (int j = 0; j < along; ++j) {
             const glm::vec3 c((i - 0.5f * (across - 1)) * (2.0f * r + 0.05f), bed.top + 0.5f * h,
@@ -102,7 +105,8 @@ TruckSet BuildTrucks(Scene& scene, const glm::vec3& start, float headingDeg) {
         // boxes would pay twice at a drop-off. Only the chassis keeps the truck's tag; the
         // volumes that look for "Player" then hear of each truck once.
         for (GameObject* child : truck.children())
-            if (child->name != "Chassis" && child->GetComponent<Collider>()) child->tag = "Untagged";
+            if (child->name != "Chassis" && child->GetComponent<Collider>())
+                child->tag = "Untagged";
         // The wheels stand on the lake bed, not on the water.
         for (GameObject* child : truck.children())
             if (auto* wheel = child->GetComponent<WheelCollider>())
@@ -113,10 +117,12 @@ TruckSet BuildTrucks(Scene& scene, const glm::vec3& start, float headingDeg) {
         const float over = spec.cabCentre.y + 0.5f * spec.cabSize.y + 2.2f;
         out.trucks[n - 1] = &truck;
         out.chassis[n - 1] = truck.FindChild("Chassis");
-        out.missionArrows[n - 1] = &Arrow(scene, truck, "MissionArrow", mission, over, spec.cabCentre.z);
-        out.downTownArrows[n - 1] = &Arrow(scene, truck, "DownTownArrow", downtown, over, spec.cabCentre.z);
-        out.quickArrows[n - 1] = &Arrow(scene, truck, "QuickDeliveryArrow", quick, over + 0.6f,
-                                        spec.cabCentre.z);
+        out.missionArrows[n - 1] =
+            &Arrow(scene, truck, "MissionArrow", mission, over, spec.cabCentre.z);
+        out.downTownArrows[n - 1] =
+            &Arrow(scene, truck, "DownTownArrow", downtown, over, spec.cabCentre.z);
+        out.quickArrows[n - 1] =
+            &Arrow(scene, truck, "QuickDeliveryArrow", quick, over + 0.6f, spec.cabCentre.z);
         out.barrels[n - 1] = &Barrels(scene, truck, bed);
         out.barrels[n - 1]->SetActive(false);
         truck.SetActive(n == 1);

@@ -1,10 +1,10 @@
 #include "scenes/open_world/ui_parts.h"
 
 #include "engine/core/scene.h"
+#include "engine/render/palette.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/render/palette.h"
 
 namespace gh::ow {
 
@@ -48,8 +48,9 @@ Text& Label(Scene& scene, GameObject& node, const std::string& text, float size,
     return t;
 }
 
-Button& TextButton(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
-                   glm::vec2 anchor, glm::vec2 pos, glm::vec2 size, const glm::vec4& color) {
+Button& TextButton(Scene& scene, GameObject& parent, const std::string& name,
+                   const std::string& text, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
+                   const glm::vec4& color) {
     GameObject& o = Node(scene, parent, name, anchor, {0.5f, 0.5f}, pos, size);
     auto& img = o.AddComponent<Image>();
     img.color = color;
@@ -64,8 +65,8 @@ Button& IconButton(Scene& scene, GameObject& parent, const std::string& name, Im
     auto& plate = o.AddComponent<Image>();
     plate.color = ui::kPlate;
     plate.cornerRadius = 0.5f * ui::kButton;
-    GameObject& glyph = Node(scene, o, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                             glm::vec2(0.58f * ui::kButton));
+    GameObject& glyph =
+        Node(scene, o, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, glm::vec2(0.58f * ui::kButton));
     Icon(glyph, std::move(icon), tint);
     return o.AddComponent<Button>();
 }

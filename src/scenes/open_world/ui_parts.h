@@ -45,8 +45,9 @@ Image& Icon(GameObject& node, ImagePtr sprite, const glm::vec4& color);
 Text& Label(Scene& scene, GameObject& node, const std::string& text, float size, TextAlign align,
             const glm::vec4& color = ui::kInk);
 /// A button: a coloured rounded plate with a label, under `parent`.
-Button& TextButton(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
-                   glm::vec2 anchor, glm::vec2 pos, glm::vec2 size, const glm::vec4& color);
+Button& TextButton(Scene& scene, GameObject& parent, const std::string& name,
+                   const std::string& text, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
+                   const glm::vec4& color);
 /// A round icon button on a dark plate.
 Button& IconButton(Scene& scene, GameObject& parent, const std::string& name, ImagePtr icon,
                    glm::vec2 anchor, glm::vec2 pivot, glm::vec2 pos, const glm::vec4& tint);

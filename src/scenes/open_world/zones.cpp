@@ -61,7 +61,8 @@ MeshPtr Billboard() {
         const glm::vec3 c(-3.6f + 1.8f * k, 5.6f, 0.0f);
         for (int i = 0; i < 5; ++i) {  // a five-pointed star, both faces
             const float a0 = glm::half_pi<float>() + glm::two_pi<float>() * i / 5.0f;
-            const float a1 = a0 + glm::two_pi<float>() / 10.0f, am = a0 - glm::two_pi<float>() / 10.0f;
+            const float a1 = a0 + glm::two_pi<float>() / 10.0f,
+                        am = a0 - glm::two_pi<float>() / 10.0f;
             const glm::vec3 tip = c + glm::vec3(std::cos(a0), std::sin(a0), 0) * 0.75f;
             const glm::vec3 r = c + glm::vec3(std::cos(a1), std::sin(a1), 0) * 0.3f;
             const glm::vec3 l = c + glm::vec3(std::cos(am), std::sin(am), 0) * 0.3f;
@@ -81,8 +82,9 @@ MeshPtr Billboard() {
 
 GameObject& BuildDowntownZone(Scene& scene, GameObject& parent, const WorldModel& world,
                               const TruckObjects& downTownArrows) {
-    GameObject& zone = AddActivityVolume(scene, &parent, "DownTown", world.At(PlaceNames::kDowntown),
-                                         0.0f, {96.0f, 10.0f, 100.0f}, "Untagged", MarkerKind::Zone);
+    GameObject& zone =
+        AddActivityVolume(scene, &parent, "DownTown", world.At(PlaceNames::kDowntown), 0.0f,
+                          {96.0f, 10.0f, 100.0f}, "Untagged", MarkerKind::Zone);
     zone.AddComponent<DownTownCollider>().downTownArrows = downTownArrows;
     return zone;
 }
@@ -93,8 +95,9 @@ void BuildGasStations(Scene& scene, GameObject& parent, const WorldModel& world)
         if (nodes[i].kind != NodeKind::GasStation) continue;
         const float heading = WorldModel::HeadingOf(world.roads.ExitDirection(static_cast<int>(i)));
         const float width = 2.0f * RoadHalfWidth(RoadKind::Dirt) + 1.0f;
-        AddActivityVolume(scene, &parent, std::string(nodes[i].name), world.terrain.Ground(nodes[i].p),
-                          heading, {width, 4.0f, 14.0f}, "Untagged", MarkerKind::GasStation)
+        AddActivityVolume(scene, &parent, std::string(nodes[i].name),
+                          world.terrain.Ground(nodes[i].p), heading, {width, 4.0f, 14.0f},
+                          "Untagged", MarkerKind::GasStation)
             .AddComponent<GasStationBox>();
     }
 }
@@ -113,9 +116,9 @@ void BuildLogHazards(Scene& scene, GameObject& parent, const WorldModel& world) 
         glm::vec2 dir;
         const glm::vec2 at = world.roads.SpotPosition(Spot(name), &dir);
         const float heading = WorldModel::HeadingOf(dir);
-        GameObject& zone =
-            AddActivityVolume(scene, &parent, "LogHazard" + std::to_string(k), world.terrain.Ground(at),
-                              heading, {2.0f * half + 6.0f, 5.0f, 70.0f}, "Untagged", MarkerKind::Zone);
+        GameObject& zone = AddActivityVolume(
+            scene, &parent, "LogHazard" + std::to_string(k), world.terrain.Ground(at), heading,
+            {2.0f * half + 6.0f, 5.0f, 70.0f}, "Untagged", MarkerKind::Zone);
         // Logs across the right-hand lane; the other lane stays open to steer round them.
         GameObject& logs = scene.CreateObject("Butuci" + std::to_string(k), &parent);
         const glm::vec2 side(dir.y, -dir.x);
@@ -146,9 +149,9 @@ RateGameOpenWorld& BuildRateZone(Scene& scene, GameObject& parent, const WorldMo
     glm::vec2 dir;
     const glm::vec2 at = world.roads.SpotPosition(Spot(kRateZone), &dir);
     const float heading = WorldModel::HeadingOf(dir);
-    GameObject& zone = AddActivityVolume(scene, &parent, "RateBox", world.terrain.Ground(at), heading,
-                                         {2.0f * RoadHalfWidth(RoadKind::Dirt) + 4.0f, 6.0f, 6.0f},
-                                         "Untagged", MarkerKind::Zone);
+    GameObject& zone = AddActivityVolume(
+        scene, &parent, "RateBox", world.terrain.Ground(at), heading,
+        {2.0f * RoadHalfWidth(RoadKind::Dirt) + 4.0f, 6.0f, 6.0f}, "Untagged", MarkerKind::Zone);
     zone.AddComponent<DestroyRateBox>().RatePannel = ratePanel;
     // The billboard goes with the zone once the prompt is answered.
     const glm::vec2 side(dir.y, -dir.x);
