@@ -15,8 +15,6 @@ namespace gh::ow {
 namespace {
 
 constexpr float kCap = 50.0f / CarController::kMph;  // m/s at the 50 mph cap
-// A fair average over a real drive: bends, junctions and hills keep it well under the cap.
-constexpr float kAverage = 30.0f / CarController::kMph;
 
 struct Map {
     RoadNetwork roads;
@@ -57,23 +55,23 @@ TEST(OpenWorldMap, EveryDeliveryIsARealDriveOverTheRoads) {
     }
 }
 
-// A tank filled at the station by the warehouse reaches every drop-off and a station after
-// it; and from any station the warehouse and its station are in reach, even driven slowly.
+// A truck that filled up at any station can fetch any load at the warehouse, deliver it and
+// reach a station after, driven at a steady 25 mph (bends, junctions and turns included).
 TEST(OpenWorldMap, NoMissionRouteStrandsATruck) {
     const Map& m = TheMap();
-    const float reach = kTankSeconds * kAverage;
-    const float toWarehouse = m.roads.Distance("GasEast", PlaceNames::kWarehouse);
-    for (std::string_view place : MissionPlaces()) {
-        const float trip =
-            toWarehouse + m.roads.Distance(PlaceNames::kWarehouse, place) + m.NearestStation(place);
-        EXPECT_LT(trip, reach) << place;
+    const float reach = kTankSeconds * 25.0f / CarController::kMph;
+    float worst = 0.0f;
+    for (const NodeDesc& s : Nodes()) {
+        if (s.kind != NodeKind::GasStation) continue;
+        for (std::string_view place : MissionPlaces())
+            worst = std::max(worst, m.roads.Distance(s.name, PlaceNames::kWarehouse) +
+                                        m.roads.Distance(PlaceNames::kWarehouse, place) +
+                                        m.NearestStation(place));
     }
-    for (const NodeDesc& n : Nodes()) {
-        if (n.kind != NodeKind::GasStation) continue;
-        EXPECT_LT(m.roads.Distance(n.name, PlaceNames::kWarehouse) + toWarehouse, reach) << n.name;
-    }
+    EXPECT_LT(worst, reach);
+    // The construction runs: brick yard to the furthest plot and back, and on to a station.
     const float site = m.roads.Distance(PlaceNames::kBrickYard, "SiteR3W");
-    EXPECT_LT(2.0f * site + m.NearestStation(PlaceNames::kBrickYard), reach);
+    EXPECT_LT(2.0f * site + m.NearestStation(PlaceNames::kBrickYard), 0.5f * reach);
 }
 
 TEST(OpenWorldMap, RoadsAndYardsAreDryAndDrivable) {

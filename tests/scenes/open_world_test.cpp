@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/heightfield_collider.h"
 #include "engine/physics/rigid_body.h"
@@ -25,6 +26,7 @@
 #include "scenes/open_world/cargo_bed.h"
 #include "scenes/open_world/map_tables.h"
 #include "scenes/open_world/road_network.h"
+#include "scenes/open_world/world_model.h"
 #include "scenes/open_world/route_driver.h"
 #include "scenes/open_world/route_plan.h"
 #include "scenes/scene_check.h"
@@ -116,6 +118,20 @@ TEST(OpenWorldScene, EveryReferenceIsSetAndTheSceneIsWiredAsItStarts) {
     const size_t coins = w.scene().FindObjectsOfType<Coin>().size();
     EXPECT_GE(coins, 200u);
     EXPECT_LE(coins, 500u);
+    // Nothing solid stands on a road: buildings, pillars, trees and rocks keep off them.
+    const ow::WorldModel world;
+    for (const char* group : {"TownSolids", "PlaceSolids", "TreeSolids", "BuildingSite"})
+        for (GameObject* solid : w.Get(group).children()) {
+            auto* box = solid->GetComponent<BoxCollider>();
+            if (!box) continue;
+            const glm::mat4 m = solid->transform().worldMatrix();
+            const glm::vec3 h = 0.5f * box->size();
+            for (glm::vec3 corner : {glm::vec3(h.x, 0, h.z), glm::vec3(-h.x, 0, h.z), glm::vec3(h.x, 0, -h.z),
+                                     glm::vec3(-h.x, 0, -h.z)}) {
+                const glm::vec3 p = glm::vec3(m * glm::vec4(box->center() + corner, 1.0f));
+                EXPECT_GT(world.roads.DistanceToRoad({p.x, p.z}), 5.4f) << solid->path() << " at " << p.x << "," << p.z;
+            }
+        }
     // Every button does something.
     for (Button* b : w.scene().FindObjectsOfType<Button>(true)) {
         const std::string path = b->gameObject().path();

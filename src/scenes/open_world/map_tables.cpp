@@ -86,7 +86,7 @@ constexpr NodeDesc kNodes[] = {
     // Cargo drop-offs: mission 1's place, then spawn1..spawn12.
     {"Farm", {-150, 355}, K::Place},
     {"Harbour", {262, 228}, K::Place},
-    {"Quarry", {-400, -480}, K::Place},
+    {"Quarry", {-412, -392}, K::Place},
     {"Village", {610, -90}, K::Place},
     {"Sawmill", {-195, 540}, K::Place},
     {"Depot", {350, -470}, K::Place},
@@ -96,7 +96,7 @@ constexpr NodeDesc kNodes[] = {
     {"Camp", {440, 615}, K::Place},
     {"Chapel", {-445, 515}, K::Place},
     {"FuelDepot", {565, -385}, K::Place},
-    {"HillFarm", {115, 545}, K::Place},
+    {"HillFarm", {205, 558}, K::Place},
     // Quick-delivery drop-offs.
     {"Mill", {-555, 200}, K::Place},
     {"Pier", {300, 480}, K::Place},
@@ -199,7 +199,6 @@ constexpr RoadDesc kRoads[] = {
     {"T10", "WC1", R::Dirt, kViaT10WC1},
     {"WC1", "GasWest", R::Dirt, kViaWC1GasWest},
     {"GasWest", "W2", R::Dirt, {}},
-    {"GasWest", "W3", R::Dirt, {}},
     {"T01", "SC1", R::Dirt, kViaT01SC1},
     {"SC1", "GasSouth", R::Dirt, kViaSC1GasSouth},
     {"GasSouth", "S1", R::Dirt, {}},

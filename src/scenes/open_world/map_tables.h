@@ -10,8 +10,9 @@ namespace gh::ow {
 constexpr float kHalfSize = 768.0f;  ///< the terrain spans [-kHalfSize, kHalfSize] both ways
 constexpr float kCellSize = 4.0f;    ///< terrain sample spacing
 constexpr float kWaterLevel = -1.2f;
-/// Seconds of driving a full tank lasts: enough for any delivery and on to a gas station.
-constexpr float kTankSeconds = 180.0f;
+/// Seconds of driving a full tank lasts: from any gas station to the warehouse, on to any
+/// drop-off and to the station nearest it, at a steady 25 mph.
+constexpr float kTankSeconds = 260.0f;
 
 /// The lake: an ellipse; its floor lies below kWaterLevel inside.
 struct LakeDesc {

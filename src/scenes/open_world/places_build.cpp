@@ -172,7 +172,7 @@ void BuildStation(Builder& b, const NodeDesc& node, glm::vec2 along, float half)
     const glm::vec3 base = b.world.terrain.Ground(node.p);
     MeshBuilder& m = b.At(base);
     m.setTransform(Placed(base, heading));
-    const float x = half + 1.6f, top = 7.2f;
+    const float x = half + 2.6f, top = 7.2f;
     for (float sx : {-x, x})
         for (float sz : {-6.0f, 6.0f})
             m.AddBox({sx, 0.5f * top, sz}, {0.5f, top, 0.5f}, palette::kPaintRed);
@@ -212,7 +212,7 @@ void BuildPlaces(Scene& scene, const WorldModel& world, ChunkedMeshes& meshes) {
         if (node.kind == NodeKind::Place && node.name != PlaceNames::kWarehouse)
             BuildYard(b, node, world.roads.ExitDirection(static_cast<int>(i)));
         if (node.kind == NodeKind::GasStation)
-            BuildStation(b, node, world.roads.ExitDirection(static_cast<int>(i)),
+            BuildStation(b, node, world.roads.ThroughDirection(static_cast<int>(i)),
                          RoadHalfWidth(RoadKind::Dirt));
     }
 }

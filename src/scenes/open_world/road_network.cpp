@@ -17,13 +17,14 @@ glm::vec2 CatmullRom(glm::vec2 p0, glm::vec2 p1, glm::vec2 p2, glm::vec2 p3, flo
                    (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3);
 }
 
-std::vector<glm::vec2> Smooth(const std::vector<glm::vec2>& control) {
+// The curve through `control`; `before` and `after` are the neighbours beyond its ends
+// (the ends themselves when the road stops there), which set the tangents at the ends.
+std::vector<glm::vec2> Smooth(const std::vector<glm::vec2>& control, glm::vec2 before, glm::vec2 after) {
     std::vector<glm::vec2> out{control.front()};
     const size_t n = control.size();
     for (size_t i = 0; i + 1 < n; ++i) {
-        // The ends repeat so the curve starts and stops at its nodes.
-        glm::vec2 p0 = control[i == 0 ? 0 : i - 1], p1 = control[i], p2 = control[i + 1];
-        glm::vec2 p3 = control[std::min(i + 2, n - 1)];
+        glm::vec2 p0 = i == 0 ? before : control[i - 1], p1 = control[i], p2 = control[i + 1];
+        glm::vec2 p3 = i + 2 < n ? control[i + 2] : after;
         const int steps =
             std::max(1, static_cast<int>(std::ceil(glm::distance(p1, p2) / RoadNetwork::kStep)));
         for (int k = 1; k <= steps; ++k)
@@ -37,6 +38,7 @@ std::vector<glm::vec2> Smooth(const std::vector<glm::vec2>& control) {
 RoadNetwork::RoadNetwork() {
     const auto nodes = Nodes();
     roadsAt_.resize(nodes.size());
+    std::vector<std::vector<glm::vec2>> controls;
     for (const RoadDesc& d : ow::Roads()) {
         Road r;
         r.a = nodeIndex(d.a);
@@ -46,14 +48,27 @@ RoadNetwork::RoadNetwork() {
         std::vector<glm::vec2> control{nodes[r.a].p};
         control.insert(control.end(), d.via.begin(), d.via.end());
         control.push_back(nodes[r.b].p);
-        r.points = Smooth(control);
-        r.along.resize(r.points.size());
-        r.along[0] = 0.0f;
-        for (size_t i = 1; i < r.points.size(); ++i)
-            r.along[i] = r.along[i - 1] + glm::distance(r.points[i - 1], r.points[i]);
+        controls.push_back(std::move(control));
         roadsAt_[r.a].push_back(static_cast<int>(roads_.size()));
         roadsAt_[r.b].push_back(static_cast<int>(roads_.size()));
         roads_.push_back(std::move(r));
+    }
+    // Where exactly two roads meet (a station, a mark on a street) they run on as one curve;
+    // elsewhere each road leaves its node heading for its next bend.
+    auto beyond = [&](size_t ri, int node) {
+        const glm::vec2 at = nodes[node].p;
+        if (roadsAt_[node].size() != 2) return at;
+        const size_t other = roadsAt_[node][0] == static_cast<int>(ri) ? roadsAt_[node][1] : roadsAt_[node][0];
+        const auto& c = controls[other];
+        return roads_[other].a == node ? c[1] : c[c.size() - 2];
+    };
+    for (size_t i = 0; i < roads_.size(); ++i) {
+        Road& r = roads_[i];
+        r.points = Smooth(controls[i], beyond(i, r.a), beyond(i, r.b));
+        r.along.resize(r.points.size());
+        r.along[0] = 0.0f;
+        for (size_t k = 1; k < r.points.size(); ++k)
+            r.along[k] = r.along[k - 1] + glm::distance(r.points[k - 1], r.points[k]);
     }
 }
 
@@ -154,6 +169,48 @@ glm::vec2 RoadNetwork::ExitDirection(int node) const {
         r.a == node ? r.points[std::min<size_t>(3, r.points.size() - 1)]
                     : r.points[r.points.size() - 1 - std::min<size_t>(3, r.points.size() - 1)];
     return glm::normalize(next - nodePosition(node));
+}
+
+glm::vec2 RoadNetwork::ThroughDirection(int node) const {
+    if (roadsAt_[node].size() != 2) return ExitDirection(node);
+    auto out = [&](int ri) {
+        const Road& r = roads_[ri];
+        const size_t k = std::min<size_t>(5, r.points.size() - 1);  // some 10 m along
+        const glm::vec2 far = r.a == node ? r.points[k] : r.points[r.points.size() - 1 - k];
+        return glm::normalize(far - nodePosition(node));
+    };
+    return glm::normalize(out(roadsAt_[node][1]) - out(roadsAt_[node][0]));
+}
+
+float RoadNetwork::DistanceToRoad(glm::vec2 p) const {
+    float best = std::numeric_limits<float>::infinity();
+    for (const Road& r : roads_)
+        for (size_t i = 0; i + 1 < r.points.size(); ++i) {
+            const glm::vec2 a = r.points[i], ab = r.points[i + 1] - a;
+            const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.0f, 1.0f);
+            best = std::min(best, glm::distance(p, a + ab * t));
+        }
+    return best;
+}
+
+std::vector<glm::vec2> RoadNetwork::RoadAhead(int node, glm::vec2 dir, float length) const {
+    std::vector<glm::vec2> best;
+    float bestDot = 0.5f;  // within 60 degrees of straight on
+    for (int ri : roadsAt_[node]) {
+        std::vector<glm::vec2> pts = roads_[ri].points;
+        if (roads_[ri].b == node) std::reverse(pts.begin(), pts.end());
+        if (pts.size() < 3) continue;
+        const float d = glm::dot(glm::normalize(pts[2] - pts[0]), dir);
+        if (d <= bestDot) continue;
+        bestDot = d;
+        best.clear();
+        float along = 0.0f;
+        for (size_t i = 0; i < pts.size() && along <= length; ++i) {
+            if (i > 0) along += glm::distance(pts[i - 1], pts[i]);
+            best.push_back(pts[i]);
+        }
+    }
+    return best;
 }
 
 }  // namespace gh::ow

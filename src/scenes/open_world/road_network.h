@@ -42,6 +42,14 @@ public:
     glm::vec2 SpotPosition(const RoadSpot& spot, glm::vec2* direction = nullptr) const;
     /// Unit direction in which the first road at `node` leaves it (a yard's way out).
     glm::vec2 ExitDirection(int node) const;
+    /// Direction of travel through a node two roads meet at (the first road's way in to the
+    /// second road's way out); a node at a road's end gives its exit direction.
+    glm::vec2 ThroughDirection(int node) const;
+    /// Distance from `p` to the nearest centreline of any road.
+    float DistanceToRoad(glm::vec2 p) const;
+    /// The first `length` metres of the road leaving `node` most nearly along `dir`, from the
+    /// node out; empty when no road leaves that way.
+    std::vector<glm::vec2> RoadAhead(int node, glm::vec2 dir, float length) const;
 
 private:
     // Per node: the shortest distances to every node and the road used to arrive there.

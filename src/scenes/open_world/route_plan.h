@@ -8,10 +8,10 @@
 
 namespace gh::ow {
 
-/// The drive through `stops` in order along the roads, as ground-plane points. Where a
-/// stop is a yard at the end of a spur the route loops round inside the yard and leaves
-/// the way it came; `loopRadius` is the loop's radius.
+/// The drive through `stops` in order along the roads, as ground-plane points. Where the
+/// drive turns back at a stop it makes a keyhole turn of `loopRadius`: inside the yard when
+/// the stop is a yard, else on the road just beyond the stop.
 std::vector<glm::vec2> PlanRoute(const RoadNetwork& roads, std::span<const std::string_view> stops,
-                                 float loopRadius = 8.0f);
+                                 float loopRadius = 6.5f);
 
 }  // namespace gh::ow
