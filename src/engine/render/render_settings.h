@@ -17,7 +17,7 @@ public:
     float fogStart = 0.0f;
     float fogEnd = 0.0f;
     /// Shadows cover this far from the camera (high setting only).
-    float shadowDistance = 70.0f;
+    float shadowDistance = 50.0f;
 };
 
 }  // namespace gh

@@ -31,7 +31,7 @@ public:
     /// Draws a UI list over the current frame (Draw does this with the UI system's list).
     void DrawUiList(const UiDrawList& list);
     const RenderStats& stats() const;
-    /// Shadow-map side in texels (default 2048).
+    /// Shadow-map side in texels (default 1536).
     void setShadowMapSize(int texels);
 
 private:
