@@ -1,5 +1,6 @@
 // Builders of the scenes still to come. Each moves to its own file when it is built.
 #include "scenes/scene_builders.h"
+#include "scenes/test_track.h"
 
 namespace gh {
 
@@ -9,6 +10,6 @@ const SceneBuilder BuildOpenWorldScene;
 
 SceneBuilder CareerLevelBuilder(int) { return {}; }
 
-std::vector<SceneEntry> ExtraScenes() { return {}; }
+std::vector<SceneEntry> ExtraScenes() { return TestTrackScenes(1); }
 
 }  // namespace gh

@@ -17,11 +17,11 @@ void GasStationBox::Start() {
 }
 
 void GasStationBox::OnTriggerEnter(Collider& other) {
-    if (other.gameObject().tag == "Player") charging = true;
+    if (presence_.Enter(other)) charging = true;
 }
 
 void GasStationBox::OnTriggerExit(Collider& other) {
-    if (other.gameObject().tag == "Player") charging = false;
+    if (presence_.Exit(other)) charging = false;
 }
 
 }  // namespace gh

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
+#include "game/openworld/truck_presence.h"
 
 namespace gh {
 
@@ -12,7 +13,11 @@ public:
     void Start() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void OnDisable() override { presence_.Clear(); }
     const char* typeName() const override { return "GasStationBox"; }
+
+private:
+    TruckPresence presence_;
 };
 
 }  // namespace gh

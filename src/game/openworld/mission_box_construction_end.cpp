@@ -24,7 +24,7 @@ void MissionBoxConstructionEnd::Start() {
 }
 
 void MissionBoxConstructionEnd::OnTriggerEnter(Collider& other) {
-    if (other.gameObject().tag != "Player") return;
+    if (!presence_.Enter(other)) return;  // once per truck, however many colliders
     if (AudioSource* s = audioSource.get()) s->PlayOneShot(missionCompletedSound, 0.8f);
     Invoke("HideBox", kHideDelay);
     ScoringSystem::levelScore = 0;

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "game/openworld/object_refs.h"
+#include "game/openworld/truck_presence.h"
 #include "game/reference_check.h"
 
 namespace gh {
@@ -34,12 +35,17 @@ public:
 
     void Start() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override { presence_.Exit(other); }
+    void OnDisable() override { presence_.Clear(); }
     void ListOperations(OperationList& ops) override;
     void ListUnsetReferences(std::vector<std::string>& missing) const override;
     const char* typeName() const override { return "MissionBoxConstructionEnd"; }
 
     /// Hides the drop-off; scheduled by name one second after each delivery.
     void HideBox();
+
+private:
+    TruckPresence presence_;
 };
 
 }  // namespace gh

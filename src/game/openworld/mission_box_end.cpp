@@ -28,7 +28,7 @@ void MissionBoxEnd::Start() {
 }
 
 void MissionBoxEnd::OnTriggerEnter(Collider& other) {
-    if (other.gameObject().tag != "Player") return;
+    if (!presence_.Enter(other)) return;  // once per truck, however many colliders
     TotalScoreOpenWorld::totalScoreOpenWorld += kReward;
     SaveRecord();
     if (AudioSource* s = audioSource.get()) s->PlayOneShot(missionCompletedSound, 0.8f);

@@ -21,7 +21,7 @@ void QuickDeliveryEnd::Start() {
 }
 
 void QuickDeliveryEnd::OnTriggerEnter(Collider& other) {
-    if (other.gameObject().tag != "Player") return;
+    if (!presence_.Enter(other)) return;  // once per truck, however many colliders
     SetActive(quickDeliveryEndPanel, true);
     TotalScoreOpenWorld::totalScoreOpenWorld += kReward;
     SetActive(quickDeliveryBox, true);

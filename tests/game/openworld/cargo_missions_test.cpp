@@ -65,6 +65,9 @@ TEST(CargoMissions, PickupShowsTheRouteAndDeliveryPaysMovesAndHides) {
     w.Enter("Warehouse");
     EXPECT_TRUE(w.Active("DropOff")) << "the next pick-up shows it again at its new place";
     EXPECT_EQ(ActiveCargo(w), 2);
+    // It was hidden with the truck inside (no exit for that): the truck arrives afresh.
+    w.Enter("DropOff");
+    EXPECT_EQ(TotalScoreOpenWorld::totalScoreOpenWorld, 4500);
 }
 
 TEST(CargoMissions, TwelveLoadsInOrderThenTheTruckLeavesEmptyAndStillEarns) {

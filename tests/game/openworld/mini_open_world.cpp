@@ -1,6 +1,7 @@
 #include "game/openworld/mini_open_world.h"
 
 #include <cassert>
+#include <tuple>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -106,12 +107,19 @@ void BuildMiniOpenWorld(Scene& scene) {
     AudioSource& sharedSound = b.Sound(b.Obj("SharedSound"));
 
     // Trucks 2..14 start inactive, as a scene entered without the garage would have them.
+    // Each is built as the truck prefab builds it: a body with two colliders tagged
+    // "Player", so every volume hears two pairs from one truck.
     TruckObjects trucks;
     for (int n = 1; n <= 14; ++n) {
         GameObject& truck = b.Obj(N("Truck", n), n == 1, {0, 0, -500});
         truck.tag = "Player";
-        truck.AddComponent<BoxCollider>().setSize({2.5f, 3.0f, 8.0f});
         truck.AddComponent<RigidBody>().setKinematic(true);
+        for (auto [part, z, length] : {std::tuple{"Chassis", -1.0f, 6.0f}, {"Cab", 3.0f, 2.0f}}) {
+            GameObject& box = scene.CreateObject(part, &truck);
+            box.tag = "Player";
+            box.transform().localPosition = {0, 1.5f, z};
+            box.AddComponent<BoxCollider>().setSize({2.5f, 3.0f, length});
+        }
         trucks[n - 1] = &truck;
     }
     TruckObjects missionArrows = b.Trucks("MissionArrow");
@@ -342,11 +350,25 @@ Collider& MiniOpenWorld::ColliderOf(GameObject& object) {
     return *c;
 }
 
-// Both sides hear of it, as the physics step reports a trigger pair.
+void MiniOpenWorld::Enter(std::string_view volume) {
+    // Driving into one volume means having left the last one (a volume switched off in the
+    // meantime dropped its pairs and hears nothing).
+    if (std::string last = inside_; !last.empty()) Exit(last);
+    inside_ = volume;
+    Dispatch(volume, true);
+}
+
+void MiniOpenWorld::Exit(std::string_view volume) {
+    if (inside_ == volume) inside_.clear();
+    GameObject* v = scene().FindIncludingInactive(volume);
+    if (v && v->activeInHierarchy()) Dispatch(volume, false);
+}
+
+// Pair by pair, both sides hear of it, as the physics step reports trigger pairs; a pair
+// whose volume was switched off by an earlier handler is skipped.
 void MiniOpenWorld::Dispatch(std::string_view volume, bool enter) {
     GameObject& v = Get(volume);
     GameObject& tr = truck();
-    Collider& truckCollider = ColliderOf(tr);
     Collider& volumeCollider = ColliderOf(v);
     auto send = [enter](GameObject& to, Collider& other) {
         for (Component* c : to.GetComponents<Component>()) {
@@ -357,8 +379,13 @@ void MiniOpenWorld::Dispatch(std::string_view volume, bool enter) {
                 c->OnTriggerExit(other);
         }
     };
-    send(v, truckCollider);
-    send(tr, volumeCollider);
+    for (GameObject* part : tr.children()) {
+        Collider* truckCollider = part->GetComponent<Collider>();
+        if (!truckCollider || !volumeCollider.isActiveAndEnabled()) continue;
+        send(v, *truckCollider);
+        send(*part, volumeCollider);
+        send(tr, volumeCollider);
+    }
 }
 
 void MiniOpenWorld::DriveInto(std::string_view volume) {
@@ -371,6 +398,7 @@ int32_t MiniOpenWorld::StoredGold() {
 }
 
 void MiniOpenWorld::Reload() {
+    inside_.clear();
     t.engine().LoadScene(kSceneName);
     t.Frames(2);
 }

@@ -35,9 +35,10 @@ public:
 
     /// The truck whose object is active (the first when several are).
     GameObject& truck();
-    /// The truck enters the trigger volume of `volume`: the events a physics step gives.
-    void Enter(std::string_view volume) { Dispatch(volume, true); }
-    void Exit(std::string_view volume) { Dispatch(volume, false); }
+    /// The truck drives into `volume` (out of the one it was in, first): the events the
+    /// physics step gives, without running a frame.
+    void Enter(std::string_view volume);
+    void Exit(std::string_view volume);
     /// The truck is moved into `volume` and one physics step runs: the real trigger path.
     void DriveInto(std::string_view volume);
 
@@ -49,6 +50,7 @@ public:
 private:
     Collider& ColliderOf(GameObject& object);
     void Dispatch(std::string_view volume, bool enter);
+    std::string inside_;
 };
 
 /// Builds the mini open world into `scene`.
