@@ -1,0 +1,39 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+
+#include "scenes/menu/menu_style.h"
+
+namespace gh {
+
+class Button;
+class Canvas;
+class Component;
+class GameObject;
+class Scene;
+class Slider;
+
+/// A root canvas for the 1280 x 720 layout; a higher `sortOrder` draws on top.
+GameObject& AddCanvasRoot(Scene& scene, const std::string& name, int sortOrder);
+
+/// A node stretched over the whole of its parent.
+GameObject& FillNode(Scene& scene, GameObject& parent, const std::string& name);
+
+/// A rounded button with a centred label. A click runs `operation` on `target` (no binding
+/// when `target` is null, for buttons wired by the caller).
+Button& AddButton(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 anchor,
+                  glm::vec2 pos, glm::vec2 size, const std::string& label, const glm::vec4& face,
+                  Component* target, const char* operation,
+                  float fontSize = menu_style::kBodyText);
+
+/// What a loading screen is made of.
+struct LoadingScreenParts {
+    GameObject* screen = nullptr;  ///< hidden until a loader shows it
+    Slider* bar = nullptr;         ///< follows the load, 0..1
+};
+
+/// A full-screen loading screen with a progress bar, under a canvas of its own drawn over
+/// the scene's other panels.
+LoadingScreenParts BuildLoadingScreen(Scene& scene, const std::string& caption);
+
+}  // namespace gh
