@@ -1,4 +1,5 @@
 // Builders of the scenes still to come. Each moves to its own file when it is built.
+#include "scenes/sandbox.h"
 #include "scenes/scene_builders.h"
 
 namespace gh {
@@ -7,8 +8,12 @@ const SceneBuilder BuildMenuScene;
 const SceneBuilder BuildGameOverScene;
 const SceneBuilder BuildOpenWorldScene;
 
-SceneBuilder CareerLevelBuilder(int) { return {}; }
+SceneBuilder CareerLevelBuilder(int) {
+    return {};
+}
 
-std::vector<SceneEntry> ExtraScenes() { return {}; }
+std::vector<SceneEntry> ExtraScenes() {
+    return SandboxScenes();
+}
 
 }  // namespace gh
