@@ -75,7 +75,8 @@ TEST(TestTrack, EverySceneHasItsReferencesSetAndTheTaggedSurfaces) {
     }
 }
 
-// Forward held from rest: the 50 mph cap within 30 s, fifth gear, level there; then
+// Forward held from rest: the 50 mph cap within 30 s in a straight line, fifth gear,
+// level there; then
 // boost lifts the cap past 60 without passing 240, and its end cuts back to 50 at once.
 TEST_P(EveryTruck, ReachesTheCapInFifthAndBoostsPastIt) {
     Drive d(GetParam());
@@ -88,6 +89,9 @@ TEST_P(EveryTruck, ReachesTheCapInFifthAndBoostsPastIt) {
         ASSERT_NEAR(d.mph(), 50.0f, 1.0f) << "at " << d.time() << " s";
     }
     EXPECT_EQ(d.car().GearNum(), CarController::NoOfGears - 1);
+    // Full throttle on the flat keeps a straight line.
+    EXPECT_NEAR(d.position().x, 0.0f, 0.5f);
+    EXPECT_LT(std::abs(glm::dot(d.car().gameObject().transform().right(), {0, 0, 1})), 0.01f);
     RecordProperty("seconds_to_49mph", std::to_string(reached));
 
     d.Do(K::BoostOn);

@@ -10,7 +10,9 @@
 
 namespace gh {
 
-const std::string& Collision::tag() const { return gameObject->tag; }
+const std::string& Collision::tag() const {
+    return gameObject->tag;
+}
 
 Collider::~Collider() {
     if (record_) record_->world->RemoveCollider(record_);
@@ -37,7 +39,9 @@ uint32_t Collider::effectiveGroup() const {
     return group_ ? group_ : 1u << std::clamp(gameObject().layer, 0, 31);
 }
 
-const std::string& Collider::tag() const { return gameObject().tag; }
+const std::string& Collider::tag() const {
+    return gameObject().tag;
+}
 
 RigidBody* Collider::attachedRigidbody() const {
     return RigidBody::Carrying(gameObject());
@@ -52,7 +56,9 @@ void Collider::OnDisable() {
     record_ = nullptr;
 }
 
-void Collider::OnDestroy() { OnDisable(); }
+void Collider::OnDestroy() {
+    OnDisable();
+}
 
 void Collider::ShapeChanged() {
     if (record_) record_->world->ColliderChanged(record_);

@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/physics/physics_types.h"
@@ -13,7 +12,7 @@ namespace detail {
 struct ColliderRecord;
 struct WorldImpl;
 class ContactTracker;
-}
+}  // namespace detail
 
 /// The shape kinds the physics layer builds.
 enum class ColliderShape { Box, Sphere, Capsule, ConvexHull, Mesh, Heightfield };

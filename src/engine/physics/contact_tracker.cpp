@@ -46,8 +46,8 @@ void ForEachReceiver(Collider& receiver, uint32_t bit, Fn&& fn) {
 }  // namespace
 
 void ContactTracker::AddPoint(WorldImpl& world, ColliderRecord* ra, ColliderRecord* rb,
-                              const glm::vec3& pa, const glm::vec3& pb,
-                              const glm::vec3& normalOnB, float distance, float impulse) {
+                              const glm::vec3& pa, const glm::vec3& pb, const glm::vec3& normalOnB,
+                              float distance, float impulse) {
     (void)world;
     if (!ra || !rb || ra == rb || !ra->comp || !rb->comp) return;
     // A pair of a destroyed or deactivated object is gone: it neither enters nor stays.
@@ -70,8 +70,7 @@ void ContactTracker::AddPoint(WorldImpl& world, ColliderRecord* ra, ColliderReco
     }
     glm::vec3 point = 0.5f * (pa + pb);
     // Same key seen already this step: keep the deepest point.
-    for (auto it = current_.rbegin(); it != current_.rend() && it != current_.rbegin() + 8;
-         ++it)
+    for (auto it = current_.rbegin(); it != current_.rend() && it != current_.rbegin() + 8; ++it)
         if (it->idA == p.idA && it->idB == p.idB) {
             if (distance < it->depth) {
                 it->depth = distance;
@@ -106,8 +105,8 @@ void ContactTracker::Collect(WorldImpl& world) {
             ColliderRecord* ra = world.ColliderOf(o0, pt.m_index0);
             ColliderRecord* rb = world.ColliderOf(o1, pt.m_index1);
             AddPoint(world, ra, rb, ToGlm(pt.getPositionWorldOnA()),
-                     ToGlm(pt.getPositionWorldOnB()), ToGlm(pt.m_normalWorldOnB),
-                     pt.getDistance(), pt.getAppliedImpulse());
+                     ToGlm(pt.getPositionWorldOnB()), ToGlm(pt.m_normalWorldOnB), pt.getDistance(),
+                     pt.getAppliedImpulse());
         }
     }
     std::sort(current_.begin(), current_.end());

@@ -2,9 +2,8 @@
 // Trigger and contact pairs: collected after the solver, diffed step by step, and
 // dispatched to game code once Bullet is done. Internal.
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/ref.h"
 
@@ -37,14 +36,11 @@ private:
         glm::vec3 relVel{0.0f};  // a minus b
         float impulse = 0.0f;
         float depth = 0.0f;  // most negative distance seen
-        bool operator<(const Pair& o) const {
-            return idA != o.idA ? idA < o.idA : idB < o.idB;
-        }
+        bool operator<(const Pair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
         bool sameKey(const Pair& o) const { return idA == o.idA && idB == o.idB; }
     };
-    void AddPoint(WorldImpl& world, ColliderRecord* ra, ColliderRecord* rb,
-                  const glm::vec3& pa, const glm::vec3& pb, const glm::vec3& normalOnB,
-                  float distance, float impulse);
+    void AddPoint(WorldImpl& world, ColliderRecord* ra, ColliderRecord* rb, const glm::vec3& pa,
+                  const glm::vec3& pb, const glm::vec3& normalOnB, float distance, float impulse);
     static bool Live(const Ref<Collider>& c, uint64_t id);
     static void SendTrigger(Collider& receiver, Collider& other, bool enter);
     static void SendCollision(const Pair& p, Collider& self, Collider& other, bool toA);

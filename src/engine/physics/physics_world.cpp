@@ -48,11 +48,17 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<detail::WorldI
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::Step(float dt) { impl_->Step(dt); }
+void PhysicsWorld::Step(float dt) {
+    impl_->Step(dt);
+}
 
-void PhysicsWorld::StepSolverOnly(float dt) { impl_->world.stepSimulation(dt, 0); }
+void PhysicsWorld::StepSolverOnly(float dt) {
+    impl_->world.stepSimulation(dt, 0);
+}
 
-glm::vec3 PhysicsWorld::gravity() const { return detail::ToGlm(impl_->world.getGravity()); }
+glm::vec3 PhysicsWorld::gravity() const {
+    return detail::ToGlm(impl_->world.getGravity());
+}
 
 void PhysicsWorld::setGravity(const glm::vec3& g) {
     impl_->world.setGravity(detail::ToBt(g));
@@ -61,8 +67,8 @@ void PhysicsWorld::setGravity(const glm::vec3& g) {
         if (b->body && b->comp->useGravity()) b->body->setGravity(detail::ToBt(g));
 }
 
-bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                           float maxDistance, RaycastHit& hit, uint32_t mask, bool hitTriggers) {
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           RaycastHit& hit, uint32_t mask, bool hitTriggers) {
     if (!ValidCast(direction, maxDistance)) return false;
     impl_->Flush();
     glm::vec3 d = glm::normalize(direction);
@@ -75,8 +81,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
 }
 
 bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                              float maxDistance, RaycastHit& hit, uint32_t mask,
-                              bool hitTriggers) {
+                              float maxDistance, RaycastHit& hit, uint32_t mask, bool hitTriggers) {
     if (!ValidCast(direction, maxDistance) || !(radius > 0.0f)) return false;
     impl_->Flush();
     glm::vec3 d = glm::normalize(direction);
@@ -97,7 +102,11 @@ bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::
     return true;
 }
 
-size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
-size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
+size_t PhysicsWorld::bodyCount() const {
+    return impl_->bodies.size();
+}
+size_t PhysicsWorld::colliderCount() const {
+    return impl_->colliders.size();
+}
 
 }  // namespace gh

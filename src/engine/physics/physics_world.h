@@ -1,9 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/core/scene.h"
 #include "engine/physics/physics_types.h"
@@ -39,8 +38,7 @@ public:
 
     /// Closest hit along a ray; triggers only when `hitTriggers`. `mask` filters groups.
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                 RaycastHit& hit, uint32_t mask = kAllCollisionGroups,
-                 bool hitTriggers = false);
+                 RaycastHit& hit, uint32_t mask = kAllCollisionGroups, bool hitTriggers = false);
     /// Closest hit of a sphere swept along a ray (distance travelled by the centre).
     bool SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
                     float maxDistance, RaycastHit& hit, uint32_t mask = kAllCollisionGroups,

@@ -1,13 +1,14 @@
 #pragma once
 // What the world keeps for each registered collider, body and wheel. Internal.
+#include <btBulletDynamicsCommon.h>
+
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <vector>
 
-#include <btBulletDynamicsCommon.h>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
+#include "engine/physics/transform_watch.h"
 
 namespace gh {
 class Collider;
@@ -37,6 +38,8 @@ struct BuiltShape {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> mesh;  // mesh colliders
     std::vector<float> heights;            // heightfields (Bullet reads them in place)
+    int columns = 0, rows = 0;             // heightfield grid size
+    float heightMid = 0.0f;                // raw height at the shape's origin
     glm::vec3 offset{0.0f};                // shape origin in the object's local space
     float volume = 0.0f;                   // m³, for the mass split of compounds
     glm::vec3 unitInertia{0.0f};           // principal moments for 1 kg
@@ -49,12 +52,12 @@ struct ColliderRecord {
     uint64_t id = 0;           // unique for the world's life; pair keys use it
     BuiltShape built;
     bool trigger = false;
-    BodyRecord* owner = nullptr;  // body this collider belongs to
-    int childIndex = -1;          // index in owner's compound, -1 when standalone
+    BodyRecord* owner = nullptr;                // body this collider belongs to
+    int childIndex = -1;                        // index in owner's compound, -1 when standalone
     std::unique_ptr<btCollisionObject> object;  // standalone: static or trigger
     FilterInfo filter;
-    glm::vec3 lastPos{0.0f};  // pose last given to the standalone object
-    glm::quat lastRot{1.0f, 0.0f, 0.0f, 0.0f};
+    TransformWatch watch;  // pose given to a standalone object just built, until its probe takes it
+    int probe = -1;        // index in WorldImpl::probes while standalone
     bool needsResolve = true;  // owner and shape to be (re)decided at the next flush
 };
 
@@ -66,14 +69,13 @@ struct BodyRecord {
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRecord*> children;  // compound order
     FilterInfo filter;
-    glm::vec3 com{0.0f};  // centre of mass in the object's local space
-    glm::vec3 lastPos{0.0f};  // object pose last written to the transform
-    glm::quat lastRot{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 com{0.0f};              // centre of mass in the object's local space
+    TransformWatch watch;             // the object's pose as last synced with the body
     glm::vec3 preStepVelocity{0.0f};  // for the relative velocity of collisions
     glm::vec3 preStepAngular{0.0f};
     std::vector<WheelRecord*> wheels;  // rebuilt at each flush
-    bool dirty = true;       // colliders or kind changed: rebuild the Bullet body
-    bool massDirty = false;  // mass, centre of mass or inertia changed: update in place
+    bool dirty = true;                 // colliders or kind changed: rebuild the Bullet body
+    bool massDirty = false;            // mass, centre of mass or inertia changed: update in place
     bool inWorld = false;
 };
 

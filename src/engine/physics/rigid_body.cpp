@@ -37,7 +37,9 @@ void RigidBody::OnDisable() {
     record_ = nullptr;
 }
 
-void RigidBody::OnDestroy() { OnDisable(); }
+void RigidBody::OnDestroy() {
+    OnDisable();
+}
 
 void RigidBody::setMass(float kg) {
     mass_ = kg;
@@ -65,7 +67,9 @@ glm::vec3 RigidBody::worldCenterOfMass() const {
     return transform().position() + transform().rotation() * centerOfMass();
 }
 
-glm::vec3 RigidBody::inertiaTensor() const { return inertia_; }
+glm::vec3 RigidBody::inertiaTensor() const {
+    return inertia_;
+}
 
 void RigidBody::setInertiaTensor(const glm::vec3& moments) {
     inertia_ = moments;
@@ -109,10 +113,18 @@ glm::vec3 RigidBody::GetPointVelocity(const glm::vec3& worldPoint) const {
 
 void RigidBody::AddForce(const glm::vec3& force, ForceMode mode) {
     switch (mode) {
-        case ForceMode::Force: pendingForce_ += force; break;
-        case ForceMode::Acceleration: pendingForce_ += force * mass_; break;
-        case ForceMode::Impulse: pendingImpulse_ += force; break;
-        case ForceMode::VelocityChange: pendingImpulse_ += force * mass_; break;
+        case ForceMode::Force:
+            pendingForce_ += force;
+            break;
+        case ForceMode::Acceleration:
+            pendingForce_ += force * mass_;
+            break;
+        case ForceMode::Impulse:
+            pendingImpulse_ += force;
+            break;
+        case ForceMode::VelocityChange:
+            pendingImpulse_ += force * mass_;
+            break;
     }
 }
 
@@ -121,10 +133,18 @@ void RigidBody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& worl
     AddForce(force, mode);
     glm::vec3 torque = glm::cross(worldPoint - worldCenterOfMass(), force);
     switch (mode) {
-        case ForceMode::Force: pendingTorque_ += torque; break;
-        case ForceMode::Acceleration: pendingTorque_ += torque * mass_; break;
-        case ForceMode::Impulse: pendingAngularImpulse_ += torque; break;
-        case ForceMode::VelocityChange: pendingAngularImpulse_ += torque * mass_; break;
+        case ForceMode::Force:
+            pendingTorque_ += torque;
+            break;
+        case ForceMode::Acceleration:
+            pendingTorque_ += torque * mass_;
+            break;
+        case ForceMode::Impulse:
+            pendingAngularImpulse_ += torque;
+            break;
+        case ForceMode::VelocityChange:
+            pendingAngularImpulse_ += torque * mass_;
+            break;
     }
 }
 
@@ -136,10 +156,18 @@ void RigidBody::AddTorque(const glm::vec3& torque, ForceMode mode) {
         return r * (local * inertia_);
     };
     switch (mode) {
-        case ForceMode::Force: pendingTorque_ += torque; break;
-        case ForceMode::Acceleration: pendingTorque_ += scaled(); break;
-        case ForceMode::Impulse: pendingAngularImpulse_ += torque; break;
-        case ForceMode::VelocityChange: pendingAngularImpulse_ += scaled(); break;
+        case ForceMode::Force:
+            pendingTorque_ += torque;
+            break;
+        case ForceMode::Acceleration:
+            pendingTorque_ += scaled();
+            break;
+        case ForceMode::Impulse:
+            pendingAngularImpulse_ += torque;
+            break;
+        case ForceMode::VelocityChange:
+            pendingAngularImpulse_ += scaled();
+            break;
     }
 }
 

@@ -11,7 +11,7 @@ namespace detail {
 struct BodyRecord;
 struct WorldImpl;
 class ContactTracker;
-}
+}  // namespace detail
 
 /// A dynamic (or kinematic) body made of the colliders on its object and its descendants.
 /// After every step the body writes its pose to the object's transform; moving the

@@ -1,9 +1,9 @@
 #include "engine/physics/shape_factory.h"
 
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+
 #include <algorithm>
 #include <numbers>
-
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -21,9 +21,13 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-glm::vec3 AbsScale(const Collider& c) { return glm::abs(c.transform().worldScale()); }
+glm::vec3 AbsScale(const Collider& c) {
+    return glm::abs(c.transform().worldScale());
+}
 
-float MaxComponent(const glm::vec3& v) { return std::max({v.x, v.y, v.z}); }
+float MaxComponent(const glm::vec3& v) {
+    return std::max({v.x, v.y, v.z});
+}
 
 void Box(const BoxCollider& c, BuiltShape& out) {
     glm::vec3 half = glm::max(0.5f * c.size() * AbsScale(c), glm::vec3(0.005f));
@@ -95,15 +99,17 @@ bool Heightfield(const HeightfieldCollider& c, BuiltShape& out) {
     int w = c.columns(), l = c.rows();
     if (w < 2 || l < 2 || c.heights().size() != static_cast<size_t>(w) * l) return false;
     out.heights = c.heights();
+    out.columns = w;
+    out.rows = l;
     auto [mn, mx] = std::minmax_element(out.heights.begin(), out.heights.end());
     float lo = *mn, hi = *mx;
     if (hi - lo < 1e-3f) hi = lo + 1e-3f;  // a flat field still needs a height range
-    auto shape = std::make_unique<btHeightfieldTerrainShape>(w, l, out.heights.data(), lo, hi,
-                                                             1, false);
+    auto shape =
+        std::make_unique<btHeightfieldTerrainShape>(w, l, out.heights.data(), lo, hi, 1, false);
     glm::vec3 s = c.transform().worldScale();
     glm::vec3 scaling(c.spacing().x * s.x, s.y, c.spacing().y * s.z);
     shape->setLocalScaling(ToBt(scaling));
-    shape->buildAccelerator();
+    out.heightMid = 0.5f * (lo + hi);
     // Bullet centres the grid on its middle and on the middle of the height range.
     out.offset = glm::vec3(0.5f * (w - 1) * c.spacing().x, 0.5f * (lo + hi),
                            0.5f * (l - 1) * c.spacing().y) *
@@ -119,13 +125,21 @@ BuiltShape BuildShape(const Collider& c) {
     BuiltShape out;
     bool ok = true;
     switch (c.shape()) {
-        case ColliderShape::Box: Box(static_cast<const BoxCollider&>(c), out); break;
-        case ColliderShape::Sphere: Sphere(static_cast<const SphereCollider&>(c), out); break;
-        case ColliderShape::Capsule: Capsule(static_cast<const CapsuleCollider&>(c), out); break;
+        case ColliderShape::Box:
+            Box(static_cast<const BoxCollider&>(c), out);
+            break;
+        case ColliderShape::Sphere:
+            Sphere(static_cast<const SphereCollider&>(c), out);
+            break;
+        case ColliderShape::Capsule:
+            Capsule(static_cast<const CapsuleCollider&>(c), out);
+            break;
         case ColliderShape::ConvexHull:
             ok = Hull(static_cast<const ConvexHullCollider&>(c), out);
             break;
-        case ColliderShape::Mesh: ok = Mesh(static_cast<const MeshCollider&>(c), out); break;
+        case ColliderShape::Mesh:
+            ok = Mesh(static_cast<const MeshCollider&>(c), out);
+            break;
         case ColliderShape::Heightfield:
             ok = Heightfield(static_cast<const HeightfieldCollider&>(c), out);
             break;

@@ -44,7 +44,9 @@ void WheelCollider::OnDisable() {
     hit_ = WheelHit{};
 }
 
-void WheelCollider::OnDestroy() { OnDisable(); }
+void WheelCollider::OnDestroy() {
+    OnDisable();
+}
 
 RigidBody* WheelCollider::attachedRigidbody() const {
     return RigidBody::Carrying(gameObject());
@@ -64,6 +66,8 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
     return grounded_;
 }
 
-float WheelCollider::rpm() const { return omega_ * 60.0f / (2.0f * std::numbers::pi_v<float>); }
+float WheelCollider::rpm() const {
+    return omega_ * 60.0f / (2.0f * std::numbers::pi_v<float>);
+}
 
 }  // namespace gh

@@ -11,7 +11,7 @@ namespace detail {
 struct WheelRecord;
 struct WorldImpl;
 class ContactTracker;
-}
+}  // namespace detail
 
 /// Tyre grip against slip: rises from 0 to the extremum, falls to the asymptote, then
 /// stays there; everything is multiplied by stiffness. Slip is the combined, normalised

@@ -8,7 +8,7 @@ namespace gh::detail {
 
 namespace {
 
-constexpr int kIterations = 8;
+constexpr int kIterations = 4;
 
 // Brake impulses are computed in double: a brake torque of FLT_MAX must lock the wheel
 // without turning into infinity on the way.
@@ -24,20 +24,6 @@ struct Spin {
     }
 };
 
-glm::vec3 PointVelocity(const SolverBody& b, const glm::vec3& p) {
-    return b.v + glm::cross(b.w, p - b.com);
-}
-
-float InverseMassAlong(const SolverBody& b, const glm::vec3& p, const glm::vec3& dir) {
-    glm::vec3 rxd = glm::cross(p - b.com, dir);
-    return b.invMass + glm::dot(rxd, b.invInertiaWorld * rxd);
-}
-
-void ApplyImpulse(SolverBody& b, const glm::vec3& p, const glm::vec3& j) {
-    b.v += j * b.invMass;
-    b.w += b.invInertiaWorld * glm::cross(p - b.com, j);
-}
-
 // Total forward tyre impulse that brings the contact's forward slip velocity to zero,
 // given the body's current forward velocity at the contact (with `jNow` applied so far).
 // The spin answers the tyre through its inertia and the brake's dead zone, which makes the
@@ -51,17 +37,41 @@ double ForwardTarget(const Spin& s, double vNow, double k, double jNow) {
     return (s.radius * held - vNow + k * jNow) / kk;
 }
 
-float SlipDenominator(float vForward) { return std::max(std::abs(vForward), kMinSlipSpeed); }
+float SlipDenominator(float vForward) {
+    return std::max(std::abs(vForward), kMinSlipSpeed);
+}
 
 }  // namespace
 
+// One friction direction of one wheel: its Jacobian against the body, precomputed because
+// the solver loop runs it many times.
+// Left uninitialised until Setup: the solver keeps a few dozen on the stack every step.
+struct Row {
+    glm::vec3 dir;
+    glm::vec3 rxd;   // (point - com) × dir
+    glm::vec3 irxd;  // inverse inertia × rxd
+    float k;         // inverse effective mass
+    float bias;      // gravity × dt and ground motion along dir
+    float Velocity(const SolverBody& b) const {
+        return glm::dot(b.v, dir) + glm::dot(b.w, rxd) + bias;
+    }
+    void Setup(const SolverBody& b, const glm::vec3& r, const glm::vec3& d,
+               const glm::vec3& drift) {
+        dir = d;
+        rxd = glm::cross(r, d);
+        irxd = b.invInertiaWorld * rxd;
+        k = b.invMass + glm::dot(rxd, irxd);
+        bias = glm::dot(drift, d);
+    }
+};
+
 void SolveWheels(SolverBody& body, WheelState* wheels, int count, float dt,
                  const glm::vec3& gravityStep) {
+    count = std::min(count, kMaxWheelsPerBody);
     Spin spin[kMaxWheelsPerBody];
+    Row fwd[kMaxWheelsPerBody], side[kMaxWheelsPerBody];
     double jf[kMaxWheelsPerBody] = {}, js[kMaxWheelsPerBody] = {};
     double maxF[kMaxWheelsPerBody] = {}, maxS[kMaxWheelsPerBody] = {};
-    float kf[kMaxWheelsPerBody] = {}, ks[kMaxWheelsPerBody] = {};
-    count = std::min(count, kMaxWheelsPerBody);
 
     // Suspension: spring explicit, damper implicit (stable for any damper and step).
     for (int i = 0; i < count; ++i) {
@@ -78,18 +88,20 @@ void SolveWheels(SolverBody& body, WheelState* wheels, int count, float dt,
         float xt = std::clamp(p.targetPosition, 0.05f, 1.0f) * sd;
         float x = w.compression;
         float spring = x <= xt ? w.preload * x / xt : w.preload + p.spring * (x - xt);
-        float kn = InverseMassAlong(body, w.point, w.up);
-        float vn = glm::dot(PointVelocity(body, w.point) - w.groundVelocity, w.up);
+        Row n;
+        n.Setup(body, w.point - body.com, w.up, -w.groundVelocity);
+        float vn = n.Velocity(body);
         float cdt = std::max(p.damper, 0.0f) * dt;
-        float jn = spring * dt - cdt * vn / (1.0f + cdt * kn);
+        float jn = spring * dt - cdt * vn / (1.0f + cdt * n.k);
         jn = std::max(jn, 0.0f);
         if (w.rawCompression > sd) {
             // Bump stop: no further approach, and a gentle push back out.
-            float after = vn + kn * jn;
+            float after = vn + n.k * jn;
             float push = 0.2f * (w.rawCompression - sd) / dt;
-            if (after < push) jn += (push - after) / kn;
+            if (after < push) jn += (push - after) / n.k;
         }
-        ApplyImpulse(body, w.point, w.up * jn);
+        body.v += w.up * (jn * body.invMass);
+        body.w += n.irxd * jn;
         w.impulse += w.up * jn;
         w.normalForce = jn / dt;
     }
@@ -98,12 +110,15 @@ void SolveWheels(SolverBody& body, WheelState* wheels, int count, float dt,
         WheelState& w = wheels[i];
         const WheelCollider& p = *w.params;
         double brakeTorque = std::clamp(static_cast<double>(p.brakeTorque), 0.0, 1e30);
-        double roll = w.grounded ? std::max(p.rollingResistance, 0.0f) * w.normalForce * p.radius
-                                 : 0.0;
+        double roll =
+            w.grounded ? std::max(p.rollingResistance, 0.0f) * w.normalForce * p.radius : 0.0;
         spin[i].brake = (brakeTorque + roll) * dt / spin[i].inertia;
         if (!w.grounded || w.normalForce <= 0.0f) continue;
-        glm::vec3 vc = PointVelocity(body, w.point) + gravityStep - w.groundVelocity;
-        float vf = glm::dot(vc, w.forward), vs = glm::dot(vc, w.side);
+        glm::vec3 r = w.point - body.com;
+        glm::vec3 drift = gravityStep - w.groundVelocity;
+        fwd[i].Setup(body, r, w.forward, drift);
+        side[i].Setup(body, r, w.side, drift);
+        float vf = fwd[i].Velocity(body), vs = side[i].Velocity(body);
         float denom = SlipDenominator(vf);
         float sf = static_cast<float>((spin[i].At(0.0) * spin[i].radius - vf) / denom);
         float ss = std::atan2(vs, denom);
@@ -119,18 +134,13 @@ void SolveWheels(SolverBody& body, WheelState* wheels, int count, float dt,
         muS = std::max(muS, sticky * p.sidewaysFriction.Evaluate(es));
         maxF[i] = static_cast<double>(muF) * w.normalForce * dt;
         maxS[i] = static_cast<double>(muS) * w.normalForce * dt;
-        kf[i] = InverseMassAlong(body, w.point, w.forward);
-        ks[i] = InverseMassAlong(body, w.point, w.side);
     }
 
     for (int it = 0; it < kIterations; ++it) {
         for (int i = 0; i < count; ++i) {
-            WheelState& w = wheels[i];
             if (maxF[i] <= 0.0 && maxS[i] <= 0.0) continue;
-            glm::vec3 vc = PointVelocity(body, w.point) + gravityStep - w.groundVelocity;
-            double vs = glm::dot(vc, w.side);
-            double tf = ForwardTarget(spin[i], glm::dot(vc, w.forward), kf[i], jf[i]);
-            double ts = js[i] - vs / ks[i];
+            double tf = ForwardTarget(spin[i], fwd[i].Velocity(body), fwd[i].k, jf[i]);
+            double ts = js[i] - side[i].Velocity(body) / side[i].k;
             // Friction ellipse, rolling direction first: keeping the wheel turning with the
             // ground costs little, and a driven or braked wheel that uses up the grip has
             // none left to hold the line.
@@ -138,9 +148,9 @@ void SolveWheels(SolverBody& body, WheelState* wheels, int count, float dt,
             double used = maxF[i] > 0.0 ? tf / maxF[i] : 0.0;
             double sideMax = maxS[i] * std::sqrt(std::max(1.0 - used * used, 0.0));
             ts = std::clamp(ts, -sideMax, sideMax);
-            glm::vec3 dj = w.forward * static_cast<float>(tf - jf[i]) +
-                           w.side * static_cast<float>(ts - js[i]);
-            ApplyImpulse(body, w.point, dj);
+            float df = static_cast<float>(tf - jf[i]), ds = static_cast<float>(ts - js[i]);
+            body.v += (fwd[i].dir * df + side[i].dir * ds) * body.invMass;
+            body.w += fwd[i].irxd * df + side[i].irxd * ds;
             jf[i] = tf;
             js[i] = ts;
         }
@@ -154,8 +164,12 @@ void SolveWheels(SolverBody& body, WheelState* wheels, int count, float dt,
             w.forwardSlip = w.sidewaysSlip = 0.0f;
             continue;
         }
-        glm::vec3 vc = PointVelocity(body, w.point) + gravityStep - w.groundVelocity;
-        float vf = glm::dot(vc, w.forward), vs = glm::dot(vc, w.side);
+        if (maxF[i] <= 0.0 && maxS[i] <= 0.0) {
+            glm::vec3 r = w.point - body.com, drift = gravityStep - w.groundVelocity;
+            fwd[i].Setup(body, r, w.forward, drift);
+            side[i].Setup(body, r, w.side, drift);
+        }
+        float vf = fwd[i].Velocity(body), vs = side[i].Velocity(body);
         float denom = SlipDenominator(vf);
         w.forwardSlip = (w.omega * w.params->radius - vf) / denom;
         w.sidewaysSlip = std::atan2(vs, denom);

@@ -18,12 +18,11 @@ bool Admits(const btCollisionObject* obj, uint32_t mask, bool hitTriggers,
 }
 
 struct RayCallback final : public btCollisionWorld::ClosestRayResultCallback {
-    RayCallback(const btVector3& from, const btVector3& to, uint32_t m, bool t,
-                const BodyRecord* i)
+    RayCallback(const btVector3& from, const btVector3& to, uint32_t m, bool t, const BodyRecord* i)
         : ClosestRayResultCallback(from, to), mask(m), triggers(t), ignore(i) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Admits(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask,
-                      triggers, ignore);
+        return Admits(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers,
+                      ignore);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         // For a compound the triangle index is the child's index.
@@ -38,9 +37,9 @@ struct RayCallback final : public btCollisionWorld::ClosestRayResultCallback {
 
 }  // namespace
 
-bool WorldImpl::CastRay(const btVector3& from, const btVector3& to, uint32_t mask,
-                        bool hitTriggers, const BodyRecord* ignore, RaycastHit& hit,
-                        btVector3* normal, const btCollisionObject** hitObject) {
+bool WorldImpl::CastRay(const btVector3& from, const btVector3& to, uint32_t mask, bool hitTriggers,
+                        const BodyRecord* ignore, RaycastHit& hit, btVector3* normal,
+                        const btCollisionObject** hitObject) {
     RayCallback cb(from, to, mask, hitTriggers, ignore);
     world.rayTest(from, to, cb);
     if (!cb.hasHit()) return false;

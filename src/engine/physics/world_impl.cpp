@@ -16,13 +16,6 @@ namespace gh::detail {
 
 namespace {
 
-bool PoseChanged(const glm::vec3& p, const glm::quat& q, const glm::vec3& lp,
-                 const glm::quat& lq) {
-    float tol = 1e-5f * (1.0f + glm::length(p));
-    if (glm::length(p - lp) > tol) return true;
-    return 1.0f - std::abs(glm::dot(q, lq)) > 1e-6f;
-}
-
 template <class T>
 std::unique_ptr<T> TakeFrom(std::vector<std::unique_ptr<T>>& list, T* rec) {
     for (auto& p : list)
@@ -59,15 +52,19 @@ WorldImpl::~WorldImpl() {
 
 const FilterInfo* WorldImpl::FilterOf(const btCollisionObject* obj) {
     switch (obj->getUserIndex()) {
-        case kStandaloneCollider: return &static_cast<ColliderRecord*>(obj->getUserPointer())->filter;
-        case kBodyObject: return &static_cast<BodyRecord*>(obj->getUserPointer())->filter;
-        default: return nullptr;
+        case kStandaloneCollider:
+            return &static_cast<ColliderRecord*>(obj->getUserPointer())->filter;
+        case kBodyObject:
+            return &static_cast<BodyRecord*>(obj->getUserPointer())->filter;
+        default:
+            return nullptr;
     }
 }
 
 ColliderRecord* WorldImpl::ColliderOf(const btCollisionObject* obj, int childIndex) const {
     switch (obj->getUserIndex()) {
-        case kStandaloneCollider: return static_cast<ColliderRecord*>(obj->getUserPointer());
+        case kStandaloneCollider:
+            return static_cast<ColliderRecord*>(obj->getUserPointer());
         case kBodyObject: {
             auto* b = static_cast<BodyRecord*>(obj->getUserPointer());
             if (b->children.empty()) return nullptr;
@@ -75,7 +72,8 @@ ColliderRecord* WorldImpl::ColliderOf(const btCollisionObject* obj, int childInd
                 childIndex = 0;
             return b->children[childIndex];
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -191,8 +189,8 @@ void WorldImpl::BuildStandalone(ColliderRecord& rec) {
     if (rec.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (rec.owner) {
         // A trigger riding on a body: moved every step, so it must stay awake.
-        flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) |
-                btCollisionObject::CF_KINEMATIC_OBJECT;
+        flags =
+            (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
         obj->setCollisionFlags(flags);
         obj->setActivationState(DISABLE_DEACTIVATION);
     } else {
@@ -200,9 +198,11 @@ void WorldImpl::BuildStandalone(ColliderRecord& rec) {
         obj->setActivationState(ISLAND_SLEEPING);
     }
     Transform& t = rec.comp->transform();
-    rec.lastPos = t.position();
-    rec.lastRot = t.rotation();
-    obj->setWorldTransform(ToBt(rec.lastPos + rec.lastRot * rec.built.offset, rec.lastRot));
+    glm::vec3 p = t.position();
+    glm::quat q = glm::normalize(t.rotation());
+    obj->setWorldTransform(ToBt(p + q * rec.built.offset, q));
+    rec.watch.Take(rec.comp->gameObject());
+    rec.probe = -1;  // a fresh pose: RebuildProbes takes this one, not an older probe's
     world.addCollisionObject(obj.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     rec.object = std::move(obj);
 }
@@ -239,8 +239,8 @@ WorldImpl::BodyLayout WorldImpl::Layout(const BodyRecord& rec, const glm::vec3& 
         out.mask |= c.comp->collisionMask();
     }
     if (n == 0) out.group = 1u << std::clamp(rb.gameObject().layer, 0, 31);  // touches nothing
-    out.com = rb.comSet_ ? rb.com_
-                         : (totalVolume > 0.0f ? centroid / totalVolume : glm::vec3(0.0f));
+    out.com =
+        rb.comSet_ ? rb.com_ : (totalVolume > 0.0f ? centroid / totalVolume : glm::vec3(0.0f));
     out.mass = rb.mass_ > 0.0f && std::isfinite(rb.mass_) ? rb.mass_ : 1.0f;
     for (size_t i = 0; i < n; ++i) out.children.push_back(ToBt(relPos[i] - out.com, relRot[i]));
     out.inertia = glm::vec3(0.1f * out.mass);  // a 0.5 m ball when there is nothing better
@@ -261,8 +261,8 @@ WorldImpl::BodyLayout WorldImpl::Layout(const BodyRecord& rec, const glm::vec3& 
                    mi * (glm::dot(d, d) * glm::mat3(1.0f) - glm::outerProduct(d, d));
         }
         // Products of inertia are dropped: bodies are assumed built along their own axes.
-        out.inertia = glm::max(glm::vec3(sum[0][0], sum[1][1], sum[2][2]),
-                               glm::vec3(1e-4f * out.mass));
+        out.inertia =
+            glm::max(glm::vec3(sum[0][0], sum[1][1], sum[2][2]), glm::vec3(1e-4f * out.mass));
     }
     return out;
 }
@@ -322,8 +322,7 @@ void WorldImpl::RebuildBody(BodyRecord& rec) {
         body.setLinearVelocity(ToBt(v));
         body.setAngularVelocity(ToBt(w));
     }
-    rec.lastPos = pos;
-    rec.lastRot = rot;
+    rec.watch.Take(rb.gameObject());
     rec.inWorld = true;
     rec.dirty = false;
     rec.massDirty = false;
@@ -346,6 +345,7 @@ void WorldImpl::UpdateMass(BodyRecord& rec) {
     rb.inertia_ = layout.inertia;
     btTransform bt = ToBt(newCom, rot);
     body.setWorldTransform(bt);
+    rec.watch.Take(rb.gameObject());
     body.setInterpolationWorldTransform(bt);
     if (!rb.kinematic_) {
         body.setMassProps(layout.mass, ToBt(layout.inertia));
@@ -378,7 +378,8 @@ void WorldImpl::Flush() {
         c.built = BuildShape(*c.comp);
         c.trigger = c.comp->isTrigger();
         c.owner = OwnerFor(*c.comp);
-        c.filter = FilterInfo{c.owner, c.comp->effectiveGroup(), c.comp->collisionMask(), c.trigger};
+        c.filter =
+            FilterInfo{c.owner, c.comp->effectiveGroup(), c.comp->collisionMask(), c.trigger};
         if (!c.built.shape) continue;
         if (c.owner && !c.built.convex) {
             Log::Warn(c.comp->gameObject().path() + ": " + c.comp->typeName() +
@@ -418,41 +419,60 @@ void WorldImpl::Flush() {
                 b->body->forceActivationState(ACTIVE_TAG);
         }
     }
+    RebuildProbes();
     graveyard.clear();
 }
 
 void WorldImpl::SyncFromTransforms() {
     for (auto& bp : bodies) {
         BodyRecord& b = *bp;
-        if (!b.inWorld) continue;
-        Transform& t = b.comp->transform();
+        GameObject& go = b.comp->gameObject();
+        if (!b.inWorld || !b.watch.Changed(go)) continue;
+        b.watch.Take(go);
+        Transform& t = go.transform();
         glm::vec3 p = t.position();
         glm::quat q = glm::normalize(t.rotation());
-        if (b.comp->kinematic_) {
-            // Bullet derives the kinematic velocity from the last pose to this one.
-            b.body->setWorldTransform(ToBt(p + q * b.com, q));
-        } else if (PoseChanged(p, q, b.lastPos, b.lastRot)) {
-            btTransform bt = ToBt(p + q * b.com, q);
-            b.body->setWorldTransform(bt);
+        btTransform bt = ToBt(p + q * b.com, q);
+        // A kinematic body gets its velocity from the last pose to this one; a dynamic one
+        // is teleported.
+        b.body->setWorldTransform(bt);
+        if (!b.comp->kinematic_) {
             b.body->setInterpolationWorldTransform(bt);
             b.body->activate(true);
             world.updateSingleAabb(b.body.get());
         }
-        b.lastPos = p;
-        b.lastRot = q;
     }
-    for (auto& cp : colliders) {
-        ColliderRecord& c = *cp;
-        if (!c.object) continue;
-        Transform& t = c.comp->transform();
+    // Hundreds of static colliders are polled every step: the loop touches only the probe
+    // and its object, and asks for objects a few probes ahead while comparing this one.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < probes.size(); ++i) {
+        if (i + kAhead < probes.size()) __builtin_prefetch(probes[i + kAhead].object);
+        Probe& probe = probes[i];
+        const GameObject& go = *probe.object;
+        if (!probe.watch.Changed(go)) continue;
+        probe.watch.Take(go);
+        ColliderRecord& c = *probe.rec;
+        const Transform& t = go.transform();
         glm::vec3 p = t.position();
         glm::quat q = glm::normalize(t.rotation());
-        if (!c.owner && !PoseChanged(p, q, c.lastPos, c.lastRot)) continue;
-        c.lastPos = p;
-        c.lastRot = q;
         c.object->setWorldTransform(ToBt(p + q * c.built.offset, q));
         world.updateSingleAabb(c.object.get());
     }
+}
+
+void WorldImpl::RebuildProbes() {
+    std::vector<Probe> next;
+    next.reserve(probes.size() + 8);
+    for (auto& cp : colliders) {
+        ColliderRecord& c = *cp;
+        if (!c.object) continue;
+        bool kept =
+            c.probe >= 0 && c.probe < static_cast<int>(probes.size()) && probes[c.probe].rec == &c;
+        next.push_back({&c, &c.comp->gameObject(),
+                        kept ? std::move(probes[c.probe].watch) : std::move(c.watch)});
+        c.probe = static_cast<int>(next.size()) - 1;
+    }
+    probes = std::move(next);
 }
 
 void WorldImpl::ApplyPendingForces(float dt) {
@@ -480,10 +500,7 @@ void WorldImpl::WriteBack(float dt) {
         Transform& t = b.comp->transform();
         t.setPosition(p);
         t.setRotation(q);
-        // Read back: under a parent the round trip is not exact, and a mismatch would
-        // look like a teleport at the next step.
-        b.lastPos = b.comp->gameObject().parent() ? t.position() : p;
-        b.lastRot = b.comp->gameObject().parent() ? glm::normalize(t.rotation()) : q;
+        b.watch.Take(b.comp->gameObject());
     }
     UpdateWheelPoses(dt);
 }

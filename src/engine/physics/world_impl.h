@@ -1,15 +1,16 @@
 #pragma once
 // The Bullet side of a PhysicsWorld. Internal to the physics layer.
+#include <btBulletDynamicsCommon.h>
+
 #include <memory>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/collision_filter.h"
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/records.h"
 
 namespace gh {
+class GameObject;
 class Scene;
 class Collider;
 class RigidBody;
@@ -50,6 +51,14 @@ struct WorldImpl {
     bool CastRay(const btVector3& from, const btVector3& to, uint32_t mask, bool hitTriggers,
                  const BodyRecord* ignore, RaycastHit& hit, btVector3* normal = nullptr,
                  const btCollisionObject** hitObject = nullptr);
+    /// Objects a body's wheel rays may hit this step: those whose boxes touch `lo`..`hi`.
+    /// False when there are too many to list (then cast against the whole world).
+    bool WheelCandidates(const glm::vec3& lo, const glm::vec3& hi, const BodyRecord& body,
+                         std::vector<const btCollisionObject*>& out);
+    /// Closest hit of a wheel ray among the candidates.
+    bool CastAmong(const std::vector<const btCollisionObject*>& candidates, const glm::vec3& from,
+                   const glm::vec3& to, uint32_t mask, RaycastHit& hit,
+                   const btCollisionObject** hitObject);
     /// The collider a Bullet object and compound child index stand for.
     ColliderRecord* ColliderOf(const btCollisionObject* obj, int childIndex) const;
     static const FilterInfo* FilterOf(const btCollisionObject* obj);
@@ -68,6 +77,15 @@ struct WorldImpl {
     std::vector<std::unique_ptr<WheelRecord>> wheels;
     // Records that left but whose shapes a compound may still use until the next flush.
     std::vector<std::unique_ptr<ColliderRecord>> graveyard;
+    std::vector<const btCollisionObject*> wheelCandidates;  // reused every step
+    /// Standalone colliders in one dense list, polled every step for moves made by game
+    /// code; each holds the pose last given to Bullet.
+    struct Probe {
+        ColliderRecord* rec;
+        const GameObject* object;  // held here so that polling touches only the object
+        TransformWatch watch;
+    };
+    std::vector<Probe> probes;
     uint64_t nextId = 1;
     bool structureDirty = true;  // something to do at the next flush
     bool resolveAll = false;     // a body came or went: every collider re-decides its owner
@@ -80,6 +98,7 @@ private:
     void RebuildBody(BodyRecord& rec);
     void UpdateMass(BodyRecord& rec);
     void DetachChild(ColliderRecord& rec);
+    void RebuildProbes();
     BodyRecord* OwnerFor(const Collider& c) const;
 };
 

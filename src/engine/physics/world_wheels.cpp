@@ -42,6 +42,23 @@ void WorldImpl::StepWheels(float dt) {
         glm::vec3 up = bodyRot * glm::vec3(0.0f, 1.0f, 0.0f);
         int n = static_cast<int>(b.wheels.size());
         float preload = b.comp->useGravity_ ? b.comp->mass_ * glm::length(g) / n : 0.0f;
+        // One broadphase query for all of this body's wheel rays, then each ray against
+        // the few objects found.
+        glm::vec3 from[kMaxWheelsPerBody], to[kMaxWheelsPerBody];
+        glm::vec3 lo(1e30f), hi(-1e30f);
+        for (int i = 0; i < n; ++i) {
+            const WheelCollider& wc = *b.wheels[i]->comp;
+            float r = std::max(wc.radius, 0.01f);
+            float sd = std::max(wc.suspensionDistance, 1e-3f);
+            glm::vec3 mount = Mount(wc);
+            // The ray starts a radius above the mount so a wheel pressed into the ground
+            // still finds the surface (and the bump stop engages).
+            from[i] = mount + up * r;
+            to[i] = mount - up * (sd + r);
+            lo = glm::min(lo, glm::min(from[i], to[i]));
+            hi = glm::max(hi, glm::max(from[i], to[i]));
+        }
+        bool listed = drivable && WheelCandidates(lo, hi, b, wheelCandidates);
         for (int i = 0; i < n; ++i) {
             WheelCollider& wc = *b.wheels[i]->comp;
             WheelState& s = states[i];
@@ -54,13 +71,13 @@ void WorldImpl::StepWheels(float dt) {
             if (!drivable) continue;
             float r = std::max(wc.radius, 0.01f);
             float sd = std::max(wc.suspensionDistance, 1e-3f);
-            glm::vec3 mount = Mount(wc);
-            // The ray starts a radius above the mount so a wheel pressed into the ground
-            // still finds the surface (and the bump stop engages).
-            btVector3 from = ToBt(mount + up * r), to = ToBt(mount - up * (sd + r));
             RaycastHit& hit = contactsOf[i].hit;
             const btCollisionObject* obj = nullptr;
-            if (!CastRay(from, to, wc.collisionMask, false, &b, hit, nullptr, &obj)) continue;
+            bool found =
+                listed ? CastAmong(wheelCandidates, from[i], to[i], wc.collisionMask, hit, &obj)
+                       : CastRay(ToBt(from[i]), ToBt(to[i]), wc.collisionMask, false, &b, hit,
+                                 nullptr, &obj);
+            if (!found) continue;
             glm::vec3 nrm = hit.normal;
             if (glm::dot(nrm, up) < 0.0f) nrm = -nrm;
             glm::vec3 axle = wc.transform().rotation() * SteerRotation(wc.steerAngle) *
@@ -79,9 +96,8 @@ void WorldImpl::StepWheels(float dt) {
             if (auto* ground = const_cast<btRigidBody*>(btRigidBody::upcast(obj))) {
                 if (ground->getInvMass() > 0.0f || ground->isKinematicObject()) {
                     contactsOf[i].ground = ground;
-                    s.groundVelocity =
-                        ToGlm(ground->getVelocityInLocalPoint(ToBt(s.point) -
-                                                              ground->getCenterOfMassPosition()));
+                    s.groundVelocity = ToGlm(ground->getVelocityInLocalPoint(
+                        ToBt(s.point) - ground->getCenterOfMassPosition()));
                 }
             }
         }

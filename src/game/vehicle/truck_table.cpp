@@ -29,7 +29,7 @@ const TruckSpec kPickup{
     .frontAxleZ = 1.45f,
     .rearAxleZ = -1.45f,
     .maxSteerAngle = 34.0f,
-    .steerHelper = 0.8f,
+    .steerHelper = 0.6f,
     .reverseTorque = 350.0f,
     .brakeTorque = 1100.0f,
     .centreOfMass = {0.0f, 0.45f, 0.1f},
@@ -46,7 +46,7 @@ const TruckSpec kMidsize{
     .frontAxleZ = 1.75f,
     .rearAxleZ = -1.75f,
     .maxSteerAngle = 30.0f,
-    .steerHelper = 0.7f,
+    .steerHelper = 0.5f,
     .reverseTorque = 550.0f,
     .brakeTorque = 1500.0f,
     .centreOfMass = {0.0f, 0.5f, 0.1f},
@@ -63,7 +63,7 @@ const TruckSpec kBig{
     .frontAxleZ = 2.1f,
     .rearAxleZ = -2.1f,
     .maxSteerAngle = 26.0f,
-    .steerHelper = 0.6f,
+    .steerHelper = 0.4f,
     .reverseTorque = 900.0f,
     .brakeTorque = 2100.0f,
     .centreOfMass = {0.0f, 0.55f, 0.2f},
@@ -80,7 +80,7 @@ const TruckSpec kHauler{
     .frontAxleZ = 2.6f,
     .rearAxleZ = -2.4f,
     .maxSteerAngle = 22.0f,
-    .steerHelper = 0.5f,
+    .steerHelper = 0.35f,
     .reverseTorque = 1400.0f,
     .brakeTorque = 2600.0f,
     .centreOfMass = {0.0f, 0.6f, 0.3f},
@@ -97,29 +97,33 @@ TruckSpec Truck(TruckSpec s, const char* name, glm::vec3 colour, CarDriveType dr
 std::array<TruckSpec, kTruckCount> MakeTable() {
     using D = CarDriveType;
     std::array<TruckSpec, kTruckCount> t{
-        Truck(kPickup, "Sparrow", {0.85f, 0.20f, 0.15f}, D::RearWheelDrive),
+        Truck(kPickup, "Sparrow", {0.85f, 0.20f, 0.15f}, D::FourWheelDrive),
         Truck(kPickup, "Marten", {0.20f, 0.45f, 0.85f}, D::FourWheelDrive),
-        Truck(kPickup, "Wren", {0.95f, 0.80f, 0.20f}, D::FrontWheelDrive),
+        Truck(kPickup, "Wren", {0.95f, 0.80f, 0.20f}, D::FourWheelDrive),
         Truck(kMidsize, "Badger", {0.30f, 0.60f, 0.30f}, D::FourWheelDrive),
-        Truck(kMidsize, "Heron", {0.90f, 0.90f, 0.90f}, D::RearWheelDrive),
+        Truck(kMidsize, "Heron", {0.90f, 0.90f, 0.90f}, D::FourWheelDrive),
         Truck(kMidsize, "Lynx", {0.55f, 0.30f, 0.70f}, D::FourWheelDrive),
-        Truck(kMidsize, "Otter", {0.60f, 0.40f, 0.20f}, D::RearWheelDrive),
+        Truck(kMidsize, "Otter", {0.60f, 0.40f, 0.20f}, D::FourWheelDrive),
         Truck(kMidsize, "Kestrel", {0.95f, 0.50f, 0.10f}, D::FourWheelDrive),
         Truck(kBig, "Bison", {0.40f, 0.30f, 0.25f}, D::FourWheelDrive),
         Truck(kBig, "Moose", {0.15f, 0.35f, 0.20f}, D::RearWheelDrive),
-        Truck(kBig, "Walrus", {0.50f, 0.55f, 0.60f}, D::FourWheelDrive),
+        Truck(kBig, "Walrus", {0.50f, 0.55f, 0.60f}, D::FrontWheelDrive),
         Truck(kHauler, "Mammoth", {0.70f, 0.10f, 0.10f}, D::FourWheelDrive),
         Truck(kHauler, "Rhino", {0.35f, 0.35f, 0.38f}, D::RearWheelDrive),
         Truck(kHauler, "Titan", {0.10f, 0.20f, 0.50f}, D::FourWheelDrive),
     };
     // What sets a truck apart within its size.
-    t[2].mass = 1350.0f;  // Wren: the lightest, front-driven, full traction control
-    t[2].tractionControl = 1.0f;
+    t[0].mass = 1400.0f;  // Sparrow: short and light
+    t[0].frontAxleZ = 1.3f;
+    t[0].rearAxleZ = -1.3f;
+    t[2].mass = 1600.0f;  // Wren: steers furthest, with the most traction control
+    t[2].maxSteerAngle = 36.0f;
+    t[2].tractionControl = 0.9f;
     t[4].revRangeBoundary = 0.8f;  // Heron: a short low range
     t[5].mass = 2300.0f;           // Lynx: light and quick to turn
     t[5].maxSteerAngle = 32.0f;
     t[6].mass = 3000.0f;  // Otter: the heavy one of the mid-size
-    t[7].steerHelper = 0.75f;
+    t[7].steerHelper = 0.55f;
     t[9].revRangeBoundary = 0.7f;
     t[10].mass = 4800.0f;
     t[12].mass = 7000.0f;

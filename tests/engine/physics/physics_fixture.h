@@ -77,8 +77,8 @@ public:
         chassis.transform().localPosition = glm::vec3(0.0f, 1.3f, 0.0f);
         chassis.AddComponent<BoxCollider>().setSize({2.5f, 1.2f, 7.0f});
         const char* names[4] = {"FL", "FR", "RL", "RR"};
-        const glm::vec3 at[4] = {{-1.1f, 0.6f, 2.5f}, {1.1f, 0.6f, 2.5f},
-                                 {-1.1f, 0.6f, -2.5f}, {1.1f, 0.6f, -2.5f}};
+        const glm::vec3 at[4] = {
+            {-1.1f, 0.6f, 2.5f}, {1.1f, 0.6f, 2.5f}, {-1.1f, 0.6f, -2.5f}, {1.1f, 0.6f, -2.5f}};
         for (int i = 0; i < 4; ++i) {
             GameObject& w = scene_.CreateObject(names[i], &t);
             w.transform().localPosition = at[i];

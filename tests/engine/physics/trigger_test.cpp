@@ -13,8 +13,12 @@ struct EventLog : Component {
     Collision last;
     std::string lastTag;
     EventLog(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
-    void OnTriggerEnter(Collider& o) override { log->push_back(name + " enter " + o.gameObject().name); }
-    void OnTriggerExit(Collider& o) override { log->push_back(name + " exit " + o.gameObject().name); }
+    void OnTriggerEnter(Collider& o) override {
+        log->push_back(name + " enter " + o.gameObject().name);
+    }
+    void OnTriggerExit(Collider& o) override {
+        log->push_back(name + " exit " + o.gameObject().name);
+    }
     void OnCollisionEnter(const Collision& c) override {
         log->push_back(name + " hit " + c.gameObject->name);
         last = c;
@@ -45,15 +49,15 @@ TEST(Triggers, EnterAndExitOncePerPairForDynamicAndKinematicBodies) {
         // A static solid overlapping the zone: static against static reports nothing, and
         // the kinematic mover passes through it without a contact.
         f.Box("Wall", {1.6f, 0, 0}, {1, 6, 1}, 0.0f).AddComponent<EventLog>(&log, "wall");
-        GameObject& m = Mover(f, log, kinematic ? glm::vec3(-8, 0, 0) : glm::vec3(0, 6, 0),
-                              kinematic);
+        GameObject& m =
+            Mover(f, log, kinematic ? glm::vec3(-8, 0, 0) : glm::vec3(0, 6, 0), kinematic);
         for (int i = 0; i < 150; ++i) {
             if (kinematic) m.transform().localPosition.x += 0.1f;
             f.Steps(1);
         }
-        EXPECT_EQ(log, (std::vector<std::string>{"zone enter Part", "part enter Zone",
-                                                 "mover enter Zone", "zone exit Part",
-                                                 "part exit Zone", "mover exit Zone"}));
+        EXPECT_EQ(
+            log, (std::vector<std::string>{"zone enter Part", "part enter Zone", "mover enter Zone",
+                                           "zone exit Part", "part exit Zone", "mover exit Zone"}));
     }
 }
 

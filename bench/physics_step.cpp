@@ -1,0 +1,124 @@
+// One 0.02 s physics step of a truck driving on a heightfield among static scenery and
+// trigger volumes (coins), beside Bullet's own step of the same world in the same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/heightfield_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/physics/wheel_collider.h"
+
+namespace gh {
+namespace {
+
+constexpr float kDt = 0.02f;
+constexpr float kCapMps = 50.0f / 2.2369363f;
+
+void BuildTrack(Scene& s, int coins) {
+    const int n = 257;
+    const float spacing = 2.0f;
+    std::vector<float> h(n * n);
+    for (int z = 0; z < n; ++z)
+        for (int x = 0; x < n; ++x) h[z * n + x] = 0.4f * std::sin(x * 0.37f) * std::cos(z * 0.29f);
+    GameObject& ground = s.CreateObject("Ground");
+    ground.tag = "Terrain";
+    ground.transform().localPosition = glm::vec3(-256.0f, 0.0f, -256.0f);
+    ground.AddComponent<HeightfieldCollider>().setHeights(n, n, std::move(h), glm::vec2(spacing));
+    for (int i = 0; i < 20; ++i) {  // buildings and ramps, away from the truck's circle
+        GameObject& b = s.CreateObject("Building");
+        float a = i * 0.314f;
+        b.transform().localPosition = glm::vec3(90.0f * std::cos(a), 3.0f, 90.0f * std::sin(a));
+        b.AddComponent<BoxCollider>().setSize({8, 6, 8});
+    }
+    for (int i = 0; i < coins; ++i) {  // coins on and around the truck's circle, then beyond
+        GameObject& c = s.CreateObject("Coin");
+        float a = i * 0.2094f, r = 30.0f + 4.0f * (i / 30);
+        c.transform().localPosition = glm::vec3(r * std::cos(a), 1.0f, 30.0f + r * std::sin(a));
+        auto& sc = c.AddComponent<SphereCollider>();
+        sc.setTrigger(true);
+    }
+    GameObject& t = s.CreateObject("Truck");
+    t.tag = "Player";
+    t.transform().localPosition = glm::vec3(0.0f, 0.6f, 0.0f);
+    GameObject& chassis = s.CreateObject("Chassis", &t);
+    chassis.transform().localPosition = glm::vec3(0.0f, 1.3f, 0.0f);
+    chassis.AddComponent<BoxCollider>().setSize({2.5f, 1.2f, 7.0f});
+    const glm::vec3 at[4] = {
+        {-1.1f, 0.6f, 2.5f}, {1.1f, 0.6f, 2.5f}, {-1.1f, 0.6f, -2.5f}, {1.1f, 0.6f, -2.5f}};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& w = s.CreateObject("Wheel", &t);
+        w.transform().localPosition = at[i];
+        auto& wc = w.AddComponent<WheelCollider>();
+        wc.spring = 150000.0f;
+        wc.damper = 15000.0f;
+        wc.motorTorque = 1200.0f;
+        wc.steerAngle = i < 2 ? -10.0f : 0.0f;
+    }
+    auto& rb = t.AddComponent<RigidBody>();
+    rb.setMass(8000.0f);
+    rb.setCenterOfMass({0.0f, 0.7f, 0.0f});
+}
+
+struct Track {
+    Engine engine;
+    PhysicsWorld* world = nullptr;
+    RigidBody* truck = nullptr;
+    explicit Track(int coins) {
+        engine.addExtraScene(
+            {"Track", [coins](Scene& s, const ProgressFn&) { BuildTrack(s, coins); }});
+        Scene& s = engine.LoadSceneNow("Track");
+        world = &PhysicsWorld::Of(s);
+        truck = s.Find("Truck")->GetComponent<RigidBody>();
+        for (int i = 0; i < 500; ++i) Drive();  // up to speed on its circle
+    }
+    // What the drive model does to the body every step: a speed cap.
+    void Drive() {
+        glm::vec3 v = truck->velocity();
+        float speed = glm::length(v);
+        if (speed > kCapMps) truck->setVelocity(v * (kCapMps / speed));
+        world->Step(kDt);
+    }
+};
+
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// Each iteration times one full step, then one more step of Bullet alone on the very same
+// world; the manual time is the full step, the counters give both and their ratio.
+void BM_PhysicsStepVsBullet(benchmark::State& state) {
+    Track track(static_cast<int>(state.range(0)));
+    double full = 0.0, bullet = 0.0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        track.Drive();
+        auto t1 = std::chrono::steady_clock::now();
+        track.world->StepSolverOnly(kDt);
+        auto t2 = std::chrono::steady_clock::now();
+        full += Seconds(t1 - t0);
+        bullet += Seconds(t2 - t1);
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["step_us"] = 1e6 * full / n;
+    state.counters["bullet_us"] = 1e6 * bullet / n;
+    state.counters["ratio"] = full / bullet;
+}
+// The argument is the number of coin triggers: the open world has hundreds.
+BENCHMARK(BM_PhysicsStepVsBullet)
+    ->Arg(30)
+    ->Arg(500)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace gh
+
+BENCHMARK_MAIN();

@@ -1,0 +1,16 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace gh {
+
+/// Runs `body` in a forked child and returns what it returned (through a pipe); the child
+/// ends with _exit, so it never runs the parent's tests or destructors. Empty when the child
+/// died before answering.
+std::string RunInChild(const std::function<std::string()>& body);
+
+/// In a child running as root: becomes the unprivileged user "nobody", so that file
+/// permissions hold (root writes through a read-only folder). False if that failed.
+bool DropRootInChild();
+
+}  // namespace gh
