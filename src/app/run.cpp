@@ -6,6 +6,7 @@
 
 #include "app/check_scenes.h"
 #include "app/options.h"
+#include "app/test_drive.h"
 
 namespace gh {
 
@@ -21,6 +22,13 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
     if (options.checkScenes) return RunCheckScenes(options);
+    bool testTrack = options.scene.rfind("TestTrack", 0) == 0;
+    bool scripted = !options.inputFile.empty() || !options.telemetryFile.empty();
+    if (options.headless && (testTrack || scripted)) return RunTestDrive(options);
+    if (scripted) {
+        std::fprintf(stderr, "gravelhaul: --input and --telemetry need --headless\n");
+        return 2;
+    }
     std::fprintf(stderr, "gravelhaul: nothing to run yet\n");
     return 1;
 }

@@ -1,6 +1,7 @@
 // Builders of the scenes still to come. Each moves to its own file when it is built.
 #include "scenes/sandbox.h"
 #include "scenes/scene_builders.h"
+#include "scenes/test_track.h"
 
 namespace gh {
 
@@ -8,12 +9,12 @@ const SceneBuilder BuildMenuScene;
 const SceneBuilder BuildGameOverScene;
 const SceneBuilder BuildOpenWorldScene;
 
-SceneBuilder CareerLevelBuilder(int) {
-    return {};
-}
+SceneBuilder CareerLevelBuilder(int) { return {}; }
 
 std::vector<SceneEntry> ExtraScenes() {
-    return SandboxScenes();
+    std::vector<SceneEntry> scenes = TestTrackScenes(1);
+    for (auto& sandbox : SandboxScenes()) scenes.push_back(std::move(sandbox));
+    return scenes;
 }
 
 }  // namespace gh

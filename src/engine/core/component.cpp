@@ -90,6 +90,7 @@ void Component::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     token_->alive = false;
+    if (object_) object_->scene().destroyPending_ = true;
 }
 
 const char* Component::typeName() const { return typeid(*this).name(); }

@@ -140,8 +140,10 @@ void Engine::RunRoutines() {
             r.step = nullptr;  // a routine stops with its object
             continue;
         }
-        auto step = r.step;  // the routine may start others (reallocating the list)
-        if (!step()) routines_[i].step = nullptr;
+        // Moved out, not copied: a routine keeps its state between frames. It may start
+        // others meanwhile, which can reallocate the list, so it goes back by index.
+        auto step = std::move(r.step);
+        if (step()) routines_[i].step = std::move(step);
     }
     std::erase_if(routines_, [](const Routine& r) { return !r.step; });
 }

@@ -97,6 +97,7 @@ void GameObject::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     token_->alive = false;
+    scene_->destroyPending_ = true;
     for (auto& c : components_) c->token_->alive = false;
     for (GameObject* child : children_) child->Destroy();
 }

@@ -84,6 +84,8 @@ void Scene::Activate() {
 }
 
 void Scene::FlushDestroyed() {
+    if (!destroyPending_) return;  // runs every physics step: keep the common case free
+    destroyPending_ = false;
     // Components destroyed on their own, then whole objects.
     for (auto& o : objects_) {
         auto& comps = o->components_;

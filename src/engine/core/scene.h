@@ -82,6 +82,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unique_ptr<ScenePhysics> physics_;
     bool live_ = false;
+    bool destroyPending_ = false;  // something was destroyed since the last flush
 };
 
 }  // namespace gh

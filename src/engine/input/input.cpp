@@ -11,7 +11,6 @@ namespace gh {
 
 namespace {
 constexpr float kStickDead = 0.2f;
-constexpr float kTriggerPressed = 0.5f;
 
 float MoveTowards(float from, float to, float step) {
     if (std::abs(to - from) <= step) return to;

@@ -85,3 +85,21 @@ TEST(Frame, TimeCounters) {
 
 }  // namespace
 }  // namespace gh
+
+namespace gh {
+namespace {
+
+TEST(Frame, RoutineKeepsItsStateBetweenFrames) {
+    TestEngine t;
+    auto& sc = t.EmptyScene().CreateObject("o").AddComponent<StepCounter>();
+    int seen = 0;
+    sc.StartRoutine([n = 0, &seen]() mutable {
+        seen = ++n;
+        return n < 4;
+    });
+    t.Frames(6);
+    EXPECT_EQ(seen, 4);
+}
+
+}  // namespace
+}  // namespace gh

@@ -17,7 +17,7 @@
 namespace gh::test {
 
 /// The truck the wheel tests drive: an 8 t box on four 0.5 m wheels.
-struct TruckSpec {
+struct TruckSetup {
     float mass = 8000.0f;
     glm::vec3 position{0.0f, 1.0f, 0.0f};
     glm::vec3 eulerDegrees{0.0f};
@@ -68,11 +68,11 @@ public:
     }
 
     /// Truck root (RigidBody) with a chassis box and wheels "FL", "FR", "RL", "RR".
-    GameObject& Truck(const TruckSpec& spec = {}) {
+    GameObject& Truck(const TruckSetup& setup = {}) {
         GameObject& t = scene_.CreateObject("Truck");
         t.tag = "Player";
-        t.transform().localPosition = spec.position;
-        t.transform().localRotation = EulerToQuat(spec.eulerDegrees);
+        t.transform().localPosition = setup.position;
+        t.transform().localRotation = EulerToQuat(setup.eulerDegrees);
         GameObject& chassis = scene_.CreateObject("Chassis", &t);
         chassis.transform().localPosition = glm::vec3(0.0f, 1.3f, 0.0f);
         chassis.AddComponent<BoxCollider>().setSize({2.5f, 1.2f, 7.0f});
@@ -86,13 +86,13 @@ public:
             wc.radius = 0.5f;
             wc.mass = 60.0f;
             wc.suspensionDistance = 0.3f;
-            wc.spring = spec.spring;
-            wc.damper = spec.damper;
-            wc.forwardFriction.stiffness = spec.forwardStiffness;
-            wc.sidewaysFriction.stiffness = spec.sidewaysStiffness;
+            wc.spring = setup.spring;
+            wc.damper = setup.damper;
+            wc.forwardFriction.stiffness = setup.forwardStiffness;
+            wc.sidewaysFriction.stiffness = setup.sidewaysStiffness;
         }
         auto& rb = t.AddComponent<RigidBody>();
-        rb.setMass(spec.mass);
+        rb.setMass(setup.mass);
         rb.setCenterOfMass({0.0f, 0.7f, 0.0f});
         return t;
     }

@@ -14,11 +14,11 @@ struct Rig {
     GameObject* truck = nullptr;
     RigidBody* body = nullptr;
     std::vector<WheelCollider*> wheels;
-    explicit Rig(TruckSpec spec = {}, float slope = 0.0f) {
+    explicit Rig(TruckSetup setup = {}, float slope = 0.0f) {
         auto& ground = f.Ground(1200.0f, slope);
-        spec.position.y += ground.HeightAt(600.0f + spec.position.x, 600.0f + spec.position.z);
-        spec.eulerDegrees.x -= slope;  // nose up the slope
-        truck = &f.Truck(spec);
+        setup.position.y += ground.HeightAt(600.0f + setup.position.x, 600.0f + setup.position.z);
+        setup.eulerDegrees.x -= slope;  // nose up the slope
+        truck = &f.Truck(setup);
         body = truck->GetComponent<RigidBody>();
         wheels = PhysicsFixture::Wheels(*truck);
     }
@@ -123,10 +123,10 @@ TEST(Wheels, SlipSignsFollowTheWheel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TruckSpec spec;
-        spec.forwardStiffness = spec.sidewaysStiffness = c.grip;
-        spec.eulerDegrees.y = 30.0f;  // body axes differ from world axes
-        Rig r(spec);
+        TruckSetup setup;
+        setup.forwardStiffness = setup.sidewaysStiffness = c.grip;
+        setup.eulerDegrees.y = 30.0f;  // body axes differ from world axes
+        Rig r(setup);
         r.f.Seconds(2);
         glm::quat q = r.truck->transform().rotation();
         r.body->setVelocity(q * c.velocity);
@@ -172,9 +172,9 @@ TEST(Wheels, InTheAirThereIsNoGroundAndThePoseHangsFullyExtended) {
 }
 
 TEST(TruckDrive, ReachesFiftyMphWithinThirtySecondsOnFlatGround) {
-    TruckSpec spec;
-    spec.position = {0, 0.1f, -550};
-    Rig r(spec);
+    TruckSetup setup;
+    setup.position = {0, 0.1f, -550};
+    Rig r(setup);
     r.f.Seconds(1);
     for (auto* w : r.wheels) w->motorTorque = 4800.0f / 4.0f;
     int steps = 0;
@@ -187,9 +187,9 @@ TEST(TruckDrive, ReachesFiftyMphWithinThirtySecondsOnFlatGround) {
 }
 
 TEST(TruckDrive, FullLockTurnAtThirtyMphStaysUpright) {
-    TruckSpec spec;
-    spec.position = {0, 0.1f, -300};
-    Rig r(spec);
+    TruckSetup setup;
+    setup.position = {0, 0.1f, -300};
+    Rig r(setup);
     r.f.Seconds(1);
     r.body->setVelocity({0, 0, 30.0f / kMph});
     for (auto* w : r.wheels) w->motorTorque = 4800.0f / 4.0f;

@@ -1,0 +1,18 @@
+#include "app/game_systems.h"
+
+#include <memory>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
+
+namespace gh {
+
+void InstallGameSystems(Engine& engine) {
+    if (!engine.system<Input>()) engine.addSystem(std::make_unique<Input>());
+    if (!engine.system<UiSystem>()) engine.addSystem(std::make_unique<UiSystem>(engine));
+    if (!engine.system<AudioSystem>()) AudioSystem::Install(engine);
+}
+
+}  // namespace gh

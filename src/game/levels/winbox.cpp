@@ -1,0 +1,43 @@
+#include "game/levels/winbox.h"
+
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "game/levels/manager.h"
+#include "game/openworld/scoring_system.h"
+#include "game/state/save_manager.h"
+
+namespace gh {
+
+void Winbox::Start() { endMenu->SetActive(false); }
+
+void Winbox::OnTriggerEnter(Collider& other) {
+    if (other.tag() == "Player") Win();
+}
+
+void Winbox::Win() {
+    Manager& manager = *Manager::Instance();
+    SaveManager& store = *SaveManager::Instance();
+    store.CompleteLevel(manager.currentLevel);
+    manager.menuFocus = 1;
+    GameObject& menu = *endMenu;
+    // A copy: deactivating may run callbacks that touch the hierarchy.
+    const std::vector<GameObject*> panels = menu.parent()->children();
+    for (GameObject* panel : panels) panel->SetActive(false);
+    // Two's complement, as the record's integers have always wrapped.
+    store.state.gold = static_cast<int32_t>(static_cast<uint32_t>(store.state.gold) +
+                                            static_cast<uint32_t>(ScoringSystem::levelScore));
+    store.Save();
+    menu.SetActive(true);
+    engine().setTimeScale(0.0f);
+}
+
+void Winbox::ListUnsetReferences(std::vector<std::string>& missing) const {
+    RequireRef(missing, "endMenu", endMenu);
+    if (const GameObject* menu = endMenu.get(); menu && !menu->parent())
+        missing.emplace_back("endMenu.parent");
+}
+
+}  // namespace gh

@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/component.h"
+#include "game/openworld/object_refs.h"
+#include "game/openworld/prefab.h"
+#include "game/reference_check.h"
+
+namespace gh {
+
+/// The construction pick-up: every entry of the truck loads one more copy of the building
+/// material and shows the construction drop-off, hiding the other activities' start points.
+class MissionBoxConstruction final : public Component, public ReferenceChecked {
+public:
+    /// The tag the material copies carry; the drop-off removes one of them per delivery.
+    static constexpr const char* kMaterialTag = "ConstructionBoxes";
+
+    ObjectRef missionBoxEnd;
+    TruckObjects missionArrows;             ///< missionArrow, missionArrowCar2 .. 14
+    TruckObjects downTownArrows;            ///< downTownArrow, downTownArrowCar2 .. 14
+    TruckObjects quickDeliveryArrowTrucks;  ///< quickDeliveryArrowTruck1 .. 14
+    ObjectRef warehouseMissionBox;
+    ObjectRef constructionMissionBox;
+    /// Template of the building material; each copy must be tagged "ConstructionBoxes".
+    Prefab constructionCargo;
+    ObjectRef constructionCargoSpawn;
+    ObjectRef QuickDeliveryQuestionBoxes;
+
+    void Start() override;
+    void OnTriggerEnter(Collider& other) override;
+    void ListUnsetReferences(std::vector<std::string>& missing) const override;
+    const char* typeName() const override { return "MissionBoxConstruction"; }
+};
+
+}  // namespace gh

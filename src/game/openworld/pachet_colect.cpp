@@ -1,0 +1,45 @@
+#include "game/openworld/pachet_colect.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/physics/collision.h"
+#include "game/openworld/save_access.h"
+#include "game/openworld/scoring_system.h"
+#include "game/openworld/total_score_open_world.h"
+#include "game/process_state.h"
+
+namespace gh {
+
+bool PachetColect::obiectPicat = false;
+
+namespace {
+const bool registered = RegisterStaticReset([] { PachetColect::obiectPicat = false; });
+}  // namespace
+
+void PachetColect::Awake() {
+    obiectPicat = false;
+}
+
+void PachetColect::OnCollisionEnter(const Collision& collision) {
+    // Ground and water contacts beginning in one step would otherwise charge the item twice.
+    if (gameObject().destroyed() || !collision.gameObject) return;
+    const std::string& tag = collision.gameObject->tag;
+    if (tag != "Terrain" && tag != "Water") return;
+    Log::Write("atins");
+    obiectPicat = true;
+    if (AudioSource* s = impactSound.get()) s->Play();
+    gameObject().Destroy();
+    if (ScoringSystem::levelScore >= 1) {
+        ScoringSystem::levelScore -= valoarePachet;
+        TotalScoreOpenWorld::totalScoreOpenWorld -= valoarePachet;
+    } else {
+        ScoringSystem::levelScore = 0;
+    }
+    SaveRecord();
+}
+
+void PachetColect::ListUnsetReferences(std::vector<std::string>& missing) const {
+    RequireRef(missing, "impactSound", impactSound);
+}
+
+}  // namespace gh
