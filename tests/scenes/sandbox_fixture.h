@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/audio_system.h"
+#include "app/game_systems.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/virtual_axes.h"
@@ -23,15 +23,20 @@ namespace gh {
 struct SandboxRun {
     explicit SandboxRun(int controller = 0, const std::string& scene = "Sandbox",
                         glm::ivec2 screen = {1280, 720})
-        : input(t.engine().addSystem(std::make_unique<Input>())),
-          ui(t.engine().addSystem(std::make_unique<UiSystem>(t.engine()))) {
+        : input(Installed<Input>()), ui(Installed<UiSystem>()) {
         VirtualInput::Reset();
-        AudioSystem::Install(t.engine());
         ui.setScreenSize(screen.x, screen.y);
         if (controller >= 0) t.prefs().SetInt("Controller", controller);
         for (auto& entry : SandboxScenes()) t.engine().addExtraScene(entry);
         t.engine().LoadSceneNow(scene);
         t.Frames(1);
+    }
+
+    /// The game's own services, as a run has them.
+    template <class T>
+    T& Installed() {
+        InstallGameSystems(t.engine());
+        return *t.engine().system<T>();
     }
 
     Scene& scene() { return t.scene(); }

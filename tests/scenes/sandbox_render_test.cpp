@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
-#include "engine/audio/audio_system.h"
+#include "app/game_systems.h"
 #include "engine/core/engine.h"
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
 #include "scenes/sandbox.h"
 #include "support/gl_fixture.h"
 
@@ -40,9 +37,7 @@ bool White(glm::ivec4 p) {
 class SandboxRender : public GlTest {
 protected:
     void Load(int controller) {
-        engine().addSystem(std::make_unique<Input>());
-        engine().addSystem(std::make_unique<UiSystem>(engine()));
-        AudioSystem::Install(engine());
+        InstallGameSystems(engine());
         test().prefs().SetInt("Controller", controller);
         for (auto& entry : SandboxScenes()) engine().addExtraScene(entry);
         engine().LoadSceneNow("Sandbox");
