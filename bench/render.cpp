@@ -167,8 +167,9 @@ int main(int argc, char** argv) {
         const RenderStats& st = engine.system<Renderer>()->stats();
         std::printf("renderer %s, %dx%d, quality %d\n", platform.glRendererName().c_str(),
                     platform.drawableSize().x, platform.drawableSize().y, quality);
-        std::printf("objects drawn %d (culled %d), draw calls %d, triangles %d\n", st.instances,
-                    st.culled, st.drawCalls, st.triangles);
+        std::printf("objects drawn %d (culled %d), draw calls %d, triangles %d, shadow casters %d "
+                    "(%d triangles)\n", st.instances, st.culled, st.drawCalls, st.triangles,
+                    st.shadowCasters, st.shadowTriangles);
         std::printf("scene: median %.2f ms, p99 %.2f ms over %d frames (cpu %.2f ms a frame)\n",
                     r.scene.medianMs, r.scene.p99Ms, r.scene.frames, r.scene.cpuMsPerFrame);
         std::printf("bare clear-and-present: median %.2f ms, p99 %.2f ms (cpu %.2f ms a frame)\n",

@@ -23,10 +23,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/trail_renderer.h"
 
-#if __has_include("engine/ui/ui_system.h")
 #include "engine/ui/ui_system.h"
-#define GH_RENDER_HAS_UI 1
-#endif
 
 namespace gh {
 
@@ -232,6 +229,8 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
         for (const Batch& b : casters) {
             instances.Draw(b);
             ++stats.drawCalls;
+            stats.shadowCasters += b.count;
+            stats.shadowTriangles += b.count * b.gpu->indexCount / 3;
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -246,7 +245,9 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CCW);
+    // Faces wind counter-clockwise about their outward normal; seen through the mirrored
+    // view (see Camera::viewMatrix) that is clockwise on screen.
+    glFrontFace(GL_CW);
     surfaces.BeginFrame(f);
     DrawSurfaces(batches);
     // After the opaque pass the depth test leaves the sky only the pixels nothing covers.
@@ -324,13 +325,11 @@ void Renderer::Draw(Engine& engine) {
         r.DrawScene(engine, *cam);
     else
         DrawClearOnly();
-#ifdef GH_RENDER_HAS_UI
     if (auto* uiSystem = engine.system<UiSystem>()) {
         r.uiList.cmds.clear();
         uiSystem->BuildDrawList(r.width, r.height, r.uiList);
         DrawUiList(r.uiList);
     }
-#endif
     if (r.frame % 120 == 0) {
         r.meshes.Sweep();
         r.textures->Sweep(r.frame);

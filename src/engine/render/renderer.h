@@ -14,6 +14,8 @@ struct RenderStats {
     int triangles = 0;
     int uiQuads = 0;
     bool shadowPass = false;
+    int shadowCasters = 0;    ///< mesh renderers drawn into the shadow map
+    int shadowTriangles = 0;
 };
 
 /// Draws the active scene from Camera::main() (sun, ambient, fog, sky, shadows at the high
