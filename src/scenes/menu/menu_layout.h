@@ -18,15 +18,16 @@ struct MenuLayout {
 
     // Level select: a grid of tiles.
     int levelColumns = 4;
-    glm::vec2 levelTile{250.0f, 140.0f};
-    float levelGap = 20.0f;
-    glm::vec2 levelGridCentre{0.0f, -50.0f};
+    glm::vec2 levelTile{250.0f, 124.0f};
+    float levelGap = 16.0f;
+    glm::vec2 levelGridCentre{0.0f, -66.0f};
 
-    // Shop: browse arrows either side of the truck, the truck's card on the right, the
-    // buy / select / drive buttons along the bottom.
+    // Shop: browse arrows either side of the truck, the truck's card on the left, the
+    // buy / select / drive buttons along the bottom under the truck.
+    float truckScreenX = 250.0f;  ///< where the stand shows, from the middle of the screen
     glm::vec2 browseButton{112.0f, 150.0f};
-    float browseOffset = 330.0f;
-    glm::vec2 cardSize{340.0f, 470.0f};
+    float browseOffset = 320.0f;
+    glm::vec2 cardSize{340.0f, 440.0f};
     glm::vec2 pickerSize{300.0f, 150.0f};
     glm::vec2 actionButton{330.0f, 110.0f};
     float actionY = 84.0f;
@@ -39,12 +40,12 @@ struct MenuLayout {
     glm::vec2 backPos{130.0f, -140.0f};
 
     // The garage yard: the stand at the origin, the camera looking at it from the front.
-    float standRadius = 5.2f;
+    float standRadius = 4.7f;
     float standHeight = 0.45f;
     float standSpin = 10.0f;        ///< degrees a second while nobody drags it
     float standStartYaw = 215.0f;   ///< the truck shows its front three-quarter
-    glm::vec3 cameraPos{1.2f, 3.6f, -13.5f};
-    glm::vec3 cameraTarget{1.6f, 1.5f, 0.0f};
+    glm::vec3 cameraPos{-1.5f, 3.2f, -12.5f};
+    glm::vec3 cameraTarget{-3.2f, 1.6f, 0.0f};
     float cameraFov = 42.0f;
 };
 

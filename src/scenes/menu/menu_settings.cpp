@@ -16,23 +16,6 @@ namespace {
 
 namespace st = menu_style;
 
-// A dimmed full-screen backing that takes every press, with a panel in its middle.
-GameObject& Modal(Scene& scene, GameObject& canvas, const std::string& name, glm::vec2 size,
-                  GameObject*& panel) {
-    GameObject& scrim = FillNode(scene, canvas, name);
-    scrim.AddComponent<Image>().color = st::kScrim;
-    panel = &UiNode(scene, scrim, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, size);
-    AddPlate(*panel, st::kCorner, st::kPanel);
-    return scrim;
-}
-
-void Caption(Scene& scene, GameObject& panel, const std::string& name, glm::vec2 pos,
-             glm::vec2 size, const std::string& text, float fontSize, const glm::vec4& colour,
-             TextAlign align = TextAlign::MiddleLeft) {
-    GameObject& o = UiNode(scene, panel, name, {0.5f, 1}, {0.5f, 0.5f}, pos, size);
-    AddLabel(scene, o, "Text", text, fontSize, align, colour);
-}
-
 // Three bars, `lit` of them bright: how much the graphics setting draws.
 GameObject& QualityBars(Scene& scene, GameObject& panel, const std::string& name, glm::vec2 pos,
                         int lit) {
@@ -49,13 +32,13 @@ GameObject& QualityBars(Scene& scene, GameObject& panel, const std::string& name
 
 void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
     GameObject* panel = nullptr;
-    GameObject& settings = Modal(scene, canvas, "SettingsPanel", {720, 500}, panel);
+    GameObject& settings = AddModal(scene, canvas, "SettingsPanel", {720, 500}, panel);
     menu.settingsPannel = &settings;
-    Caption(scene, *panel, "Title", {0, -50}, {640, 70}, "SETTINGS", st::kHeadText, st::kAccent,
-            TextAlign::MiddleCenter);
+    AddCaption(scene, *panel, "Title", {0, -50}, {640, 70}, "SETTINGS", st::kHeadText, st::kAccent,
+               true);
 
     // Graphics: one toggle whose face says the current setting; pressing it changes it.
-    Caption(scene, *panel, "GraphicsCaption", {-170, -130}, {300, 60}, "Graphics", st::kBodyText,
+    AddCaption(scene, *panel, "GraphicsCaption", {-170, -130}, {300, 60}, "Graphics", st::kBodyText,
             st::kInk);
     const glm::vec2 toggle{220, 96};
     GameObject& low = AddButton(scene, *panel, "LowSettingsButton", {0.5f, 1}, {90, -130}, toggle,
@@ -70,7 +53,7 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
     menu.highImage = &QualityBars(scene, *panel, "HighImage", {270, -130}, 3);
 
     // Steering: the wheel or the left / right buttons; a line under them says which is on.
-    Caption(scene, *panel, "SteeringCaption", {-170, -240}, {300, 60}, "Steering", st::kBodyText,
+    AddCaption(scene, *panel, "SteeringCaption", {-170, -240}, {300, 60}, "Steering", st::kBodyText,
             st::kInk);
     AddButton(scene, *panel, "VolanButton", {0.5f, 1}, {-10, -240}, {200, 96}, "WHEEL",
               st::kSecondary, &menu, "ToggleSettingsControllerVolan");
@@ -92,11 +75,11 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
     AddButton(scene, *panel, "DoneButton", {0.5f, 0}, {170, 70}, {260, 96}, "DONE", st::kPrimary,
               &menu, "ToggleSettingsMenu");
 
-    GameObject& reset = Modal(scene, canvas, "ResetPanel", {640, 320}, panel);
+    GameObject& reset = AddModal(scene, canvas, "ResetPanel", {640, 320}, panel);
     menu.resetPanel = &reset;
-    Caption(scene, *panel, "Question", {0, -80}, {580, 100},
+    AddCaption(scene, *panel, "Question", {0, -80}, {580, 100},
             "Knock down every building of the open world and start the site again?",
-            st::kBodyText, st::kInk, TextAlign::MiddleCenter);
+            st::kBodyText, st::kInk, true);
     panel->FindChild("Question/Text")->GetComponent<Text>()->wrap = true;
     AddButton(scene, *panel, "ConfirmReset", {0.5f, 0}, {-140, 70}, {240, 96}, "RESET",
               st::kDanger, &menu, "ResetBuildings");

@@ -47,8 +47,8 @@ GameObject& Line(Scene& scene, GameObject& card, const std::string& name, float 
 void BuildCard(Scene& scene, GameObject& screen, MenuScene& menu, int n) {
     const MenuLayout& L = TheMenuLayout();
     const TruckSpec& spec = TruckByNumber(n);
-    GameObject& card = UiNode(scene, screen, "TruckCard" + std::to_string(n), {1, 0.5f},
-                              {1, 0.5f}, {-30, -10}, L.cardSize);
+    GameObject& card = UiNode(scene, screen, "TruckCard" + std::to_string(n), {0, 0.5f},
+                              {0, 0.5f}, {30, -70}, L.cardSize);
     AddPlate(card, st::kCorner, st::kPanel);
     Line(scene, card, "Name", -18, 56, spec.name, st::kHeadText, st::kAccent);
     Line(scene, card, "Class", -74, 36,
@@ -79,29 +79,30 @@ void BuildShopScreen(Scene& scene, GameObject& screen, MenuScene& menu) {
               st::kSecondary, &menu, "OnBackClick");
     GameObject& title = UiNode(scene, screen, "Title", {0.5f, 1}, {0.5f, 1}, {0, -96}, {700, 90});
     AddLabel(scene, title, "Text", "GARAGE", st::kTitleText, TextAlign::MiddleCenter, st::kAccent);
-    AddButton(scene, screen, "PreviousTruck", {0.5f, 0.5f}, {-L.browseOffset, 0}, L.browseButton,
-              "<", st::kSecondary, &menu, "DecreaseTruckNum", st::kTitleText);
-    AddButton(scene, screen, "NextTruck", {0.5f, 0.5f}, {L.browseOffset - 120.0f, 0},
-              L.browseButton, ">", st::kSecondary, &menu, "IncreaseTruckNum", st::kTitleText);
+    const float x = L.truckScreenX;
+    AddButton(scene, screen, "PreviousTruck", {0.5f, 0.5f}, {x - L.browseOffset, 10},
+              L.browseButton, "<", st::kSecondary, &menu, "DecreaseTruckNum", st::kTitleText);
+    AddButton(scene, screen, "NextTruck", {0.5f, 0.5f}, {x + L.browseOffset, 10}, L.browseButton,
+              ">", st::kSecondary, &menu, "IncreaseTruckNum", st::kTitleText);
 
     for (int n = 1; n <= kTruckCount; ++n) BuildCard(scene, screen, menu, n);
 
     // A truck not owned shows its buy button where "Choose" and "Drive" stand.
     for (int n : kTrucksForSale) {
         Button& buy = AddButton(scene, screen, "BuyTruck" + std::to_string(n), {0.5f, 0},
-                                {-60.0f, L.actionY}, L.actionButton + glm::vec2(80, 0),
+                                {x, L.actionY}, L.actionButton + glm::vec2(80, 0),
                                 "BUY  " + std::to_string(TruckPrice(n)), st::kGo, &menu,
                                 ("GetTruck" + std::to_string(n)).c_str(), st::kHeadText);
         menu.BuyButton(n) = &buy.gameObject();
         buy.gameObject().SetActive(false);
     }
     Button& choose = AddButton(scene, screen, "Select", {0.5f, 0},
-                               {-60.0f - 0.5f * L.actionGap, L.actionY}, L.actionButton,
+                               {x - 0.5f * L.actionGap, L.actionY}, L.actionButton,
                                "CHOOSE", st::kSecondary, &menu, "SelectedTruck", st::kHeadText);
     // Choosing a truck takes the player back to the main screen, ready for the career.
     choose.onClick.AddListener(&menu, "OnBackClick");
     Button& drive = AddButton(scene, screen, "Drive", {0.5f, 0},
-                              {-60.0f + 0.5f * L.actionGap, L.actionY}, L.actionButton, "DRIVE",
+                              {x + 0.5f * L.actionGap, L.actionY}, L.actionButton, "DRIVE",
                               st::kPrimary, &menu, "SelectedTruck", st::kHeadText);
     drive.onClick.AddListener(&menu, "SelectOpenWorldLevel");
     menu.selectButton = &choose.gameObject();

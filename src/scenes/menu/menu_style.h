@@ -7,11 +7,14 @@
 /// in reference units of the 1280 x 720 canvas).
 namespace gh::menu_style {
 
+/// `c` with alpha `a` (reads x..z: the members the palette initialises).
+constexpr glm::vec4 Alpha(const glm::vec4& c, float a) { return {c.x, c.y, c.z, a}; }
+
 inline constexpr glm::vec4 kInk = palette::kPaintWhite;
-inline constexpr glm::vec4 kInkDim = palette::WithAlpha(palette::kConcrete, 0.9f);
-inline constexpr glm::vec4 kPanel = palette::WithAlpha(palette::Rgb(22, 26, 34), 0.86f);
-inline constexpr glm::vec4 kPanelLight = palette::WithAlpha(palette::Rgb(44, 52, 64), 0.9f);
-inline constexpr glm::vec4 kScrim = palette::WithAlpha(palette::Rgb(10, 12, 16), 0.62f);
+inline constexpr glm::vec4 kInkDim = Alpha(palette::kConcrete, 0.9f);
+inline constexpr glm::vec4 kPanel = Alpha(palette::Rgb(22, 26, 34), 0.86f);
+inline constexpr glm::vec4 kPanelLight = Alpha(palette::Rgb(44, 52, 64), 0.9f);
+inline constexpr glm::vec4 kScrim = Alpha(palette::Rgb(10, 12, 16), 0.62f);
 inline constexpr glm::vec4 kAccent = palette::kGold;
 inline constexpr glm::vec4 kPrimary = palette::kPaintOrange;
 inline constexpr glm::vec4 kSecondary = palette::Rgb(70, 82, 98);

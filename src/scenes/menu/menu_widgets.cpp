@@ -39,6 +39,23 @@ Button& AddButton(Scene& scene, GameObject& parent, const std::string& name, glm
     return button;
 }
 
+GameObject& AddModal(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 size,
+                     GameObject*& panel) {
+    GameObject& scrim = FillNode(scene, parent, name);
+    scrim.AddComponent<Image>().color = st::kScrim;
+    panel = &UiNode(scene, scrim, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, size);
+    AddPlate(*panel, st::kCorner, st::kPanel);
+    return scrim;
+}
+
+void AddCaption(Scene& scene, GameObject& panel, const std::string& name, glm::vec2 pos,
+                glm::vec2 size, const std::string& text, float fontSize, const glm::vec4& colour,
+                bool centred) {
+    GameObject& o = UiNode(scene, panel, name, {0.5f, 1}, {0.5f, 0.5f}, pos, size);
+    AddLabel(scene, o, "Text", text, fontSize,
+             centred ? TextAlign::MiddleCenter : TextAlign::MiddleLeft, colour);
+}
+
 LoadingScreenParts BuildLoadingScreen(Scene& scene, const std::string& caption) {
     GameObject& canvas = AddCanvasRoot(scene, "LoadingCanvas", 500);
     GameObject& screen = FillNode(scene, canvas, "LoadingScreen");

@@ -26,6 +26,16 @@ Button& AddButton(Scene& scene, GameObject& parent, const std::string& name, glm
                   Component* target, const char* operation,
                   float fontSize = menu_style::kBodyText);
 
+/// A dimmed full-screen backing that takes every press, with a panel of `size` in its
+/// middle (returned in `panel`). Returns the backing, the object to show and hide.
+GameObject& AddModal(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 size,
+                     GameObject*& panel);
+
+/// A line of text on a panel, `pos` its centre from the panel's top middle.
+void AddCaption(Scene& scene, GameObject& panel, const std::string& name, glm::vec2 pos,
+                glm::vec2 size, const std::string& text, float fontSize, const glm::vec4& colour,
+                bool centred = false);
+
 /// What a loading screen is made of.
 struct LoadingScreenParts {
     GameObject* screen = nullptr;  ///< hidden until a loader shows it
