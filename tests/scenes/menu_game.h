@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "app/game_systems.h"
 #include "engine/core/engine.h"
@@ -45,14 +47,15 @@ struct MenuGame {
     SaveState StoredRecord() {
         return Helper::Deserialize(Helper::Decrypt(t.prefs().GetString(prefkeys::kSave)));
     }
-    /// Start-up as the app does it, then the menu's first frame.
-    void Boot() {
-        BootGame(engine());
-        t.Frames(1);
-    }
 
+    /// Start-up as the app does it: the menu is loaded, its first frame still to run.
+    void Boot() { BootGame(engine()); }
+
+    /// An object by its path from the first object (active or not) named its first part.
     GameObject& Get(const std::string& path) {
-        GameObject* o = scene().FindIncludingInactive(path);
+        const size_t slash = path.find('/');
+        GameObject* o = scene().FindIncludingInactive(path.substr(0, slash));
+        if (o && slash != std::string::npos) o = o->FindChild(path.substr(slash + 1));
         if (!o) ADD_FAILURE() << "no object " << path << " in " << scene().name();
         return *o;
     }
@@ -72,6 +75,13 @@ struct MenuGame {
     std::string TextOf(const std::string& path) {
         const gh::Text* text = Get(path).GetComponentInChildren<gh::Text>();
         return text ? text->text : "<no text>";
+    }
+
+    /// Waits for a background load's worker to finish building (the worker takes what time
+    /// it takes; nothing in the game's clock depends on it).
+    static void WaitBuilt(const std::shared_ptr<AsyncLoad>& load) {
+        ASSERT_NE(load, nullptr);
+        while (!load->built) std::this_thread::yield();
     }
 
     /// Frames until `done` holds, at most `seconds` of game time; false on time-out.

@@ -93,9 +93,12 @@ void BuildLevel(Scene& scene, const ProgressFn& progress, int number) {
     progress(0.9f);
 
     GameObject& finish = scene.CreateObject("FinishZone", &finishArch);
-    finish.transform().localPosition = {0.0f, 2.5f, 1.0f};
+    // One arrival must be one entry, and each part of a truck enters on its own: the zone
+    // starts above every chassis (1.65 m at most) and below every cab roof (1.9 m at
+    // least), so only the cab meets it.
+    finish.transform().localPosition = {0.0f, 1.78f + 2.0f, 1.0f};
     BoxCollider& zone = finish.AddComponent<BoxCollider>();
-    zone.setSize({desc.roadWidth + 2.0f, 5.0f, 3.0f});
+    zone.setSize({desc.roadWidth + 2.0f, 4.0f, 3.0f});
     zone.setTrigger(true);
     finish.AddComponent<Winbox>().endMenu = panels.endMenu;
 

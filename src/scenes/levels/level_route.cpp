@@ -15,7 +15,7 @@ constexpr float kGridMargin = 66.0f;
 constexpr float kWallGrade = 0.9f;
 // The terrain under a ford lies this far below the road; the riverbed collider sits above it.
 constexpr float kFordDip = 1.4f;
-constexpr float kFordBed = 0.55f;
+constexpr float kFordBed = 0.85f;
 constexpr float kFordBank = 7.0f;
 constexpr float kRavineEdge = 2.5f;
 constexpr float kRavineWater = 1.2f;

@@ -107,7 +107,7 @@ void AddLogPiles(Scene& scene, GameObject& root, const LevelRoute& route,
     for (const LevelFeature& f : route.desc().features) {
         if (f.kind != LevelFeature::Kind::Logs) continue;
         const float z = f.start + 0.5f * f.length;
-        const float off = 0.5f * route.desc().roadWidth + 4.0f;
+        const float off = 0.5f * route.desc().roadWidth + 6.0f;
         const glm::vec3 at = route.RoadPoint(z) + Across(route.HeadingDeg(z)) * off;
         GameObject& o = AddProp(scene, "LogPile" + std::to_string(n++), pile, material,
                                 {at.x, route.Height(at.x, at.z) - 0.1f, at.z},

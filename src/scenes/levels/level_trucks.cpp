@@ -29,6 +29,8 @@ constexpr float kCrate = 0.8f;     // edge, metres
 constexpr float kCrateGap = 0.08f;
 constexpr float kCrateMass = 40.0f;
 constexpr float kFarClip = 700.0f;
+constexpr float kBoardHeight = 0.3f;
+constexpr float kBoardInset = 0.08f;  // room the boards take at each end of the deck
 
 MeshPtr CrateMesh() {
     MeshBuilder b;
@@ -44,11 +46,37 @@ MeshPtr CrateMesh() {
     return b.Build();
 }
 
+// Low boards round the deck, part of the truck's body: they hold the crates when the truck
+// speeds up or brakes, and a crate is lost only when a bump throws it over them.
+void AddDeckBoards(Scene& scene, GameObject& truck, const TruckSpec& spec,
+                   const TruckVisual& visual) {
+    const float hw = 0.5f * spec.bodySize.x;
+    const float len = visual.deckFront - visual.deckRear;
+    const float y = visual.deckHeight + 0.5f * kBoardHeight;
+    const float midZ = 0.5f * (visual.deckFront + visual.deckRear);
+    struct Board {
+        const char* name;
+        glm::vec3 centre, size;
+    };
+    const Board boards[] = {
+        {"BoardLeft", {-hw + 0.03f, y, midZ}, {0.06f, kBoardHeight, len}},
+        {"BoardRight", {hw - 0.03f, y, midZ}, {0.06f, kBoardHeight, len}},
+        {"BoardRear", {0, y, visual.deckRear + 0.03f}, {2.0f * hw, kBoardHeight, 0.06f}},
+        {"BoardFront", {0, y, visual.deckFront - 0.03f}, {2.0f * hw, kBoardHeight, 0.06f}},
+    };
+    for (const Board& b : boards) {
+        GameObject& o = scene.CreateObject(b.name, &truck);
+        o.transform().localPosition = b.centre;
+        o.AddComponent<BoxCollider>().setSize(b.size);
+    }
+}
+
 // Crates two abreast from the front of the deck back, as many rows as fit and the level asks.
 void LoadCrates(Scene& scene, GameObject& slot, GameObject& truck, const TruckVisual& visual,
                 const LevelRoute& route, GameObject& impactSound, const MeshPtr& mesh,
                 const MaterialPtr& material) {
-    const int fit = static_cast<int>((visual.deckFront - visual.deckRear) / (kCrate + kCrateGap));
+    const float inside = visual.deckFront - visual.deckRear - 2.0f * kBoardInset;
+    const int fit = static_cast<int>(inside / (kCrate + kCrateGap));
     const int rows = std::min(route.desc().crateRows, fit);
     const glm::mat4 frame = truck.transform().worldMatrix();
     AudioSource* sound = impactSound.GetComponent<AudioSource>();
@@ -57,7 +85,7 @@ void LoadCrates(Scene& scene, GameObject& slot, GameObject& truck, const TruckVi
         for (float side : {-1.0f, 1.0f}) {
             const glm::vec3 local{side * 0.5f * (kCrate + kCrateGap),
                                   visual.deckHeight + 0.5f * kCrate + 0.01f,
-                                  visual.deckFront - (row + 0.5f) * (kCrate + kCrateGap)};
+                                  visual.deckFront - kBoardInset - (row + 0.5f) * (kCrate + kCrateGap)};
             GameObject& crate = AddProp(scene, "Crate" + std::to_string(n++), mesh, material,
                                         glm::vec3(frame * glm::vec4(local, 1.0f)), 0.0f, &slot);
             crate.transform().setRotation(truck.transform().rotation());
@@ -81,6 +109,7 @@ std::array<GameObject*, 11> BuildLevelTrucks(Scene& scene, const LevelRoute& rou
         GameObject& slot = scene.CreateObject("TruckSlot" + std::to_string(n));
         GameObject& truck = BuildTruck(scene, n, route.RoadPoint(z), route.HeadingDeg(z), &slot);
         const TruckVisual visual = DressTruck(scene, truck, n);
+        AddDeckBoards(scene, truck, TruckByNumber(n), visual);
         LoadCrates(scene, slot, truck, visual, route, impactSound, crate, material);
         const CameraRig rig = BuildCameraRig(scene, truck, TruckByNumber(n), visual, &hud, kFarClip);
         for (GameObject* camera : rig.cameras) camera->SetParent(&slot, true);
