@@ -6,7 +6,9 @@
 
 #include "engine/platform/platform.h"
 #include "game/levels/game_scene.h"
+#include "engine/physics/rigid_body.h"
 #include "scenes/levels/level_desc.h"
+#include "scenes/levels/level_route.h"
 #include "scenes/menu_game.h"
 #include "support/gl_fixture.h"
 
@@ -56,6 +58,7 @@ std::unique_ptr<Platform> FrontEndRender::platform_;
 
 TEST_F(FrontEndRender, EveryMenuScreenDraws) {
     game_->Boot();
+    Frames(1);
     game_->menu().fadeInSpeed = 1000.0f;  // no veil over the pictures
     struct Shot {
         const char* name;
@@ -72,20 +75,38 @@ TEST_F(FrontEndRender, EveryMenuScreenDraws) {
     }
 }
 
-TEST_F(FrontEndRender, EveryLevelAndTheClosingSceneDraw) {
+// The first and the last level (all twelve when the frames are kept), each from its start
+// and from just before its first obstacle, and the closing scene.
+TEST_F(FrontEndRender, LevelsAndTheClosingSceneDraw) {
     game_->Boot();
-    std::vector<std::string> names;
-    for (int n = 1; n <= kCareerLevels; ++n) names.push_back("Level" + std::to_string(n));
-    names.push_back("GameOver");
-    for (const std::string& name : names) {
+    std::vector<int> levels{1, kCareerLevels};
+    if (std::getenv("GH_SCREENSHOT_DIR"))
+        for (int n = 2; n < kCareerLevels; ++n) levels.push_back(n);
+    for (int n : levels) {
+        const std::string name = "Level" + std::to_string(n);
         game_->engine().LoadSceneNow(name);
         Frames(1);
-        if (GameScene* fade = game_->engine().FindObjectOfType<GameScene>())
-            fade->fadeInDurration = 0.001f;
-        const ImageData image = Frames(40);
+        game_->engine().FindObjectOfType<GameScene>()->fadeInDurration = 0.001f;
+        ImageData image = Frames(12);
         Keep(image, name);
         EXPECT_GT(DistinctColours(image), 2000u) << name;
+        // The truck set down before the first obstacle, the chase camera caught up.
+        const LevelRoute route(CareerLevelDesc(n));
+        const float z = CareerLevelDesc(n).features.front().start - 16.0f;
+        GameObject& truck = *game_->scene().FindWithTag("Player");
+        truck.transform().setPosition(route.RoadPoint(z) + glm::vec3(0, 0.05f, 0));
+        truck.transform().setEulerAngles({0, route.HeadingDeg(z), 0});
+        if (auto* body = truck.GetComponent<RigidBody>()) body->setVelocity(glm::vec3(0.0f));
+        image = Frames(40);
+        Keep(image, name + "_obstacle");
+        EXPECT_GT(DistinctColours(image), 2000u) << name;
     }
+    game_->engine().LoadSceneNow("GameOver");
+    Frames(1);
+    game_->engine().FindObjectOfType<GameScene>()->fadeInDurration = 0.001f;
+    const ImageData image = Frames(12);
+    Keep(image, "GameOver");
+    EXPECT_GT(DistinctColours(image), 2000u);
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ void AddBumps(Scene& scene, GameObject& parent, const LevelRoute& route, const L
     const float radius = 0.8f;
     const float half = 0.5f * route.desc().roadWidth;
     const float length = half - 0.2f;
-    const MeshPtr mesh = LyingCylinder(radius, length, p::Shade(p::kDirt, -0.15f),
-                                       p::Shade(p::kDirt, -0.25f));
+    const MeshPtr mesh =
+        LyingCylinder(radius, length, p::Shade(p::kGravel, -0.1f), p::Shade(p::kGravel, -0.2f));
     const int n = std::max(f.count, 2);
     for (int i = 0; i < n; ++i) {
         const float z = f.start + f.length * i / (n - 1);
@@ -68,7 +68,8 @@ void AddBumps(Scene& scene, GameObject& parent, const LevelRoute& route, const L
 void AddLogs(Scene& scene, GameObject& parent, const LevelRoute& route, const LevelFeature& f,
              int index, const MaterialPtr& material) {
     const float length = route.desc().roadWidth + 2.0f;
-    const MeshPtr mesh = LyingCylinder(f.size, length, p::kTrunk, p::kWood);
+    const MeshPtr mesh =
+        LyingCylinder(f.size, length, p::Shade(p::kWood, 0.12f), p::Shade(p::kWood, 0.4f));
     const int n = std::max(f.count, 1);
     for (int i = 0; i < n; ++i) {
         const float z = n == 1 ? f.start : f.start + f.length * i / (n - 1);
