@@ -74,8 +74,7 @@ std::unique_ptr<Game> Launch(const std::string& dir) {
 
 // A load started from the menu, with the menu drawn every frame until the new scene's
 // first frame is on screen. `start` begins it; `load` is where the loader keeps it.
-void TimeLoad(const char* what, const char* scene, Game& g,
-              const std::function<void()>& start,
+void TimeLoad(const char* what, const char* scene, Game& g, const std::function<void()>& start,
               const std::function<std::shared_ptr<AsyncLoad>()>& load) {
     if (!g.engine->hasScene(scene)) {
         std::printf("%-26s not built on this branch\n", what);
@@ -124,12 +123,13 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 30; ++i) game->Frame();  // the menu has settled
 
     MenuScene& menu = *MenuScene::Instance();
-    TimeLoad("open world (index 14)", "OpenWorld", *game,
-             [&] {
-                 menu.SelectedTruck();
-                 menu.SelectOpenWorldLevel();
-             },
-             [&] { return menu.async; });
+    TimeLoad(
+        "open world (index 14)", "OpenWorld", *game,
+        [&] {
+            menu.SelectedTruck();
+            menu.SelectOpenWorldLevel();
+        },
+        [&] { return menu.async; });
     for (int level : {1, 12}) {
         game->engine->LoadSceneNow("Menu");
         for (int i = 0; i < 30; ++i) game->Frame();

@@ -13,7 +13,6 @@
 #include "engine/render/meshes/structures.h"
 #include "engine/render/meshes/terrain.h"
 #include "engine/render/render_settings.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/admob_interstitial.h"
@@ -93,10 +92,12 @@ void BuildStage(Scene& scene) {
 
 void BuildPanel(Scene& scene, GameScene& exit) {
     GameObject& canvas = AddCanvasRoot(scene, "GameOverCanvas", 0);
-    GameObject& title = UiNode(scene, canvas, "Title", {0.5f, 1}, {0.5f, 1}, {0, -110}, {1100, 110});
+    GameObject& title =
+        UiNode(scene, canvas, "Title", {0.5f, 1}, {0.5f, 1}, {0, -110}, {1100, 110});
     AddLabel(scene, title, "Text", "EVERY LOAD DELIVERED", st::kTitleText, TextAlign::MiddleCenter,
              st::kAccent);
-    GameObject& sub = UiNode(scene, canvas, "Subtitle", {0.5f, 1}, {0.5f, 1}, {0, -200}, {1100, 50});
+    GameObject& sub =
+        UiNode(scene, canvas, "Subtitle", {0.5f, 1}, {0.5f, 1}, {0, -200}, {1100, 50});
     AddLabel(scene, sub, "Text", "You have driven all twelve career routes.", st::kBodyText,
              TextAlign::MiddleCenter, st::kInk);
     GameObject& box = UiNode(scene, canvas, "Score", {0, 0}, {0, 0}, {40, 40}, {440, 110});
@@ -104,23 +105,16 @@ void BuildPanel(Scene& scene, GameScene& exit) {
     GameObject& earned = UiNode(scene, box, "Earned", {0.5f, 1}, {0.5f, 1}, {0, -8}, {420, 46});
     GameObject& gold = UiNode(scene, box, "Gold", {0.5f, 0}, {0.5f, 0}, {0, 8}, {420, 46});
     LevelCompleteScore& score = box.AddComponent<LevelCompleteScore>();
-    score.levelCompleteScoreText = &AddLabel(scene, earned, "Text", "", st::kBodyText,
-                                             TextAlign::MiddleCenter, st::kInk);
-    score.totalScoreText = &AddLabel(scene, gold, "Text", "", st::kHeadText,
-                                     TextAlign::MiddleCenter, st::kAccent);
+    score.levelCompleteScoreText =
+        &AddLabel(scene, earned, "Text", "", st::kBodyText, TextAlign::MiddleCenter, st::kInk);
+    score.totalScoreText =
+        &AddLabel(scene, gold, "Text", "", st::kHeadText, TextAlign::MiddleCenter, st::kAccent);
     AddButton(scene, canvas, "MenuButton", {1, 0}, {-250, 95}, {420, 110}, "BACK TO MENU",
               st::kPrimary, &exit, "ExitScene", st::kHeadText);
 }
 
 void Build(Scene& scene, const ProgressFn& progress) {
-    // The fade's group first: GameScene fades the scene's first opacity group.
-    GameObject& fade = AddCanvasRoot(scene, "FadeCanvas", 900);
-    CanvasGroup& group = fade.AddComponent<CanvasGroup>();
-    group.interactable = false;
-    group.blocksRaycasts = false;
-    Image& veil = FillNode(scene, fade, "Fade").AddComponent<Image>();
-    veil.color = st::kFade;
-    veil.raycastTarget = false;
+    AddFadeVeil(scene);  // first: GameScene fades the scene's first opacity group
 
     GameObject& control = scene.CreateObject("GameOver");
     GameScene& exit = control.AddComponent<GameScene>();

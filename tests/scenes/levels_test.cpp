@@ -74,8 +74,10 @@ TEST(CareerLevels, EveryRouteIsWithinWhatTheTrucksCanDrive) {
             end = f.start + f.length + 20.0f;
             if (f.kind == LevelFeature::Kind::Bridge) {
                 EXPECT_GE(f.size, widest + 1.0f);
-                EXPECT_FLOAT_EQ(route.RoadY(f.start - 5.0f), route.RoadY(f.start + f.length + 5.0f));
-                EXPECT_FLOAT_EQ(route.CentreX(f.start - 5.0f), route.CentreX(f.start + f.length + 5.0f));
+                EXPECT_FLOAT_EQ(route.RoadY(f.start - 5.0f),
+                                route.RoadY(f.start + f.length + 5.0f));
+                EXPECT_FLOAT_EQ(route.CentreX(f.start - 5.0f),
+                                route.CentreX(f.start + f.length + 5.0f));
             }
             if (f.kind == LevelFeature::Kind::Logs) {
                 EXPECT_LE(0.8f * f.size, 0.7f * smallestWheel);
@@ -154,10 +156,12 @@ TEST_P(CareerDrive, ATruckDrivesToTheFinishWithItsLoadAndWins) {
     const size_t crates = game.scene().FindObjectsOfType<PachetColect>().size();
     Autopilot pilot(CareerLevelDesc(n), car);
     const float allowed = 60.0f + CareerLevelDesc(n).length / 4.0f;
-    ASSERT_TRUE(game.RunUntil(allowed, [&] {
-        pilot.Drive();
-        return game.engine().timeScale() == 0.0f;
-    })) << "stuck at " << car.gameObject().transform().position().z;
+    ASSERT_TRUE(game.RunUntil(allowed,
+                              [&] {
+                                  pilot.Drive();
+                                  return game.engine().timeScale() == 0.0f;
+                              }))
+        << "stuck at " << car.gameObject().transform().position().z;
     pilot.Stop();
     EXPECT_GE(2 * game.scene().FindObjectsOfType<PachetColect>().size(), crates);
     EXPECT_TRUE(game.Get("DriveHud/EndMenu").activeInHierarchy());

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/platform.h"
 #include "game/levels/game_scene.h"
-#include "engine/physics/rigid_body.h"
 #include "scenes/levels/level_desc.h"
 #include "scenes/levels/level_route.h"
 #include "scenes/menu_game.h"

@@ -16,8 +16,12 @@
 namespace gh {
 namespace {
 
-float ContainerX(MenuGame& g) { return g.menu().menuContainer->anchoredPosition.x; }
-bool Shown(MenuGame& g, const std::string& path) { return g.Get(path).activeInHierarchy(); }
+float ContainerX(MenuGame& g) {
+    return g.menu().menuContainer->anchoredPosition.x;
+}
+bool Shown(MenuGame& g, const std::string& path) {
+    return g.Get(path).activeInHierarchy();
+}
 
 SaveState WithGold(int32_t gold, int32_t completed = 0) {
     SaveState s;
@@ -128,7 +132,8 @@ TEST(MenuGarage, BrowseBuyPaintAndSpinTheTruckOnItsStand) {
 
     // The card's colour field paints the truck on the stand.
     g.Tap("ShopScreen/TruckCard4/Picker");
-    const glm::vec4 picked = g.Get("ShopScreen/TruckCard4/Picker").GetComponent<ColorPicker>()->color;
+    const glm::vec4 picked =
+        g.Get("ShopScreen/TruckCard4/Picker").GetComponent<ColorPicker>()->color;
     EXPECT_EQ(g.menu().Paint(4)->color, picked);
     EXPECT_NE(picked, glm::vec4(TruckByNumber(4).colour, 1.0f));
 

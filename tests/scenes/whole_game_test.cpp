@@ -44,8 +44,7 @@ int32_t DeliverALoad(MenuGame& g) {
     EXPECT_TRUE(load.activeSelf()) << "the load did not come on the truck";
     const glm::vec3 shift = g.Get("MissionBoxEnd").transform().position() -
                             truck.transform().position() + glm::vec3(0, 0.3f, 0);
-    for (GameObject* item : load.children())
-        Teleport(*item, item->transform().position() + shift);
+    for (GameObject* item : load.children()) Teleport(*item, item->transform().position() + shift);
     Teleport(truck, truck.transform().position() + shift);
     g.t.Seconds(1.0f);
     return g.record().gold - before;
@@ -72,8 +71,9 @@ TEST(WholeGame, BuyATruckDeliverInTheOpenWorldLeaveAndWinACareerLevel) {
     // Drive: the open world loads behind the bar with truck 4.
     std::string skipped;
     if (!g.engine().hasScene("OpenWorld")) {
-        skipped = "the OpenWorld scene is not built on this branch yet (it comes from the "
-                  "open-world scene work): the drive into it and the delivery were not run";
+        skipped =
+            "the OpenWorld scene is not built on this branch yet (it comes from the "
+            "open-world scene work): the drive into it and the delivery were not run";
     } else {
         g.Tap("ShopScreen/Drive");
         MenuGame::WaitBuilt(g.menu().async);

@@ -6,7 +6,6 @@
 #include "engine/audio/clip_library.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -33,21 +32,15 @@ namespace {
 
 namespace st = menu_style;
 
-// The veil the level fades from; the scene's first opacity group, so it is made first.
+// The veil the level fades from, with the level's name on it.
 void BuildFade(Scene& scene, int number) {
-    GameObject& canvas = AddCanvasRoot(scene, "FadeCanvas", 900);
-    CanvasGroup& group = canvas.AddComponent<CanvasGroup>();
-    group.interactable = false;
-    group.blocksRaycasts = false;
-    Image& veil = FillNode(scene, canvas, "Fade").AddComponent<Image>();
-    veil.color = st::kFade;
-    veil.raycastTarget = false;
-    GameObject& title = UiNode(scene, canvas, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40},
-                               {1000, 110});
+    GameObject& canvas = AddFadeVeil(scene);
+    GameObject& title =
+        UiNode(scene, canvas, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {1000, 110});
     AddLabel(scene, title, "Text", "LEVEL " + std::to_string(number), st::kTitleText,
              TextAlign::MiddleCenter, st::kAccent);
-    GameObject& name = UiNode(scene, canvas, "Name", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40},
-                              {1000, 60});
+    GameObject& name =
+        UiNode(scene, canvas, "Name", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {1000, 60});
     AddLabel(scene, name, "Text", CareerLevelDesc(number).title, st::kHeadText,
              TextAlign::MiddleCenter, st::kInk);
 }
@@ -111,9 +104,8 @@ void BuildLevel(Scene& scene, const ProgressFn& progress, int number) {
 }  // namespace
 
 SceneBuilder CareerLevelBuilder(int number) {
-    return [number](Scene& scene, const ProgressFn& progress) {
-        BuildLevel(scene, progress, number);
-    };
+    return
+        [number](Scene& scene, const ProgressFn& progress) { BuildLevel(scene, progress, number); };
 }
 
 }  // namespace gh

@@ -27,16 +27,16 @@ enum class LevelTheme { Meadow, Forest, Quarry, Alpine };
 struct LevelDesc {
     const char* title = "";
     LevelTheme theme = LevelTheme::Meadow;
-    float length = 300.0f;     ///< start line to finish line
+    float length = 300.0f;  ///< start line to finish line
     float roadWidth = 12.0f;
-    float hillHeight = 2.0f;   ///< the road's rise and fall
-    float hillWave = 160.0f;   ///< metres from crest to crest
-    float curveAmp = 10.0f;    ///< sideways swing of the road
+    float hillHeight = 2.0f;  ///< the road's rise and fall
+    float hillWave = 160.0f;  ///< metres from crest to crest
+    float curveAmp = 10.0f;   ///< sideways swing of the road
     float curveWave = 220.0f;
     float valleyHeight = 10.0f;  ///< the hills either side of the road
-    int coinRows = 6;          ///< rows of three coins along the road
-    int crateRows = 2;         ///< crates on the bed, two abreast
-    int32_t crateValue = 10;   ///< what each crate lost costs
+    int coinRows = 6;            ///< rows of three coins along the road
+    int crateRows = 2;           ///< crates on the bed, two abreast
+    int32_t crateValue = 10;     ///< what each crate lost costs
     std::vector<LevelFeature> features;
 };
 

@@ -48,8 +48,8 @@ void BuildLevelLand(Scene& scene, const LevelRoute& route, const LandLook& look)
     GameObject& ground = scene.CreateObject("Ground", &land);
     ground.tag = "Terrain";
     ground.transform().localPosition = {route.gridMin().x, 0.0f, route.gridMin().y};
-    ground.AddComponent<HeightfieldCollider>().setHeights(
-        route.columns(), route.rows(), heights, glm::vec2(LevelRoute::kSpacing));
+    ground.AddComponent<HeightfieldCollider>().setHeights(route.columns(), route.rows(), heights,
+                                                          glm::vec2(LevelRoute::kSpacing));
 
     TerrainDesc t;
     t.cellsX = route.columns() - 1;

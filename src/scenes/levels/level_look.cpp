@@ -7,13 +7,22 @@ namespace gh {
 namespace {
 namespace p = palette;
 
-glm::vec3 Rgb(const glm::vec4& c) { return glm::vec3(c); }
+glm::vec3 Rgb(const glm::vec4& c) {
+    return glm::vec3(c);
+}
 
 LandLook Meadow() {
-    return {.grass = p::kGrass, .grassDark = p::kGrassDark, .road = p::kDirt, .rock = p::kRock,
-            .sand = p::kSand, .leaf = p::kLeaf, .treesPer100m = 9.0f,
-            .skyZenith = Rgb(p::kSkyZenith), .skyHorizon = Rgb(p::kSkyHorizon),
-            .ambient = {0.44f, 0.48f, 0.55f}, .sunColour = {1.0f, 0.96f, 0.88f},
+    return {.grass = p::kGrass,
+            .grassDark = p::kGrassDark,
+            .road = p::kDirt,
+            .rock = p::kRock,
+            .sand = p::kSand,
+            .leaf = p::kLeaf,
+            .treesPer100m = 9.0f,
+            .skyZenith = Rgb(p::kSkyZenith),
+            .skyHorizon = Rgb(p::kSkyHorizon),
+            .ambient = {0.44f, 0.48f, 0.55f},
+            .sunColour = {1.0f, 0.96f, 0.88f},
             .sunEuler = {48.0f, -35.0f, 0.0f}};
 }
 
@@ -65,10 +74,14 @@ const LandLook& LookOf(LevelTheme theme) {
     static const LandLook meadow = Meadow(), forest = Forest(), quarry = Quarry(),
                           alpine = Alpine();
     switch (theme) {
-        case LevelTheme::Forest: return forest;
-        case LevelTheme::Quarry: return quarry;
-        case LevelTheme::Alpine: return alpine;
-        case LevelTheme::Meadow: break;
+        case LevelTheme::Forest:
+            return forest;
+        case LevelTheme::Quarry:
+            return quarry;
+        case LevelTheme::Alpine:
+            return alpine;
+        case LevelTheme::Meadow:
+            break;
     }
     return meadow;
 }

@@ -87,7 +87,7 @@ MeshPtr BridgeMesh(float width, float length, float dropTo) {
     const int planks = static_cast<int>(length / plank);
     for (int i = 0; i < planks; ++i) {
         const float z = -0.5f * length + (i + 0.5f) * plank;
-        const glm::vec4 wood = i % 3 == 0 ? p::Shade(p::kWood, -0.1f)
+        const glm::vec4 wood = i % 3 == 0   ? p::Shade(p::kWood, -0.1f)
                                : i % 3 == 1 ? p::kWood
                                             : p::Shade(p::kWood, 0.08f);
         b.AddBox({0, -0.06f, z}, {width, 0.12f, plank - 0.06f}, wood);
@@ -123,8 +123,8 @@ void AddBridge(Scene& scene, GameObject& parent, const LevelRoute& route, const 
                 {width, 0.5f, length}, 0.0f, &deck);
     for (float sx : {-1.0f, 1.0f})
         AddSolidBox(scene, name + (sx < 0 ? "CurbLeft" : "CurbRight"), "Terrain",
-                    mid + glm::vec3(sx * (0.5f * width - 0.12f), 0.1f, 0.0f),
-                    {0.24f, 0.2f, length}, 0.0f, &deck);
+                    mid + glm::vec3(sx * (0.5f * width - 0.12f), 0.1f, 0.0f), {0.24f, 0.2f, length},
+                    0.0f, &deck);
 }
 
 }  // namespace
@@ -135,10 +135,17 @@ void BuildObstacles(Scene& scene, const LevelRoute& route, const LandLook&) {
     int index = 0;
     for (const LevelFeature& f : route.desc().features) {
         switch (f.kind) {
-            case LevelFeature::Kind::Bumps: AddBumps(scene, root, route, f, index, material); break;
-            case LevelFeature::Kind::Logs: AddLogs(scene, root, route, f, index, material); break;
-            case LevelFeature::Kind::Bridge: AddBridge(scene, root, route, f, index, material); break;
-            case LevelFeature::Kind::Ford: break;  // water only: see the land
+            case LevelFeature::Kind::Bumps:
+                AddBumps(scene, root, route, f, index, material);
+                break;
+            case LevelFeature::Kind::Logs:
+                AddLogs(scene, root, route, f, index, material);
+                break;
+            case LevelFeature::Kind::Bridge:
+                AddBridge(scene, root, route, f, index, material);
+                break;
+            case LevelFeature::Kind::Ford:
+                break;  // water only: see the land
         }
         ++index;
     }

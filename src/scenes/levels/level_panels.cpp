@@ -21,8 +21,8 @@ namespace {
 namespace st = menu_style;
 
 void CargoPlate(Scene& scene, const DriveHud& hud, int number, ScoringSystem& scoring) {
-    GameObject& plate = UiNode(scene, *hud.topLeft, "LevelPlate", {0, 1}, {0, 1}, {0, 0},
-                               {400.0f, 96.0f});
+    GameObject& plate =
+        UiNode(scene, *hud.topLeft, "LevelPlate", {0, 1}, {0, 1}, {0, 0}, {400.0f, 96.0f});
     AddPlate(plate, hud::kCorner, hud::kPlate);
     GameObject& name = UiNode(scene, plate, "Level", {0, 1}, {0, 1}, {20, -8}, {370, 36});
     AddLabel(scene, name, "Text",
@@ -40,8 +40,8 @@ GameObject& PauseMenu(Scene& scene, const DriveHud& hud, LevelManager& level) {
                true);
     AddButton(scene, *panel, "Resume", {0.5f, 1}, {0, -160}, {380, 96}, "RESUME", st::kGo, &level,
               "TogglePauseMenu");
-    AddButton(scene, *panel, "Restart", {0.5f, 1}, {0, -270}, {380, 96}, "RESTART",
-              st::kSecondary, &level, "RestartLevel");
+    AddButton(scene, *panel, "Restart", {0.5f, 1}, {0, -270}, {380, 96}, "RESTART", st::kSecondary,
+              &level, "RestartLevel");
     AddButton(scene, *panel, "Menu", {0.5f, 1}, {0, -380}, {380, 96}, "MENU", st::kSecondary,
               &level, "ToMenuAndSave");
     return menu;

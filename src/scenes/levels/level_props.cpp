@@ -27,6 +27,8 @@ GameObject& AddSolidBox(Scene& scene, const std::string& name, const char* tag,
     return o;
 }
 
-MaterialPtr VertexColourMaterial() { return MakeMaterial(glm::vec4(1.0f)); }
+MaterialPtr VertexColourMaterial() {
+    return MakeMaterial(glm::vec4(1.0f));
+}
 
 }  // namespace gh

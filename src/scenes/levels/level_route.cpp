@@ -63,8 +63,10 @@ LevelRoute::LevelRoute(const LevelDesc& desc) : desc_(&desc) {
     };
     std::vector<Span> flat{{-kLeadIn - 10.0f, 12.0f}, {L - 12.0f, L + kLeadIn + 10.0f}};
     for (const LevelFeature& f : desc.features) {
-        if (f.kind == LevelFeature::Kind::Bridge) flat.push_back({f.start - 10, f.start + f.length + 10});
-        if (f.kind == LevelFeature::Kind::Ford) flat.push_back({f.start - 12, f.start + f.length + 12});
+        if (f.kind == LevelFeature::Kind::Bridge)
+            flat.push_back({f.start - 10, f.start + f.length + 10});
+        if (f.kind == LevelFeature::Kind::Ford)
+            flat.push_back({f.start - 12, f.start + f.length + 12});
     }
     auto straight = [&](float z) {
         float w = 0.0f;
@@ -113,15 +115,21 @@ float LevelRoute::Lookup(const std::vector<float>& table, float z) const {
     return glm::mix(table[i], table[i + 1], f - i);
 }
 
-float LevelRoute::CentreX(float z) const { return Lookup(x_, z); }
-float LevelRoute::RoadY(float z) const { return Lookup(y_, z); }
+float LevelRoute::CentreX(float z) const {
+    return Lookup(x_, z);
+}
+float LevelRoute::RoadY(float z) const {
+    return Lookup(y_, z);
+}
 
 float LevelRoute::HeadingDeg(float z) const {
     const float dx = CentreX(z + 1.0f) - CentreX(z - 1.0f);
     return glm::degrees(std::atan2(dx, 2.0f));
 }
 
-float LevelRoute::Grade(float z) const { return (RoadY(z + 0.5f) - RoadY(z - 0.5f)); }
+float LevelRoute::Grade(float z) const {
+    return (RoadY(z + 0.5f) - RoadY(z - 0.5f));
+}
 
 float LevelRoute::Height(float x, float z) const {
     const LevelDesc& d = *desc_;
@@ -141,8 +149,9 @@ float LevelRoute::Height(float x, float z) const {
             h -= kFordDip * Zone(z, f.start, f.start + f.length, kFordBank);
         } else if (f.kind == LevelFeature::Kind::Bridge) {
             const float a = f.start, b = f.start + f.length;
-            const float p = z >= a && z <= b ? 1.0f
-                                             : std::max(0.0f, 1.0f - (z < a ? a - z : z - b) / kRavineEdge);
+            const float p = z >= a && z <= b
+                                ? 1.0f
+                                : std::max(0.0f, 1.0f - (z < a ? a - z : z - b) / kRavineEdge);
             h = glm::mix(h, RoadY(a) - kRavineDepth, p);
         }
     }
@@ -167,7 +176,9 @@ float LevelRoute::FordSurfaceY(const LevelFeature& ford) const {
     return FordBedY(ford) + ford.size;
 }
 
-float LevelRoute::BridgeDeckY(const LevelFeature& bridge) const { return RoadY(bridge.start); }
+float LevelRoute::BridgeDeckY(const LevelFeature& bridge) const {
+    return RoadY(bridge.start);
+}
 
 float LevelRoute::RavineWaterY(const LevelFeature& bridge) const {
     return RoadY(bridge.start) - kRavineDepth + kRavineWater;

@@ -47,7 +47,8 @@ void AddTrees(Scene& scene, GameObject& root, const LevelRoute& route, const Lan
     const MeshPtr kinds[3] = {MakeTree(5.5f, look.leaf), MakeTree(7.5f, p::Shade(look.leaf, 0.1f)),
                               MakeTree(4.5f, p::Shade(look.leaf, -0.12f))};
     const float half = 0.5f * route.desc().roadWidth;
-    const float z0 = -LevelRoute::kLeadIn + 15.0f, z1 = route.FinishZ() + LevelRoute::kLeadIn - 15.0f;
+    const float z0 = -LevelRoute::kLeadIn + 15.0f,
+                z1 = route.FinishZ() + LevelRoute::kLeadIn - 15.0f;
     const int count = static_cast<int>((z1 - z0) / 100.0f * look.treesPer100m);
     for (int i = 0; i < count; ++i) {
         const float z = dice.Uniform(z0, z1);
@@ -109,9 +110,9 @@ void AddLogPiles(Scene& scene, GameObject& root, const LevelRoute& route,
         const float z = f.start + 0.5f * f.length;
         const float off = 0.5f * route.desc().roadWidth + 6.0f;
         const glm::vec3 at = route.RoadPoint(z) + Across(route.HeadingDeg(z)) * off;
-        GameObject& o = AddProp(scene, "LogPile" + std::to_string(n++), pile, material,
-                                {at.x, route.Height(at.x, at.z) - 0.1f, at.z},
-                                route.HeadingDeg(z), &root);
+        GameObject& o =
+            AddProp(scene, "LogPile" + std::to_string(n++), pile, material,
+                    {at.x, route.Height(at.x, at.z) - 0.1f, at.z}, route.HeadingDeg(z), &root);
         o.tag = "Terrain";
         BoxCollider& c = o.AddComponent<BoxCollider>();
         c.setSize({1.9f, 1.6f, len});
@@ -148,14 +149,13 @@ GameObject& AddArch(Scene& scene, GameObject& root, const LevelRoute& route, con
 void AddBuildings(Scene& scene, GameObject& root, const LevelRoute& route,
                   const MaterialPtr& material) {
     const float off = 0.5f * route.desc().roadWidth + 12.0f;
-    BuildingDesc shed;
-    shed.width = 14;
-    shed.depth = 10;
-    shed.floors = 2;
-    shed.floorHeight = 3.5f;
-    shed.wall = p::kBrick;
-    shed.roof = p::kRoofGrey;
-    shed.gabled = true;
+    const BuildingDesc shed{.width = 14,
+                            .depth = 10,
+                            .floors = 2,
+                            .floorHeight = 3.5f,
+                            .wall = p::kBrick,
+                            .roof = p::kRoofGrey,
+                            .gabled = true};
     const glm::vec3 start = route.RoadPoint(LevelRoute::kStartZ - 6.0f);
     GameObject& warehouse = AddProp(scene, "Warehouse", MakeBuilding(shed), material,
                                     start + glm::vec3(-off, -0.1f, 0.0f), 90.0f, &root);
@@ -203,8 +203,8 @@ void BuildCoins(Scene& scene, const LevelRoute& route, GameObject& coinSound) {
             const float z = zRow + 5.0f * i;
             const glm::vec3 at = route.RoadPoint(z) + Across(route.HeadingDeg(z)) * lane +
                                  glm::vec3(0.0f, 1.1f, 0.0f);
-            GameObject& coin = AddProp(scene, "Coin" + std::to_string(row * 3 + i), mesh,
-                                       material, at, 0.0f, &root);
+            GameObject& coin = AddProp(scene, "Coin" + std::to_string(row * 3 + i), mesh, material,
+                                       at, 0.0f, &root);
             SphereCollider& trigger = coin.AddComponent<SphereCollider>();
             trigger.setRadius(1.1f);
             trigger.setTrigger(true);

@@ -10,8 +10,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/mesh_builder.h"
 #include "engine/render/palette.h"
-#include "game/vehicle/camera_change_cameras.h"
 #include "game/openworld/pachet_colect.h"
+#include "game/vehicle/camera_change_cameras.h"
 #include "game/vehicle/truck_prefab.h"
 #include "game/vehicle/truck_table.h"
 #include "scenes/kit/camera_rig.h"
@@ -25,7 +25,7 @@ namespace {
 
 namespace p = palette;
 
-constexpr float kCrate = 0.8f;     // edge, metres
+constexpr float kCrate = 0.8f;  // edge, metres
 constexpr float kCrateGap = 0.08f;
 constexpr float kCrateMass = 40.0f;
 constexpr float kFarClip = 700.0f;
@@ -83,9 +83,9 @@ void LoadCrates(Scene& scene, GameObject& slot, GameObject& truck, const TruckVi
     int n = 0;
     for (int row = 0; row < rows; ++row)
         for (float side : {-1.0f, 1.0f}) {
-            const glm::vec3 local{side * 0.5f * (kCrate + kCrateGap),
-                                  visual.deckHeight + 0.5f * kCrate + 0.01f,
-                                  visual.deckFront - kBoardInset - (row + 0.5f) * (kCrate + kCrateGap)};
+            const glm::vec3 local{
+                side * 0.5f * (kCrate + kCrateGap), visual.deckHeight + 0.5f * kCrate + 0.01f,
+                visual.deckFront - kBoardInset - (row + 0.5f) * (kCrate + kCrateGap)};
             GameObject& crate = AddProp(scene, "Crate" + std::to_string(n++), mesh, material,
                                         glm::vec3(frame * glm::vec4(local, 1.0f)), 0.0f, &slot);
             crate.transform().setRotation(truck.transform().rotation());
@@ -111,7 +111,8 @@ std::array<GameObject*, 11> BuildLevelTrucks(Scene& scene, const LevelRoute& rou
         const TruckVisual visual = DressTruck(scene, truck, n);
         AddDeckBoards(scene, truck, TruckByNumber(n), visual);
         LoadCrates(scene, slot, truck, visual, route, impactSound, crate, material);
-        const CameraRig rig = BuildCameraRig(scene, truck, TruckByNumber(n), visual, &hud, kFarClip);
+        const CameraRig rig =
+            BuildCameraRig(scene, truck, TruckByNumber(n), visual, &hud, kFarClip);
         for (GameObject* camera : rig.cameras) camera->SetParent(&slot, true);
         rig.switcher->gameObject().SetParent(&slot, true);
         slot.SetActive(n == 1);

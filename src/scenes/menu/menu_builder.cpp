@@ -3,10 +3,9 @@
 #include <string>
 
 #include "engine/core/scene.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/slider.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/ads/admob_baner.h"
 #include "game/ads/initialize_ads.h"
@@ -23,17 +22,6 @@ namespace {
 
 namespace st = menu_style;
 
-// The overlay the menu fades: it must be the scene's first opacity group, so it comes first.
-void BuildFade(Scene& scene) {
-    GameObject& canvas = AddCanvasRoot(scene, "FadeCanvas", 900);
-    CanvasGroup& group = canvas.AddComponent<CanvasGroup>();
-    group.interactable = false;
-    group.blocksRaycasts = false;
-    Image& veil = FillNode(scene, canvas, "Fade").AddComponent<Image>();
-    veil.color = st::kFade;
-    veil.raycastTarget = false;
-}
-
 void BuildGold(Scene& scene, GameObject& canvas, MenuScene& menu) {
     const MenuLayout& L = TheMenuLayout();
     GameObject& box = UiNode(scene, canvas, "Gold", {1, 1}, {1, 1}, L.goldPos, L.goldSize);
@@ -44,14 +32,14 @@ void BuildGold(Scene& scene, GameObject& canvas, MenuScene& menu) {
     AddPlate(rim, 13.0f, palette::kGoldRim);
     GameObject& amount = UiNode(scene, box, "Amount", {0, 0.5f}, {0, 0.5f}, {72, 0},
                                 {L.goldSize.x - 94.0f, L.goldSize.y});
-    Text& text = AddLabel(scene, amount, "Text", "0", st::kHeadText, TextAlign::MiddleRight,
-                          st::kAccent);
+    Text& text =
+        AddLabel(scene, amount, "Text", "0", st::kHeadText, TextAlign::MiddleRight, st::kAccent);
     menu.totalScoreText = &text.gameObject();
 }
 
 void Build(Scene& scene, const ProgressFn& progress) {
     const MenuLayout& L = TheMenuLayout();
-    BuildFade(scene);
+    AddFadeVeil(scene);  // first: the menu fades the scene's first opacity group
     GameObject& host = scene.CreateObject("Menu");
     MenuScene& menu = host.AddComponent<MenuScene>();
     LoadingScreenControl& loader = host.AddComponent<LoadingScreenControl>();

@@ -12,8 +12,8 @@ struct MenuLayout {
     // Main screen: a column of buttons on the left, the truck on its stand to the right.
     glm::vec2 titlePos{60.0f, -96.0f};  ///< from the top left
     glm::vec2 mainButton{360.0f, 104.0f};
-    float mainColumnX = 240.0f;          ///< from the left edge
-    float mainColumnTop = 60.0f;         ///< first button, from the middle
+    float mainColumnX = 240.0f;   ///< from the left edge
+    float mainColumnTop = 60.0f;  ///< first button, from the middle
     float mainColumnStep = 122.0f;
 
     // Level select: a grid of tiles.
@@ -42,8 +42,8 @@ struct MenuLayout {
     // The garage yard: the stand at the origin, the camera looking at it from the front.
     float standRadius = 4.7f;
     float standHeight = 0.45f;
-    float standSpin = 10.0f;        ///< degrees a second while nobody drags it
-    float standStartYaw = 215.0f;   ///< the truck shows its front three-quarter
+    float standSpin = 10.0f;       ///< degrees a second while nobody drags it
+    float standStartYaw = 215.0f;  ///< the truck shows its front three-quarter
     glm::vec3 cameraPos{-1.5f, 3.2f, -12.5f};
     glm::vec3 cameraTarget{-3.2f, 1.6f, 0.0f};
     float cameraFov = 42.0f;

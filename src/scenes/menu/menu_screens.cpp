@@ -62,8 +62,8 @@ GameObject& Badge(Scene& scene, GameObject& tile, const char* name, const char* 
 void BuildLevelSelectScreen(Scene& scene, GameObject& screen, MenuScene& menu,
                             LoadingScreenControl& loader) {
     const MenuLayout& L = TheMenuLayout();
-    AddButton(scene, screen, "BackButton", {0, 1}, L.backPos, L.backButton, "BACK",
-              st::kSecondary, &menu, "OnBackClick");
+    AddButton(scene, screen, "BackButton", {0, 1}, L.backPos, L.backButton, "BACK", st::kSecondary,
+              &menu, "OnBackClick");
     GameObject& title = UiNode(scene, screen, "Title", {0.5f, 1}, {0.5f, 1}, {0, -96}, {700, 90});
     AddLabel(scene, title, "Text", "CAREER", st::kTitleText, TextAlign::MiddleCenter, st::kAccent);
 
@@ -86,8 +86,8 @@ void BuildLevelSelectScreen(Scene& scene, GameObject& screen, MenuScene& menu,
         GameObject& number = UiNode(scene, tileObj, "Number", {0, 1}, {0, 1}, {16, -6}, {120, 80});
         AddLabel(scene, number, "Text", n, st::kTitleText * 0.8f, TextAlign::MiddleLeft,
                  st::kAccent);
-        GameObject& name = UiNode(scene, tileObj, "Name", {0, 0}, {0, 0}, {16, 10},
-                                  {L.levelTile.x - 24, 40});
+        GameObject& name =
+            UiNode(scene, tileObj, "Name", {0, 0}, {0, 0}, {16, 10}, {L.levelTile.x - 24, 40});
         AddLabel(scene, name, "Text", CareerLevelDesc(i + 1).title, st::kSmallText,
                  TextAlign::MiddleLeft, st::kInk);
         marks.wonBadges[i] = &Badge(scene, tileObj, "Won", "WON", st::kGo);

@@ -39,13 +39,13 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
 
     // Graphics: one toggle whose face says the current setting; pressing it changes it.
     AddCaption(scene, *panel, "GraphicsCaption", {-170, -130}, {300, 60}, "Graphics", st::kBodyText,
-            st::kInk);
+               st::kInk);
     const glm::vec2 toggle{220, 96};
     GameObject& low = AddButton(scene, *panel, "LowSettingsButton", {0.5f, 1}, {90, -130}, toggle,
                                 "LOW", st::kSecondary, &menu, "ToggleSettingsButtonHigh")
                           .gameObject();
-    GameObject& high = AddButton(scene, *panel, "HighSettingsButton", {0.5f, 1}, {90, -130},
-                                 toggle, "HIGH", st::kPrimary, &menu, "ToggleSettingsButtonLow")
+    GameObject& high = AddButton(scene, *panel, "HighSettingsButton", {0.5f, 1}, {90, -130}, toggle,
+                                 "HIGH", st::kPrimary, &menu, "ToggleSettingsButtonLow")
                            .gameObject();
     menu.lowSettingsButton = &low;
     menu.highSettingsButton = &high;
@@ -54,17 +54,17 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
 
     // Steering: the wheel or the left / right buttons; a line under them says which is on.
     AddCaption(scene, *panel, "SteeringCaption", {-170, -240}, {300, 60}, "Steering", st::kBodyText,
-            st::kInk);
+               st::kInk);
     AddButton(scene, *panel, "VolanButton", {0.5f, 1}, {-10, -240}, {200, 96}, "WHEEL",
               st::kSecondary, &menu, "ToggleSettingsControllerVolan");
     AddButton(scene, *panel, "LeftRightButton", {0.5f, 1}, {210, -240}, {200, 96}, "BUTTONS",
               st::kSecondary, &menu, "ToggleSettingsControllerButtons");
-    GameObject& volan = UiNode(scene, *panel, "VolanText", {0.5f, 1}, {0.5f, 0.5f}, {100, -310},
-                               {440, 40});
+    GameObject& volan =
+        UiNode(scene, *panel, "VolanText", {0.5f, 1}, {0.5f, 0.5f}, {100, -310}, {440, 40});
     AddLabel(scene, volan, "Text", "Steering wheel on screen", st::kSmallText,
              TextAlign::MiddleCenter, st::kAccent);
-    GameObject& leftRight = UiNode(scene, *panel, "LeftRightText", {0.5f, 1}, {0.5f, 0.5f},
-                                   {100, -310}, {440, 40});
+    GameObject& leftRight =
+        UiNode(scene, *panel, "LeftRightText", {0.5f, 1}, {0.5f, 0.5f}, {100, -310}, {440, 40});
     AddLabel(scene, leftRight, "Text", "Left and right buttons on screen", st::kSmallText,
              TextAlign::MiddleCenter, st::kAccent);
     menu.volanText = &volan;
@@ -78,11 +78,11 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
     GameObject& reset = AddModal(scene, canvas, "ResetPanel", {640, 320}, panel);
     menu.resetPanel = &reset;
     AddCaption(scene, *panel, "Question", {0, -80}, {580, 100},
-            "Knock down every building of the open world and start the site again?",
-            st::kBodyText, st::kInk, true);
+               "Knock down every building of the open world and start the site again?",
+               st::kBodyText, st::kInk, true);
     panel->FindChild("Question/Text")->GetComponent<Text>()->wrap = true;
-    AddButton(scene, *panel, "ConfirmReset", {0.5f, 0}, {-140, 70}, {240, 96}, "RESET",
-              st::kDanger, &menu, "ResetBuildings");
+    AddButton(scene, *panel, "ConfirmReset", {0.5f, 0}, {-140, 70}, {240, 96}, "RESET", st::kDanger,
+              &menu, "ResetBuildings");
     AddButton(scene, *panel, "CancelReset", {0.5f, 0}, {140, 70}, {240, 96}, "CANCEL",
               st::kSecondary, &menu, "CloseResetPanel");
     settings.SetActive(false);

@@ -8,7 +8,9 @@
 namespace gh::menu_style {
 
 /// `c` with alpha `a` (reads x..z: the members the palette initialises).
-constexpr glm::vec4 Alpha(const glm::vec4& c, float a) { return {c.x, c.y, c.z, a}; }
+constexpr glm::vec4 Alpha(const glm::vec4& c, float a) {
+    return {c.x, c.y, c.z, a};
+}
 
 inline constexpr glm::vec4 kInk = palette::kPaintWhite;
 inline constexpr glm::vec4 kInkDim = Alpha(palette::kConcrete, 0.9f);

@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -24,6 +25,18 @@ GameObject& FillNode(Scene& scene, GameObject& parent, const std::string& name) 
     GameObject& o = scene.CreateObject(name, &parent);
     o.AddComponent<RectTransform>().Stretch();
     return o;
+}
+
+GameObject& AddFadeVeil(Scene& scene) {
+    GameObject& canvas = AddCanvasRoot(scene, "FadeCanvas", 900);
+    CanvasGroup& group = canvas.AddComponent<CanvasGroup>();
+    // It only veils: presses go through to the controls below while it fades.
+    group.interactable = false;
+    group.blocksRaycasts = false;
+    Image& veil = FillNode(scene, canvas, "Fade").AddComponent<Image>();
+    veil.color = st::kFade;
+    veil.raycastTarget = false;
+    return canvas;
 }
 
 Button& AddButton(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 anchor,
@@ -61,11 +74,11 @@ LoadingScreenParts BuildLoadingScreen(Scene& scene, const std::string& caption) 
     GameObject& screen = FillNode(scene, canvas, "LoadingScreen");
     // The backdrop takes every press, so nothing below reacts while a scene loads.
     screen.AddComponent<Image>().color = st::kFade;
-    GameObject& title = UiNode(scene, screen, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90},
-                               {900, 110});
+    GameObject& title =
+        UiNode(scene, screen, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {900, 110});
     AddLabel(scene, title, "Text", caption, st::kTitleText, TextAlign::MiddleCenter, st::kAccent);
-    GameObject& track = UiNode(scene, screen, "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40},
-                               {760, 36});
+    GameObject& track =
+        UiNode(scene, screen, "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {760, 36});
     AddPlate(track, 18.0f, st::kPanelLight);
     GameObject& fill = FillNode(scene, track, "Fill");
     AddPlate(fill, 18.0f, st::kAccent);
@@ -73,8 +86,8 @@ LoadingScreenParts BuildLoadingScreen(Scene& scene, const std::string& caption) 
     bar.interactable = false;
     bar.fillRect = fill.GetComponent<RectTransform>();
     bar.SetValueWithoutNotify(0.0f);
-    GameObject& hint = UiNode(scene, screen, "Hint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120},
-                              {1000, 60});
+    GameObject& hint =
+        UiNode(scene, screen, "Hint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {1000, 60});
     AddLabel(scene, hint, "Text", "Keep your load steady on the bumps", st::kBodyText,
              TextAlign::MiddleCenter, st::kInkDim);
     screen.SetActive(false);

@@ -19,12 +19,15 @@ GameObject& AddCanvasRoot(Scene& scene, const std::string& name, int sortOrder);
 /// A node stretched over the whole of its parent.
 GameObject& FillNode(Scene& scene, GameObject& parent, const std::string& name);
 
+/// The veil a scene fades in from, over everything else on a canvas of its own. The menu and
+/// the levels fade the first opacity group of their scene, so build it before any other.
+GameObject& AddFadeVeil(Scene& scene);
+
 /// A rounded button with a centred label. A click runs `operation` on `target` (no binding
 /// when `target` is null, for buttons wired by the caller).
 Button& AddButton(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 anchor,
                   glm::vec2 pos, glm::vec2 size, const std::string& label, const glm::vec4& face,
-                  Component* target, const char* operation,
-                  float fontSize = menu_style::kBodyText);
+                  Component* target, const char* operation, float fontSize = menu_style::kBodyText);
 
 /// A dimmed full-screen backing that takes every press, with a panel of `size` in its
 /// middle (returned in `panel`). Returns the backing, the object to show and hide.

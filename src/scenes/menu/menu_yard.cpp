@@ -62,8 +62,8 @@ void AddGround(Scene& scene, const MaterialPtr& material) {
     };
     t.road = [](float x, float z) {
         const float yard = 1.0f - std::clamp((std::hypot(x, z) - 15.0f) / 2.0f, 0.0f, 1.0f);
-        const float track = z > 0.0f ? 1.0f - std::clamp((std::abs(x - 3.0f) - 3.5f) / 1.5f, 0.0f, 1.0f)
-                                     : 0.0f;
+        const float track =
+            z > 0.0f ? 1.0f - std::clamp((std::abs(x - 3.0f) - 3.5f) / 1.5f, 0.0f, 1.0f) : 0.0f;
         return std::max(yard, track);
     };
     t.roadColor = p::kGravel;
@@ -73,23 +73,24 @@ void AddGround(Scene& scene, const MaterialPtr& material) {
 
 void AddYardProps(Scene& scene, const MaterialPtr& material) {
     GameObject& yard = scene.CreateObject("Yard");
-    BuildingDesc shed;
-    shed.width = 18;
-    shed.depth = 12;
-    shed.floors = 2;
-    shed.floorHeight = 3.8f;
-    shed.wall = p::kBrick;
-    shed.roof = p::kRoofGrey;
-    shed.gabled = true;
+    const BuildingDesc shed{.width = 18,
+                            .depth = 12,
+                            .floors = 2,
+                            .floorHeight = 3.8f,
+                            .wall = p::kBrick,
+                            .roof = p::kRoofGrey,
+                            .gabled = true};
     AddProp(scene, "Shed", MakeBuilding(shed), material, {-16.0f, 0.0f, 24.0f}, 15.0f, &yard);
     CraneDesc crane;
     crane.height = 26.0f;
     AddProp(scene, "Crane", MakeCrane(crane), material, {22.0f, 0.0f, 46.0f}, -120.0f, &yard);
     MeshBuilder crates;
-    const glm::vec3 spots[] = {{0, 0.6f, 0}, {1.3f, 0.6f, 0.1f}, {0.6f, 1.8f, 0}, {-0.2f, 0.6f, 1.3f}};
+    const glm::vec3 spots[] = {
+        {0, 0.6f, 0}, {1.3f, 0.6f, 0.1f}, {0.6f, 1.8f, 0}, {-0.2f, 0.6f, 1.3f}};
     for (const glm::vec3& s : spots) {
         crates.AddBox(s, {1.2f, 1.2f, 1.2f}, p::kCardboard);
-        crates.AddBox(s + glm::vec3(0, 0.0f, 0), {1.24f, 0.16f, 1.24f}, p::Shade(p::kCardboard, -0.2f));
+        crates.AddBox(s + glm::vec3(0, 0.0f, 0), {1.24f, 0.16f, 1.24f},
+                      p::Shade(p::kCardboard, -0.2f));
     }
     AddProp(scene, "Crates", crates.Build(), material, {-8.5f, 0.0f, 13.0f}, 25.0f, &yard);
     const MeshPtr trees[2] = {MakeTree(6.5f), MakeTree(8.0f, p::Shade(p::kLeaf, -0.12f))};
