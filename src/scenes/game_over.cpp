@@ -24,6 +24,7 @@
 #include "scenes/kit/truck_visual.h"
 #include "scenes/levels/level_props.h"
 #include "scenes/menu/menu_widgets.h"
+#include "scenes/menu/truck_paints.h"
 #include "scenes/scene_builders.h"
 
 namespace gh {
@@ -63,7 +64,8 @@ void BuildStage(Scene& scene) {
     GameObject& truck = scene.CreateObject("Truck" + std::to_string(kShownTruck));
     truck.transform().setPosition({0.0f, 0.86f, 0.0f});
     truck.transform().setEulerAngles({0.0f, 30.0f, 0.0f});
-    DressTruck(scene, truck, kShownTruck);
+    TruckVisual visual = DressTruck(scene, truck, kShownTruck);
+    WearSharedPaint(visual, kShownTruck);
 
     // Stacks of coins round the podium, each turning.
     const MeshPtr coin = MakeCoin(0.7f, 0.16f);

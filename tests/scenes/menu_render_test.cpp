@@ -7,6 +7,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/platform.h"
 #include "game/levels/game_scene.h"
+#include "game/levels/level_manager.h"
+#include "game/levels/winbox.h"
 #include "scenes/levels/level_desc.h"
 #include "scenes/levels/level_route.h"
 #include "scenes/menu_game.h"
@@ -100,6 +102,16 @@ TEST_F(FrontEndRender, LevelsAndTheClosingSceneDraw) {
         image = Frames(40);
         Keep(image, name + "_obstacle");
         EXPECT_GT(DistinctColours(image), 2000u) << name;
+        if (n == 1) {
+            game_->scene().FindObjectOfType<LevelManager>()->TogglePauseMenu();
+            Keep(Frames(2), name + "_paused");
+            game_->scene().FindObjectOfType<LevelManager>()->TogglePauseMenu();
+            game_->scene().FindObjectOfType<Winbox>()->Win();
+            image = Frames(2);
+            Keep(image, name + "_won");
+            EXPECT_GT(DistinctColours(image), 2000u) << name;
+            game_->engine().setTimeScale(1.0f);  // as the end menu's ways out leave it
+        }
     }
     game_->engine().LoadSceneNow("GameOver");
     Frames(1);

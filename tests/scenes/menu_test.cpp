@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
 #include "game/frontend/color_picker.h"
@@ -136,6 +137,17 @@ TEST(MenuGarage, BrowseBuyPaintAndSpinTheTruckOnItsStand) {
         g.Get("ShopScreen/TruckCard4/Picker").GetComponent<ColorPicker>()->color;
     EXPECT_EQ(g.menu().Paint(4)->color, picked);
     EXPECT_NE(picked, glm::vec4(TruckByNumber(4).colour, 1.0f));
+    // The truck wears that paint on the road too.
+    {
+        Scene& level = g.engine().LoadSceneNow("Level2");
+        g.t.Frames(1);
+        GameObject* body = level.FindWithTag("Player")->FindChild("Body");
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->GetComponent<MeshRenderer>()->material->color, picked);
+        g.engine().LoadSceneNow("Menu");
+        g.t.Frames(1);
+        g.menu().SetCameraTo(2);
+    }
 
     // A drag across the truck turns the stand beyond its own slow spin.
     GameObject& stand = g.Get("Stand");

@@ -50,11 +50,13 @@ GameObject& PauseMenu(Scene& scene, const DriveHud& hud, LevelManager& level) {
 GameObject& EndMenu(Scene& scene, const DriveHud& hud, int number, LevelManager& level,
                     LoadingScreenControl& loader) {
     GameObject* panel = nullptr;
-    GameObject& menu = AddModal(scene, *hud.root, "EndMenu", {660, 520}, panel);
+    GameObject& menu = AddModal(scene, *hud.root, "EndMenu", {660, 560}, panel);
     AddCaption(scene, *panel, "Title", {0, -56}, {600, 80}, "DELIVERED!", st::kTitleText * 0.8f,
                st::kAccent, true);
-    AddCaption(scene, *panel, "Earned", {0, -136}, {600, 50}, "", st::kBodyText, st::kInk, true);
-    AddCaption(scene, *panel, "Balance", {0, -186}, {600, 50}, "", st::kBodyText, st::kAccent,
+    AddCaption(scene, *panel, "Earned", {0, -132}, {600, 46}, "", st::kBodyText, st::kInk, true);
+    AddCaption(scene, *panel, "BalanceCaption", {0, -174}, {600, 34}, "YOUR GOLD",
+               st::kSmallText, st::kInkDim, true);
+    AddCaption(scene, *panel, "Balance", {0, -210}, {600, 48}, "", st::kHeadText, st::kAccent,
                true);
     LevelCompleteScore& score = menu.AddComponent<LevelCompleteScore>();
     score.levelCompleteScoreText = panel->FindChild("Earned/Text")->GetComponent<Text>();
@@ -62,11 +64,11 @@ GameObject& EndMenu(Scene& scene, const DriveHud& hud, int number, LevelManager&
 
     const bool last = number == kCareerLevels;
     const std::string next = last ? "LoadGameOver" : "LoadScreenLevel" + std::to_string(number + 1);
-    AddButton(scene, *panel, "Next", {0.5f, 1}, {0, -280}, {440, 100},
+    AddButton(scene, *panel, "Next", {0.5f, 1}, {0, -310}, {440, 100},
               last ? "FINISH" : "NEXT LEVEL", st::kPrimary, &loader, next.c_str(), st::kHeadText);
-    AddButton(scene, *panel, "Restart", {0.5f, 1}, {-115, -400}, {210, 96}, "RESTART",
+    AddButton(scene, *panel, "Restart", {0.5f, 1}, {-115, -430}, {210, 96}, "RESTART",
               st::kSecondary, &level, "RestartLevel");
-    AddButton(scene, *panel, "Menu", {0.5f, 1}, {115, -400}, {210, 96}, "MENU", st::kSecondary,
+    AddButton(scene, *panel, "Menu", {0.5f, 1}, {115, -430}, {210, 96}, "MENU", st::kSecondary,
               &level, "ToMenu");
     return menu;
 }

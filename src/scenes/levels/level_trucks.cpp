@@ -19,6 +19,7 @@
 #include "scenes/kit/truck_visual.h"
 #include "scenes/levels/level_props.h"
 #include "scenes/levels/level_route.h"
+#include "scenes/menu/truck_paints.h"
 
 namespace gh {
 namespace {
@@ -108,7 +109,8 @@ std::array<GameObject*, 11> BuildLevelTrucks(Scene& scene, const LevelRoute& rou
     for (int n = 1; n <= 11; ++n) {
         GameObject& slot = scene.CreateObject("TruckSlot" + std::to_string(n));
         GameObject& truck = BuildTruck(scene, n, route.RoadPoint(z), route.HeadingDeg(z), &slot);
-        const TruckVisual visual = DressTruck(scene, truck, n);
+        TruckVisual visual = DressTruck(scene, truck, n);
+        WearSharedPaint(visual, n);  // the colour the garage painted it
         AddDeckBoards(scene, truck, TruckByNumber(n), visual);
         LoadCrates(scene, slot, truck, visual, route, impactSound, crate, material);
         const CameraRig rig =

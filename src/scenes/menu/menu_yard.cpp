@@ -21,6 +21,7 @@
 #include "scenes/levels/level_props.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/menu/menu_parts.h"
+#include "scenes/menu/truck_paints.h"
 
 namespace gh {
 namespace {
@@ -133,7 +134,8 @@ void BuildGarageYard(Scene& scene, MenuScene& menu) {
     for (int n = 1; n <= kTruckCount; ++n) {
         GameObject& truck = scene.CreateObject("Truck" + std::to_string(n) + "Preview", &stand);
         truck.transform().localPosition = {0.0f, L.standHeight + 0.05f, 0.0f};
-        const TruckVisual visual = DressTruck(scene, truck, n);
+        TruckVisual visual = DressTruck(scene, truck, n);
+        WearSharedPaint(visual, n);
         menu.Preview(n) = &truck;
         menu.Paint(n) = visual.paint;
         truck.SetActive(n == 1);
