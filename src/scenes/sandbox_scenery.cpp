@@ -37,7 +37,7 @@ void Sky(Scene& scene, const SandboxLayout& layout) {
     auto& rs = scene.CreateObject("RenderSettings").AddComponent<RenderSettings>();
     rs.skyZenith = glm::vec3(p::kSkyZenith);
     rs.skyHorizon = glm::vec3(p::kSkyHorizon);
-    rs.ambientColor = {0.46f, 0.5f, 0.58f};
+    rs.ambientColor = {0.52f, 0.56f, 0.64f};
     rs.groundColor = glm::vec3(p::kGrassDark);
     rs.fogStart = layout.fogStart;
     rs.fogEnd = layout.fogEnd;

@@ -102,7 +102,8 @@ void Lanes(Scene& scene, const SandboxLayout& layout) {
 // the plateau does not float. The bank gets colliders of its own: its sides are walls.
 void Incline(Scene& scene, const char* name, const glm::vec3& foot, float deg, float length,
              float width, float plateau) {
-    const MaterialPtr concrete = Textured(Concrete(), {2, 6});
+    // Concrete is pale: toned down so a face square to the sun does not burn out.
+    const MaterialPtr concrete = Textured(Concrete(), {2, 6}, glm::vec4(0.78f, 0.78f, 0.78f, 1.0f));
     const MaterialPtr hazard = Textured(
         MakeStripesTexture(64, p::kCraneYellow, p::kPaintBlack, 4, true), {1, length / 1.5f});
     for (const std::string& part : {std::string(name), std::string(name) + "Top"}) {
@@ -126,7 +127,7 @@ void Incline(Scene& scene, const char* name, const glm::vec3& foot, float deg, f
     const float yB = (zB - foot.z) * t - sunk / std::cos(a);
     const float zC = zB + plateau - 0.05f, yC = rise - sunk;
     SolidBuilder b;
-    const glm::vec4 earth = p::kDirt, wall = p::Shade(p::kDirt, -0.1f);
+    const glm::vec4 earth = p::Shade(p::kDirt, 0.2f), wall = p::kDirt;
     b.Hexa({glm::vec3{x0, 0, zA},
             {x1, 0, zA},
             {x1, 0, zB},
@@ -139,7 +140,7 @@ void Incline(Scene& scene, const char* name, const glm::vec3& foot, float deg, f
     b.Box({x0, -0.2f, zB}, {x1, yC, zC}, wall);
     GameObject& bank = scene.CreateObject(std::string(name) + "Bank");
     bank.tag = "Terrain";
-    bank.AddComponent<MeshRenderer>(b.Build(), Textured(Concrete(), {4, 4}, p::Shade(earth, 0.3f)));
+    bank.AddComponent<MeshRenderer>(b.Build(), Textured(Concrete(), {4, 4}));
     bank.AddComponent<ConvexHullCollider>().setPoints(
         {{x0, 0, zA}, {x1, 0, zA}, {x1, 0, zB}, {x0, 0, zB}, {x1, yB, zB}, {x0, yB, zB}});
     GameObject& block = scene.CreateObject(std::string(name) + "Pier", &bank);
