@@ -24,6 +24,14 @@ namespace {
 
 namespace p = palette;
 
+// Vertex-coloured, and spared the shadow lookups: these stand far off or out of the truck's
+// way, and shadow sampling is the costliest part of a lit pixel.
+MaterialPtr SceneryMaterial() {
+    MaterialPtr m = MakeMaterial(glm::vec4(1.0f));
+    m->receiveShadows = false;
+    return m;
+}
+
 bool Inside(const glm::vec4& box, float x, float z) {
     return x > box.x && x < box.y && z > box.z && z < box.w;
 }
@@ -63,7 +71,7 @@ void Hills(Scene& scene, const SandboxLayout& layout, const TestTrackLayout& tra
     d.rockSlope = 0.6f;
     d.seed = 21;
     GameObject& hills = scene.CreateObject("Hills");
-    const MaterialPtr m = MakeMaterial(glm::vec4(1.0f));
+    const MaterialPtr m = SceneryMaterial();
     int i = 0;
     for (MeshPtr& chunk : MakeTerrainChunks(d, 10)) {
         // Chunks wholly under the track's ground are never seen.
@@ -77,7 +85,7 @@ void Hills(Scene& scene, const SandboxLayout& layout, const TestTrackLayout& tra
 void Trees(Scene& scene, const SandboxLayout& layout) {
     const MeshPtr kinds[] = {MakeTree(7.0f, p::kLeaf), MakeTree(5.0f, p::Shade(p::kLeaf, 0.12f)),
                              MakeTree(9.0f, p::Shade(p::kLeaf, -0.1f))};
-    const MaterialPtr m = MakeMaterial(glm::vec4(1.0f));
+    const MaterialPtr m = SceneryMaterial();
     std::minstd_rand rng(layout.treeSeed);
     std::uniform_real_distribution<float> pos(-layout.treeArea, layout.treeArea), unit(0.0f, 1.0f);
     GameObject& root = scene.CreateObject("Trees");
@@ -106,7 +114,7 @@ MeshPtr ConeMesh() {
 
 void Cones(Scene& scene, const SandboxLayout& layout) {
     const MeshPtr cone = ConeMesh();
-    const MaterialPtr m = MakeMaterial(glm::vec4(1.0f));
+    const MaterialPtr m = SceneryMaterial();
     GameObject& root = scene.CreateObject("Cones");
     // Both edges of the feature lanes (the runway has painted lines instead).
     for (size_t i = 1; i <= 3; ++i) {
@@ -121,7 +129,7 @@ void Cones(Scene& scene, const SandboxLayout& layout) {
 }
 
 void Depot(Scene& scene, const SandboxLayout& layout) {
-    const MaterialPtr m = MakeMaterial(glm::vec4(1.0f));
+    const MaterialPtr m = SceneryMaterial();
     // Solid to drive into: a box collider over the footprint, `size` tall.
     auto place = [&](const char* name, MeshPtr mesh, const glm::vec3& at, float yaw,
                      const glm::vec3& size) {

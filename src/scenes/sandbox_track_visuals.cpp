@@ -53,7 +53,7 @@ void Ground(Scene& scene, const TestTrackLayout& track) {
     auto* hf = ground ? ground->GetComponent<HeightfieldCollider>() : nullptr;
     if (!hf) return;
     // The collider is fine-grained for the wheels; the eye needs coarser cells.
-    const float cell = 10.0f;
+    const float cell = 20.0f;
     TerrainDesc d;
     d.cellsX = d.cellsZ = static_cast<int>(std::lround(2.0f * track.groundHalfSize / cell));
     d.cellSize = cell;
@@ -64,7 +64,7 @@ void Ground(Scene& scene, const TestTrackLayout& track) {
     GameObject& view = scene.CreateObject("GroundView");
     const MaterialPtr material = MakeMaterial(glm::vec4(1.0f));
     int i = 0;
-    for (MeshPtr& chunk : MakeTerrainChunks(d, 12)) {
+    for (MeshPtr& chunk : MakeTerrainChunks(d, 10)) {
         auto& r = scene.CreateObject("Chunk" + std::to_string(i++), &view)
                       .AddComponent<MeshRenderer>(std::move(chunk), material);
         r.castShadows = false;
