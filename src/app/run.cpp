@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/check_scenes.h"
+#include "app/game_run.h"
 #include "app/options.h"
 #include "app/test_drive.h"
 
@@ -29,8 +30,7 @@ int RunApp(int argc, char** argv) {
         std::fprintf(stderr, "gravelhaul: --input and --telemetry need --headless\n");
         return 2;
     }
-    std::fprintf(stderr, "gravelhaul: nothing to run yet\n");
-    return 1;
+    return RunGame(options);
 }
 
 }  // namespace gh

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "engine/platform/platform.h"
 
@@ -23,6 +24,14 @@ FrameTimes SummarizeFrameTimes(std::vector<double> ms) {
     return out;
 }
 
+namespace {
+double ProcessCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+}  // namespace
+
 FrameBenchmark RunFrameBenchmark(Platform& platform, int frames,
                                  const std::function<void()>& frame, int warmup) {
     using Clock = std::chrono::steady_clock;
@@ -34,13 +43,17 @@ FrameBenchmark RunFrameBenchmark(Platform& platform, int frames,
         }
         std::vector<double> ms;
         ms.reserve(std::max(frames, 0));
+        double cpu0 = ProcessCpuMs();
         for (int i = 0; i < frames; ++i) {
             auto t0 = Clock::now();
             one();
             platform.Finish();
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
         }
-        return SummarizeFrameTimes(std::move(ms));
+        double cpu = ProcessCpuMs() - cpu0;
+        FrameTimes t = SummarizeFrameTimes(std::move(ms));
+        if (frames > 0) t.cpuMsPerFrame = cpu / frames;
+        return t;
     };
     FrameBenchmark out;
     out.scene = timeRun(frame);

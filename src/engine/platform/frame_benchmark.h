@@ -11,6 +11,9 @@ struct FrameTimes {
     int frames = 0;
     double medianMs = 0.0;
     double p99Ms = 0.0;
+    /// Process CPU time per frame, all threads (a software rasteriser's real cost; steadier
+    /// than wall time on a busy machine).
+    double cpuMsPerFrame = 0.0;
 };
 /// Sorts a copy; nearest-rank percentiles.
 FrameTimes SummarizeFrameTimes(std::vector<double> ms);

@@ -1,15 +1,10 @@
 #include "engine/platform/input_bridge.h"
 
 #include "engine/core/engine.h"
-
-#if __has_include("engine/input/input.h")
 #include "engine/input/input.h"
-#define GH_PLATFORM_HAS_INPUT 1
-#endif
 
 namespace gh::input_bridge {
 
-#ifdef GH_PLATFORM_HAS_INPUT
 namespace {
 Input* Of(const Engine& e) { return e.system<Input>(); }
 }  // namespace
@@ -43,19 +38,5 @@ void CursorWishes(const Engine& e, bool* locked, bool* visible) {
     *locked = in && in->cursorLocked;
     *visible = !in || in->cursorVisible;
 }
-#else
-void KeyEvent(Engine&, Key, bool) {}
-void PointerDown(Engine&, int64_t, glm::vec2) {}
-void PointerMove(Engine&, int64_t, glm::vec2) {}
-void PointerUp(Engine&, int64_t, glm::vec2) {}
-void MouseMotion(Engine&, glm::vec2) {}
-void Scroll(Engine&, glm::vec2) {}
-void PadAxisEvent(Engine&, PadAxis, float) {}
-void PadButtonEvent(Engine&, PadButton, bool) {}
-void CursorWishes(const Engine&, bool* locked, bool* visible) {
-    *locked = false;
-    *visible = true;
-}
-#endif
 
 }  // namespace gh::input_bridge

@@ -9,7 +9,7 @@ namespace gh {
 class Engine;
 
 /// Hands translated platform events to the engine's input system. The one place in the
-/// platform that knows the input system's calls; without that system they go nowhere.
+/// platform that knows the input system's calls; an engine without one drops them.
 namespace input_bridge {
 void KeyEvent(Engine& engine, Key key, bool down);
 void PointerDown(Engine& engine, int64_t id, glm::vec2 px);

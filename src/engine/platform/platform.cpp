@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/engine.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/sdl_keys.h"
 #include "engine/render/gl/gl.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui_system.h"
 
 namespace gh {
 
@@ -51,6 +53,12 @@ bool Platform::Impl::Open(const PlatformConfig& config) {
     // Fingers arrive as fingers only; the mouse never pretends to be a finger or back.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+#if defined(__linux__) && !defined(__ANDROID__)
+    // A desktop without a display server (CI, a terminal) still renders, offscreen.
+    if (config.offscreenWithoutDisplay && !std::getenv("SDL_VIDEODRIVER") &&
+        !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("could not start the video system: ") + SDL_GetError();
         return false;
@@ -255,10 +263,10 @@ void Platform::PumpEvents(Engine& engine) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) impl_->HandleEvent(engine, e);
     impl_->ApplyCursor(engine);
-    if (auto* r = engine.system<Renderer>()) {
-        glm::ivec2 px = drawableSize();
-        r->setTargetSize(px.x, px.y);
-    }
+    // Pointers are hit-tested in this frame's BeginFrame, before the UI is laid out again.
+    glm::ivec2 px = drawableSize();
+    if (auto* r = engine.system<Renderer>()) r->setTargetSize(px.x, px.y);
+    if (auto* ui = engine.system<UiSystem>()) ui->setScreenSize(px.x, px.y);
 }
 
 void Platform::Present() {

@@ -18,6 +18,8 @@ struct PlatformConfig {
     bool headless = false;
     bool vsync = true;
     bool fullscreen = false;
+    /// With no DISPLAY or WAYLAND_DISPLAY (and no SDL_VIDEODRIVER chosen), draw offscreen.
+    bool offscreenWithoutDisplay = true;
 };
 
 /// The SDL2 window with its GL ES 3.0 context, the event pump and presenting. Windowed and

@@ -52,9 +52,11 @@ Camera* Camera::main() {
 
 glm::mat4 Camera::viewMatrix() const {
     const Transform& t = transform();
-    glm::vec3 eye = t.position();
-    // The camera looks along its +Z; glm's lookAt wants a target point.
-    return glm::lookAt(eye, eye + t.forward(), t.up());
+    glm::mat4 pose = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    // The world is left-handed (+X right, +Y up, +Z forward) and GL's view space looks down
+    // -Z: mirroring Z keeps +X on the right of the screen (and flips the winding, see the
+    // renderer's front face).
+    return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(pose);
 }
 
 glm::mat4 Camera::projectionMatrix(float aspect) const {

@@ -51,7 +51,7 @@ glm::mat4 FitShadowViewProj(const glm::mat4& cameraView, float fovYDeg, float as
     glm::vec3 dir = glm::normalize(lightDir);
     glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     // Casters up to `back` metres behind the slice (towards the sun) still throw shadows in.
-    const float back = 120.0f;
+    const float back = 60.0f;
     glm::mat4 lightView = glm::lookAt(centre - dir * (radius + back), centre, up);
     glm::mat4 proj = glm::ortho(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + back);
     glm::mat4 vp = proj * lightView;

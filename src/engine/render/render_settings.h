@@ -8,16 +8,16 @@ namespace gh {
 /// Per-scene look: ambient light, sky gradient and fog. A scene without one uses the defaults.
 class RenderSettings final : public Component {
 public:
-    glm::vec3 ambientColor{0.42f, 0.46f, 0.54f};
+    glm::vec3 ambientColor{0.46f, 0.50f, 0.58f};
     glm::vec3 skyZenith{0.30f, 0.52f, 0.84f};
     glm::vec3 skyHorizon{0.78f, 0.86f, 0.93f};
-    glm::vec3 groundColor{0.55f, 0.58f, 0.55f};  ///< below the horizon
+    glm::vec3 groundColor{0.50f, 0.58f, 0.46f};  ///< below the horizon
     bool fog = true;
     /// Fog blends to the horizon colour; 0 distances follow the camera's far clip.
     float fogStart = 0.0f;
     float fogEnd = 0.0f;
     /// Shadows cover this far from the camera (high setting only).
-    float shadowDistance = 70.0f;
+    float shadowDistance = 50.0f;
 };
 
 }  // namespace gh

@@ -14,6 +14,8 @@ struct RenderStats {
     int triangles = 0;
     int uiQuads = 0;
     bool shadowPass = false;
+    int shadowCasters = 0;    ///< mesh renderers drawn into the shadow map
+    int shadowTriangles = 0;
 };
 
 /// Draws the active scene from Camera::main() (sun, ambient, fog, sky, shadows at the high
@@ -31,7 +33,7 @@ public:
     /// Draws a UI list over the current frame (Draw does this with the UI system's list).
     void DrawUiList(const UiDrawList& list);
     const RenderStats& stats() const;
-    /// Shadow-map side in texels (default 2048).
+    /// Shadow-map side in texels (default 1536).
     void setShadowMapSize(int texels);
 
 private:

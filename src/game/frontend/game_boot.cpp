@@ -6,14 +6,14 @@
 
 namespace gh {
 
-void BootGame(Engine& engine) {
+void BootGame(Engine& engine, std::string_view firstScene) {
     // Both must exist before the menu starts: its start-up reads the record and menuFocus.
     if (!SaveManager::Instance() || !Manager::Instance()) {
         GameObject& state = engine.persistentScene().CreateObject(kGameStateObject);
         if (!SaveManager::Instance()) state.AddComponent<SaveManager>();
         if (!Manager::Instance()) state.AddComponent<Manager>();
     }
-    engine.LoadSceneNow("Menu");
+    engine.LoadSceneNow(firstScene);
 }
 
 }  // namespace gh

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace gh {
 
@@ -6,8 +7,9 @@ class Engine;
 
 /// Start-up of the game: creates, once per process, the object that lives for the whole
 /// run with the save store (which loads the record) and the level manager, then opens
-/// "Menu". A second call (a menu reload) creates nothing again.
-void BootGame(Engine& engine);
+/// `firstScene` ("Menu" unless the command line names another). A second call creates
+/// nothing again.
+void BootGame(Engine& engine, std::string_view firstScene = "Menu");
 
 /// Name of the object that carries the save store and the level manager.
 inline constexpr const char* kGameStateObject = "GameState";

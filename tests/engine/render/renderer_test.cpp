@@ -8,6 +8,12 @@
 #include "engine/render/meshes/primitives.h"
 #include "engine/render/palette.h"
 #include "engine/render/renderer.h"
+#include "engine/render/static_merge.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "support/gl_fixture.h"
 
 namespace gh {
@@ -97,6 +103,35 @@ TEST_F(RendererTest, CullsWhatIsOutOfViewAndBatchesSharedMeshes) {
     EXPECT_LE(renderer().stats().drawCalls, 5) << "50 crates in one draw";
 }
 
+TEST_F(RendererTest, MergedStaticMeshesLookTheSameInFewerDraws) {
+    BuildScene();
+    Scene& s = engine().activeScene();
+    GameObject& town = s.CreateObject("Town");
+    town.transform().localPosition = {1, 0, 2};
+    town.transform().setEulerAngles({0, 30, 0});
+    MaterialPtr a = MakeMaterial(palette::kPaintBlue), b = MakeMaterial(palette::kPaintYellow);
+    for (int i = 0; i < 6; ++i) {
+        GameObject& o = s.CreateObject("Part", &town);
+        o.transform().localPosition = {i * 1.2f - 3.0f, 0.5f, 0};
+        o.transform().localScale = {1, 1 + i * 0.3f, 1};
+        o.AddComponent<MeshRenderer>(i % 2 ? MakeBox() : MakeCylinder(), i % 3 ? a : b);
+    }
+    engine().quality = {1, true};
+    ImageData before = Frame();
+    int drawsBefore = renderer().stats().drawCalls;
+    EXPECT_EQ(MergeStaticMeshes(town), 6);
+    ImageData after = Frame();
+    Keep(after, "render_merged");
+    EXPECT_LT(renderer().stats().drawCalls, drawsBefore);
+    int differ = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            glm::ivec4 d = glm::abs(PixelAt(before, x, y) - PixelAt(after, x, y));
+            if (d.r + d.g + d.b > 12) ++differ;
+        }
+    EXPECT_LT(differ, kWidth * kHeight / 500) << "the same picture";
+}
+
 TEST_F(RendererTest, HidesWhatIsInactiveOrDisabledAndFollowsTheMainCamera) {
     BuildScene();
     GameObject* box = engine().activeScene().Find("Box");
@@ -116,6 +151,43 @@ TEST_F(RendererTest, HidesWhatIsInactiveOrDisabledAndFollowsTheMainCamera) {
     EXPECT_EQ(renderer().stats().instances, 0);
     glm::ivec4 c = PixelAt(img, kWidth / 2, kHeight / 2);
     EXPECT_GT(c.b, c.r);
+}
+
+TEST_F(RendererTest, DrawsTheUiOverTheScene) {
+    engine().addSystem(std::make_unique<UiSystem>(engine()));
+    BuildScene();
+    Scene& s = engine().activeScene();
+    GameObject& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>().Stretch();
+    // A white pedal in the bottom-right corner and a caption across the top.
+    GameObject& pedal = s.CreateObject("Pedal", &canvas);
+    auto& rt = pedal.AddComponent<RectTransform>();
+    rt.SetAnchor({1, 0});
+    rt.pivot = {1, 0};
+    rt.sizeDelta = {200, 200};
+    pedal.AddComponent<Image>().color = {1, 1, 1, 1};
+    GameObject& caption = s.CreateObject("Caption", &canvas);
+    auto& ct = caption.AddComponent<RectTransform>();
+    ct.SetAnchor({0.5f, 1});
+    ct.pivot = {0.5f, 1};
+    ct.sizeDelta = {1000, 120};
+    auto& text = caption.AddComponent<Text>();
+    text.text = "GRAVEL 0123";
+    text.fontSize = 96;
+    text.color = {1, 0.8f, 0, 1};
+    ImageData img = Frame();
+    Keep(img, "render_ui");
+    EXPECT_GE(renderer().stats().uiQuads, 2);
+    glm::ivec4 corner = PixelAt(img, kWidth - 10, kHeight - 10);
+    EXPECT_GT(corner.r + corner.g + corner.b, 740) << "pedal drawn over the ground";
+    int yellow = 0;
+    for (int y = 0; y < kHeight / 6; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            glm::ivec4 p = PixelAt(img, x, y);
+            if (p.r > 200 && p.g > 150 && p.b < 80) ++yellow;
+        }
+    EXPECT_GT(yellow, 50) << "caption glyphs";
 }
 
 TEST_F(RendererTest, NoCameraClearsAndStillPresents) {

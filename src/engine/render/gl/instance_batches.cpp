@@ -1,5 +1,7 @@
 #include "engine/render/gl/instance_batches.h"
 
+#include <algorithm>
+
 #include "engine/render/gl/mesh_cache.h"
 
 namespace gh {

@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/render/aabb.h"
 #include "engine/render/gl/gl.h"
 
 namespace gh {
@@ -16,8 +17,9 @@ struct DrawItem {
     glm::mat4 world;
     glm::mat3 normal;
     bool castShadows;
-    bool visible;  ///< in the camera's view
-    float distance;
+    bool visible;    ///< in the camera's view
+    float distance;  ///< from the camera to the centre of its bounds
+    Aabb bounds;     ///< world space
 };
 
 /// Draws of one (material, mesh) pair with their instance range.
@@ -26,6 +28,7 @@ struct Batch {
     const Material* material;
     size_t firstInstance;
     GLsizei count;
+    float nearest = 0.0f;  ///< distance of its nearest instance
 };
 
 /// Collects per-instance data (model and normal matrices) for all the frame's draws into one

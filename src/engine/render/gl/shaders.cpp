@@ -16,23 +16,60 @@ layout(location = 9) in vec3 aN1;
 layout(location = 10) in vec3 aN2;
 uniform mat4 uViewProj;
 uniform vec4 uUvTransform;  // scale xy, offset zw
+uniform vec4 uColor;
+uniform int uUnlit;
+uniform vec3 uSunDir;      // towards the sun
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPos;
+uniform vec2 uFogRange;    // start, end; end <= start turns fog off
 #if SHADOWS
 uniform mat4 uLightViewProj;
 out vec4 vShadow;
 #endif
-out vec3 vWorld;
-out vec3 vNormal;
+// Meshes are flat-shaded (a normal per face), so lighting per vertex is lighting per face:
+// the fragment stage only multiplies, which keeps CPU rasterisers fast.
+#if SHADOWS
+out vec3 vAmbient;
+out vec3 vSun;
+#else
+out vec3 vLit;
+#endif
+out vec2 vAlphaFog;
+#if TEXTURED
 out vec2 vUv;
-out vec4 vColor;
+#endif
 void main() {
     vec4 world = mat4(aM0, aM1, aM2, aM3) * vec4(aPos, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(aN0, aN1, aN2) * aNormal;
+    vec3 n = normalize(mat3(aN0, aN1, aN2) * aNormal);
+    vec4 base = uColor * aColor;
+    vec3 ambient = base.rgb, sun = vec3(0.0);
+    if (uUnlit == 0) {
+        ambient = base.rgb * mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        // Two-sided faces seen from behind light as their back.
+        float facing = dot(n, uCameraPos - world.xyz) < 0.0 ? -1.0 : 1.0;
+        sun = base.rgb * uSunColor * max(dot(n * facing, uSunDir), 0.0);
+    }
+#if SHADOWS
+    vAmbient = ambient;
+    vSun = sun;
+#else
+    vLit = ambient + sun;
+#endif
+    float fog = 0.0;
+    if (uFogRange.y > uFogRange.x) {
+        float f = clamp((distance(world.xyz, uCameraPos) - uFogRange.x) /
+                        (uFogRange.y - uFogRange.x), 0.0, 1.0);
+        fog = f * f * (3.0 - 2.0 * f);
+    }
+    vAlphaFog = vec2(base.a, fog);
+#if TEXTURED
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vColor = aColor;
+#endif
 #if SHADOWS
     // Offset along the normal so lit faces do not shadow themselves.
-    vShadow = uLightViewProj * vec4(world.xyz + normalize(vNormal) * 0.06, 1.0);
+    vShadow = uLightViewProj * vec4(world.xyz + n * 0.06, 1.0);
 #endif
     gl_Position = uViewProj * world;
 }
@@ -41,64 +78,46 @@ void main() {
 const char* const kSurfaceFragment = R"(
 precision highp float;
 precision mediump sampler2DShadow;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
 #if SHADOWS
+in vec3 vAmbient;
+in vec3 vSun;
 in vec4 vShadow;
 uniform mediump sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 uniform int uReceiveShadows;
+#else
+in vec3 vLit;
 #endif
+in vec2 vAlphaFog;
+#if TEXTURED
+in vec2 vUv;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
+#endif
 uniform vec3 uEmissive;
-uniform int uUnlit;
-uniform vec3 uSunDir;      // towards the sun
-uniform vec3 uSunColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;    // start, end; end <= start turns fog off
 out vec4 fragColor;
 
-#if SHADOWS
-float ShadowLight() {
-    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float z = p.z - 0.0008;
-    float s = 0.0;
-    // Four bilinear compares: a soft 3x3-texel edge for the price of four taps.
-    s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, z));
-    return s * 0.25;
-}
-#endif
-
 void main() {
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
-    vec3 rgb = base.rgb;
-    if (uUnlit == 0) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        float sun = max(dot(n, uSunDir), 0.0);
 #if SHADOWS
-        if (uReceiveShadows != 0 && sun > 0.0) sun *= ShadowLight();
+    vec3 sun = vSun;
+    // Faces turned from the sun have nothing to shadow; the projection is orthographic (w 1).
+    if (uReceiveShadows != 0 && sun != vec3(0.0)) {
+        vec3 p = vShadow.xyz * 0.5 + 0.5;
+        // One filtered compare: a 2x2-texel soft edge.
+        if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
+            sun *= texture(uShadowMap, vec3(p.xy, p.z - 0.0008));
+    }
+    vec3 lit = vAmbient + sun;
+#else
+    vec3 lit = vLit;
 #endif
-        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        rgb = base.rgb * (ambient + uSunColor * sun);
-    }
-    rgb += uEmissive;
-    if (uFogRange.y > uFogRange.x) {
-        float d = distance(vWorld, uCameraPos);
-        float f = clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-        rgb = mix(rgb, uFogColor, f * f * (3.0 - 2.0 * f));
-    }
-    fragColor = vec4(rgb, base.a);
+#if TEXTURED
+    vec4 tex = texture(uTexture, vUv);
+    lit *= tex.rgb;
+    float alpha = vAlphaFog.x * tex.a;
+#else
+    float alpha = vAlphaFog.x;
+#endif
+    fragColor = vec4(mix(lit + uEmissive, uFogColor, vAlphaFog.y), alpha);
 }
 )";
 
@@ -118,19 +137,22 @@ void main() {}
 )";
 
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vRay;
 void main() {
-    // One triangle that covers the screen.
+    // One triangle that covers the screen. The view ray is linear across the screen, so it
+    // is worked out at the corners and interpolated, not per pixel.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+    vRay = b.xyz / b.w - a.xyz / a.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
-precision highp float;
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+precision mediump float;
+in highp vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -138,14 +160,14 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
-    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(vRay);
     float h = dir.y;
-    vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.55))
+    vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, sqrt(h))
                       : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));
     float s = max(dot(dir, uSunDir), 0.0);
-    c += uSunColor * (pow(s, 900.0) * 1.5 + pow(s, 12.0) * 0.18);
+    float s2 = s * s, s4 = s2 * s2;
+    // Disc and glow; exp2 is far cheaper than pow on a CPU rasteriser.
+    c += uSunColor * (exp2((s - 1.0) * 1200.0) * 1.5 + s4 * s4 * s4 * 0.18);
     fragColor = vec4(c, 1.0);
 }
 )";

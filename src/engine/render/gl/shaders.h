@@ -2,7 +2,7 @@
 
 namespace gh::shaders {
 
-/// Lit and unlit surfaces, instanced. SHADOWS selects the shadow-map variant.
+/// Lit and unlit surfaces, instanced; SHADOWS and TEXTURED pick the variant.
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
 /// Depth only, for the shadow map.

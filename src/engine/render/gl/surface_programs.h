@@ -1,0 +1,52 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/render/gl/shader_program.h"
+
+namespace gh {
+
+struct Material;
+class TextureCache;
+
+/// Uniforms shared by every surface draw of a frame.
+struct SurfaceFrame {
+    glm::mat4 viewProj{1.0f};
+    glm::mat4 lightViewProj{1.0f};
+    glm::vec3 toSun{0, 1, 0};
+    glm::vec3 sunColor{1.0f};
+    glm::vec3 ambientSky{0.4f};
+    glm::vec3 ambientGround{0.3f};
+    glm::vec3 cameraPos{0.0f};
+    glm::vec3 fogColor{1.0f};
+    glm::vec2 fogRange{0.0f};
+    bool shadows = false;
+    GLuint shadowMap = 0;
+};
+
+/// The four surface shader variants (with or without shadows, with or without a texture);
+/// switches between them as materials need and sets each one's frame uniforms once a frame.
+class SurfacePrograms {
+public:
+    bool Init();
+    void BeginFrame(const SurfaceFrame& frame);
+    /// Makes `m` current: picks the variant, sets the material's uniforms and texture.
+    void Use(const Material& m, TextureCache& textures, GLuint sampler, int64_t frameNumber);
+    /// Forgets the current material (after other programs ran).
+    void Reset() { currentMaterial_ = nullptr; current_ = nullptr; }
+
+private:
+    struct Variant {
+        ShaderProgram program;
+        int64_t frameSet = -1;
+    };
+    Variant& Pick(bool textured) { return variants_[frame_.shadows ? 1 : 0][textured ? 1 : 0]; }
+    void SetFrameUniforms(Variant& v);
+
+    Variant variants_[2][2];
+    Variant* current_ = nullptr;
+    const Material* currentMaterial_ = nullptr;
+    SurfaceFrame frame_;
+    int64_t frameNumber_ = 0;
+};
+
+}  // namespace gh

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+
+#include "engine/render/meshes/mesh_builder.h"
+#include "engine/render/meshes/primitives.h"
+#include "engine/render/meshes/structures.h"
+#include "engine/render/meshes/terrain.h"
+#include "engine/render/textures.h"
+
+namespace gh {
+namespace {
+
+// Signed volume by the divergence theorem: positive when every face winds outwards.
+float SignedVolume(const Mesh& m) {
+    double v = 0;
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        glm::dvec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
+                   c = m.positions[m.indices[i + 2]];
+        v += glm::dot(a, glm::cross(b, c)) / 6.0;
+    }
+    return static_cast<float>(v);
+}
+
+// Every stored normal agrees with its triangle's winding.
+bool NormalsMatchWinding(const Mesh& m) {
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        glm::vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
+                  c = m.positions[m.indices[i + 2]];
+        glm::vec3 n = glm::cross(b - a, c - a);
+        if (glm::dot(n, m.normals[m.indices[i]]) <= 0.0f) return false;
+    }
+    return true;
+}
+
+TEST(Meshes, ClosedShapesAreValidAndFaceOutwards) {
+    struct Case {
+        std::string name;
+        std::function<MeshPtr()> make;
+        float volume;  // 0: only check it is positive
+    } cases[] = {
+        {"box", [] { return MakeBox({2, 3, 4}); }, 24.0f},
+        {"cylinder", [] { return MakeCylinder(0.5f, 2.0f, 24); }, 0.0f},
+        {"sphere", [] { return MakeSphere(1.0f, 8, 12); }, 0.0f},
+        {"arrow", [] { return MakeArrow(); }, 0.0f},
+        {"coin", [] { return MakeCoin(); }, 0.0f},
+        {"building", [] { return MakeBuilding({}); }, 0.0f},
+        {"gabled", [] { BuildingDesc d; d.gabled = true; return MakeBuilding(d); }, 0.0f},
+        {"crane", [] { return MakeCrane({}); }, 0.0f},
+        {"tree", [] { return MakeTree(); }, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshPtr m = c.make();
+        ASSERT_TRUE(m->valid());
+        EXPECT_GT(m->triangleCount(), 0u);
+        EXPECT_GT(m->version(), 0u) << "marked for upload";
+        EXPECT_TRUE(NormalsMatchWinding(*m));
+        float v = SignedVolume(*m);
+        if (c.volume > 0)
+            EXPECT_NEAR(v, c.volume, 1e-3f);
+        else
+            EXPECT_GT(v, 0.0f);
+    }
+    // The cylinder approaches pi r^2 h from below as the side count grows.
+    float v = SignedVolume(*MakeCylinder(0.5f, 2.0f, 48));
+    EXPECT_NEAR(v, 3.14159f * 0.25f * 2.0f, 0.01f);
+}
+
+TEST(Meshes, BuilderTransformsAndMergesWithNormalsKeptUnit) {
+    MeshBuilder b;
+    b.setTransform(glm::scale(glm::mat4(1.0f), glm::vec3(2, 1, 1)));
+    b.AddBox({0, 0, 0}, {1, 1, 1}, glm::vec4(1));
+    MeshPtr box = b.Build();
+    EXPECT_TRUE(b.empty()) << "Build starts afresh";
+    Aabb bb = box->bounds();
+    EXPECT_FLOAT_EQ(bb.max.x - bb.min.x, 2.0f);
+    MeshBuilder merged;
+    merged.setTransform(glm::translate(glm::mat4(1.0f), {10, 0, 0}) *
+                        glm::scale(glm::mat4(1.0f), glm::vec3(1, 3, 1)));
+    merged.Append(*box, glm::vec4(0.5f));
+    MeshPtr m = merged.Build();
+    ASSERT_TRUE(m->valid());
+    EXPECT_FLOAT_EQ(m->bounds().center().x, 10.0f);
+    EXPECT_FLOAT_EQ(m->bounds().max.y, 1.5f);
+    for (const auto& n : m->normals) EXPECT_NEAR(glm::length(n), 1.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(m->colors[0].r, 0.5f);
+    EXPECT_GT(SignedVolume(*m), 0.0f);
+}
+
+TEST(Meshes, MeshValidityCatchesBadArrays) {
+    MeshPtr m = MakeBox();
+    EXPECT_TRUE(m->valid());
+    m->indices.push_back(static_cast<uint32_t>(m->positions.size()));
+    EXPECT_FALSE(m->valid()) << "index out of range, and not a whole triangle";
+    m = MakeBox();
+    m->normals.pop_back();
+    EXPECT_FALSE(m->valid());
+    m = MakeBox();
+    m->colors.pop_back();
+    EXPECT_FALSE(m->valid());
+}
+
+TEST(Terrain, FollowsHeightsAndPaintsRoadsRockAndSand) {
+    TerrainDesc d;
+    d.cellsX = 10;
+    d.cellsZ = 6;
+    d.cellSize = 2.0f;
+    d.origin = {-10, 1, 0};
+    // Flat at y = 1 for x < 0, a steep ramp beyond; a road along z in [4, 8].
+    d.height = [](float x, float) { return x < 0 ? 1.0f : 1.0f + x * 2.0f; };
+    d.road = [](float, float z) { return z > 4.0f && z < 8.0f ? 1.0f : 0.0f; };
+    d.sandBelow = -100.0f;
+    std::vector<MeshPtr> chunks = MakeTerrainChunks(d, 4);
+    EXPECT_EQ(chunks.size(), 3u * 2u);  // ceil(10/4) x ceil(6/4)
+    size_t tris = 0;
+    for (auto& c : chunks) {
+        ASSERT_TRUE(c->valid());
+        tris += c->triangleCount();
+        for (size_t i = 0; i < c->positions.size(); ++i)
+            EXPECT_NEAR(c->positions[i].y, d.height(c->positions[i].x, c->positions[i].z), 1e-4f);
+        for (const auto& n : c->normals) EXPECT_GT(n.y, 0.0f) << "every face looks up";
+    }
+    EXPECT_EQ(tris, 10u * 6u * 2u);
+    EXPECT_FLOAT_EQ(TerrainSample(d, 0, 0), 0.0f) << "samples sit above origin.y";
+
+    MeshPtr whole = MakeTerrain(d);
+    auto colourAt = [&](float x, float z) {
+        for (size_t i = 0; i + 2 < whole->indices.size(); i += 3) {
+            glm::vec3 c = (whole->positions[whole->indices[i]] +
+                           whole->positions[whole->indices[i + 1]] +
+                           whole->positions[whole->indices[i + 2]]) / 3.0f;
+            if (std::abs(c.x - x) < 1.0f && std::abs(c.z - z) < 1.0f)
+                return whole->colors[whole->indices[i]];
+        }
+        return glm::vec4(-1);
+    };
+    EXPECT_NEAR(colourAt(-7, 6.5f).r, d.roadColor.r, 0.05f) << "road, tint varies a little";
+    glm::vec4 grass = colourAt(-7, 1.5f);
+    EXPECT_GT(grass.g, grass.r);
+    EXPECT_EQ(colourAt(5, 1.5f), d.rock);
+    d.sandBelow = 1.5f;
+    MeshPtr shore = MakeTerrain(d);
+    EXPECT_EQ(shore->colors[0], d.sand);
+}
+
+TEST(Terrain, HeightGridTakesPrecedenceOverTheFunction) {
+    TerrainDesc d;
+    d.cellsX = 2;
+    d.cellsZ = 1;
+    d.heights = {0, 1, 2, 3, 4, 5};
+    d.height = [](float, float) { return 100.0f; };
+    EXPECT_FLOAT_EQ(TerrainSample(d, 2, 1), 5.0f);
+    EXPECT_FLOAT_EQ(TerrainSample(d, 9, 9), 5.0f) << "clamped to the grid";
+    d.heights.resize(3);  // too short: missing samples read 0
+    EXPECT_FLOAT_EQ(TerrainSample(d, 2, 1), 0.0f);
+}
+
+TEST(Textures, PatternsAndTiling) {
+    glm::vec4 black(0, 0, 0, 1), white(1);
+    ImagePtr checker = MakeCheckerTexture(8, black, white, 2);
+    ASSERT_EQ(checker->rgba.size(), 8u * 8u * 4u);
+    EXPECT_EQ(checker->rgba[0], 0);                    // (0,0) black
+    EXPECT_EQ(checker->rgba[(0 * 8 + 4) * 4], 255);    // (4,0) white
+    EXPECT_EQ(checker->rgba[(4 * 8 + 4) * 4], 0);      // (4,4) black
+    ImagePtr stripes = MakeStripesTexture(8, black, white, 2);
+    EXPECT_EQ(stripes->rgba[(7 * 8 + 0) * 4], 0);
+    EXPECT_EQ(stripes->rgba[(0 * 8 + 2) * 4], 255);
+    // Noise tiles: the last column runs on into the first.
+    ImagePtr noise = MakeNoiseTexture(64, black, white, 4, 9);
+    int worst = 0;
+    for (int y = 0; y < 64; ++y) {
+        int a = noise->rgba[(y * 64 + 63) * 4], b = noise->rgba[(y * 64) * 4];
+        worst = std::max(worst, std::abs(a - b));
+    }
+    EXPECT_LT(worst, 40);
+    EXPECT_NE(MakeNoiseTexture(16, black, white)->id, MakeNoiseTexture(16, black, white)->id);
+}
+
+}  // namespace
+}  // namespace gh
