@@ -15,6 +15,7 @@
 #include "engine/render/meshes/terrain.h"
 #include "engine/render/palette.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/static_merge.h"
 #include "scenes/kit/solid_builder.h"
 #include "scenes/sandbox_layout.h"
 #include "scenes/test_track_layout.h"
@@ -88,20 +89,32 @@ void Trees(Scene& scene, const SandboxLayout& layout) {
     const MaterialPtr m = SceneryMaterial();
     std::minstd_rand rng(layout.treeSeed);
     std::uniform_real_distribution<float> pos(-layout.treeArea, layout.treeArea), unit(0.0f, 1.0f);
+    // In a 4 x 4 grid of groups, each merged into one mesh: few draws, still culled by area.
     GameObject& root = scene.CreateObject("Trees");
+    constexpr int kGrid = 4;
+    GameObject* groups[kGrid][kGrid];
+    for (int i = 0; i < kGrid; ++i)
+        for (int j = 0; j < kGrid; ++j) groups[i][j] = &scene.CreateObject("TreeGroup", &root);
+    auto cell = [&](float v) {
+        return std::clamp(
+            static_cast<int>((v + layout.treeArea) / (2.0f * layout.treeArea) * kGrid), 0,
+            kGrid - 1);
+    };
     int placed = 0;
     for (int tries = 0; placed < layout.trees && tries < layout.trees * 20; ++tries) {
         const float x = pos(rng), z = pos(rng);
         if (std::any_of(layout.clear.begin(), layout.clear.end(),
                         [&](const glm::vec4& b) { return Inside(b, x, z); }))
             continue;
-        GameObject& t = scene.CreateObject("Tree", &root);
+        GameObject& t = scene.CreateObject("Tree", groups[cell(x)][cell(z)]);
         t.transform().localPosition = {x, 0.0f, z};
         t.transform().setLocalEulerAngles({0.0f, unit(rng) * 360.0f, 0.0f});
         t.transform().localScale = glm::vec3(0.8f + 0.5f * unit(rng));
         t.AddComponent<MeshRenderer>(kinds[placed % 3], m);
         ++placed;
     }
+    for (auto& row : groups)
+        for (GameObject* g : row) MergeStaticMeshes(*g);
 }
 
 MeshPtr ConeMesh() {
@@ -126,6 +139,7 @@ void Cones(Scene& scene, const SandboxLayout& layout) {
                 c.AddComponent<MeshRenderer>(cone, m).castShadows = false;
             }
     }
+    MergeStaticMeshes(root);
 }
 
 void Depot(Scene& scene, const SandboxLayout& layout) {
