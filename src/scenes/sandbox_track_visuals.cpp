@@ -15,6 +15,7 @@
 #include "engine/render/textures.h"
 #include "game/vehicle/ambient_scroll.h"
 #include "scenes/kit/solid_builder.h"
+#include "scenes/sandbox_ground.h"
 #include "scenes/sandbox_layout.h"
 #include "scenes/test_track_layout.h"
 
@@ -48,7 +49,7 @@ void DrawHeightfield(GameObject& o, TerrainDesc look, float lift) {
     o.AddComponent<MeshRenderer>(MakeTerrain(look), MakeMaterial(glm::vec4(1.0f)));
 }
 
-void Ground(Scene& scene, const TestTrackLayout& track) {
+void Ground(Scene& scene, const TestTrackLayout& track, const SandboxLayout& layout) {
     GameObject* ground = scene.Find("Ground");
     auto* hf = ground ? ground->GetComponent<HeightfieldCollider>() : nullptr;
     if (!hf) return;
@@ -64,7 +65,12 @@ void Ground(Scene& scene, const TestTrackLayout& track) {
     GameObject& view = scene.CreateObject("GroundView");
     const MaterialPtr material = MakeMaterial(glm::vec4(1.0f));
     int i = 0;
-    for (MeshPtr& chunk : MakeTerrainChunks(d, 10)) {
+    // Lanes, bumps and mud lie over the ground: nothing under them is drawn.
+    std::vector<glm::vec4> holes(layout.lanes.begin(), layout.lanes.end());
+    holes.push_back({track.bumpsMin.x, track.bumpsMax.x, track.bumpsMin.y, track.bumpsMax.y});
+    holes.push_back(
+        {track.lowGripMin.x, track.lowGripMax.x, track.lowGripMin.y, track.lowGripMax.y});
+    for (MeshPtr& chunk : GroundWithHoles(d, holes, 10)) {
         auto& r = scene.CreateObject("Chunk" + std::to_string(i++), &view)
                       .AddComponent<MeshRenderer>(std::move(chunk), material);
         r.castShadows = false;
@@ -182,7 +188,7 @@ void Surfaces(Scene& scene) {
 
 void DrawTestTrack(Scene& scene, const SandboxLayout& layout) {
     const TestTrackLayout& track = TrackLayout();
-    Ground(scene, track);
+    Ground(scene, track, layout);
     Lanes(scene, layout);
     Incline(scene, "Ramp", track.rampFoot, track.rampDeg, track.rampLength, track.rampWidth,
             track.rampPlateau);
