@@ -13,10 +13,10 @@ struct SandboxLayout {
 
     // Sun and sky.
     glm::vec3 sunEuler{48.0f, -38.0f, 0.0f};  ///< degrees; the sun shines along its +Z
-    float sunIntensity = 1.05f;
-    float farClip = 900.0f;
-    float fogStart = 160.0f;
-    float fogEnd = 860.0f;
+    float sunIntensity = 0.95f;
+    float farClip = 1500.0f;
+    float fogStart = 220.0f;
+    float fogEnd = 1450.0f;
 
     // Gravel lanes drawn over the grass: x from, x to, z from, z to.
     std::array<glm::vec4, 6> lanes{{
@@ -30,9 +30,9 @@ struct SandboxLayout {
     float laneLift = 0.03f;  ///< above the ground, against z-fighting
 
     // Hills beyond the track's ground, for a horizon.
-    float hillsHalfSize = 1500.0f;
+    float hillsHalfSize = 1600.0f;
     float hillsCell = 50.0f;
-    float hillsHeight = 70.0f;
+    float hillsHeight = 120.0f;
 
     // Trees scattered round the track, kept off the lanes and features.
     int trees = 260;

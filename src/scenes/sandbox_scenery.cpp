@@ -15,6 +15,7 @@
 #include "engine/render/meshes/terrain.h"
 #include "engine/render/palette.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/static_merge.h"
 #include "scenes/kit/solid_builder.h"
 #include "scenes/sandbox_layout.h"
 #include "scenes/test_track_layout.h"
@@ -23,6 +24,14 @@ namespace gh {
 namespace {
 
 namespace p = palette;
+
+// Vertex-coloured, and spared the shadow lookups: these stand far off or out of the truck's
+// way, and shadow sampling is the costliest part of a lit pixel.
+MaterialPtr SceneryMaterial() {
+    MaterialPtr m = MakeMaterial(glm::vec4(1.0f));
+    m->receiveShadows = false;
+    return m;
+}
 
 bool Inside(const glm::vec4& box, float x, float z) {
     return x > box.x && x < box.y && z > box.z && z < box.w;
@@ -37,7 +46,7 @@ void Sky(Scene& scene, const SandboxLayout& layout) {
     auto& rs = scene.CreateObject("RenderSettings").AddComponent<RenderSettings>();
     rs.skyZenith = glm::vec3(p::kSkyZenith);
     rs.skyHorizon = glm::vec3(p::kSkyHorizon);
-    rs.ambientColor = {0.46f, 0.5f, 0.58f};
+    rs.ambientColor = {0.52f, 0.56f, 0.64f};
     rs.groundColor = glm::vec3(p::kGrassDark);
     rs.fogStart = layout.fogStart;
     rs.fogEnd = layout.fogEnd;
@@ -63,7 +72,7 @@ void Hills(Scene& scene, const SandboxLayout& layout, const TestTrackLayout& tra
     d.rockSlope = 0.6f;
     d.seed = 21;
     GameObject& hills = scene.CreateObject("Hills");
-    const MaterialPtr m = MakeMaterial(glm::vec4(1.0f));
+    const MaterialPtr m = SceneryMaterial();
     int i = 0;
     for (MeshPtr& chunk : MakeTerrainChunks(d, 10)) {
         // Chunks wholly under the track's ground are never seen.
@@ -77,23 +86,35 @@ void Hills(Scene& scene, const SandboxLayout& layout, const TestTrackLayout& tra
 void Trees(Scene& scene, const SandboxLayout& layout) {
     const MeshPtr kinds[] = {MakeTree(7.0f, p::kLeaf), MakeTree(5.0f, p::Shade(p::kLeaf, 0.12f)),
                              MakeTree(9.0f, p::Shade(p::kLeaf, -0.1f))};
-    const MaterialPtr m = MakeMaterial(glm::vec4(1.0f));
+    const MaterialPtr m = SceneryMaterial();
     std::minstd_rand rng(layout.treeSeed);
     std::uniform_real_distribution<float> pos(-layout.treeArea, layout.treeArea), unit(0.0f, 1.0f);
+    // In a 4 x 4 grid of groups, each merged into one mesh: few draws, still culled by area.
     GameObject& root = scene.CreateObject("Trees");
+    constexpr int kGrid = 4;
+    GameObject* groups[kGrid][kGrid];
+    for (int i = 0; i < kGrid; ++i)
+        for (int j = 0; j < kGrid; ++j) groups[i][j] = &scene.CreateObject("TreeGroup", &root);
+    auto cell = [&](float v) {
+        return std::clamp(
+            static_cast<int>((v + layout.treeArea) / (2.0f * layout.treeArea) * kGrid), 0,
+            kGrid - 1);
+    };
     int placed = 0;
     for (int tries = 0; placed < layout.trees && tries < layout.trees * 20; ++tries) {
         const float x = pos(rng), z = pos(rng);
         if (std::any_of(layout.clear.begin(), layout.clear.end(),
                         [&](const glm::vec4& b) { return Inside(b, x, z); }))
             continue;
-        GameObject& t = scene.CreateObject("Tree", &root);
+        GameObject& t = scene.CreateObject("Tree", groups[cell(x)][cell(z)]);
         t.transform().localPosition = {x, 0.0f, z};
         t.transform().setLocalEulerAngles({0.0f, unit(rng) * 360.0f, 0.0f});
         t.transform().localScale = glm::vec3(0.8f + 0.5f * unit(rng));
         t.AddComponent<MeshRenderer>(kinds[placed % 3], m);
         ++placed;
     }
+    for (auto& row : groups)
+        for (GameObject* g : row) MergeStaticMeshes(*g);
 }
 
 MeshPtr ConeMesh() {
@@ -106,7 +127,7 @@ MeshPtr ConeMesh() {
 
 void Cones(Scene& scene, const SandboxLayout& layout) {
     const MeshPtr cone = ConeMesh();
-    const MaterialPtr m = MakeMaterial(glm::vec4(1.0f));
+    const MaterialPtr m = SceneryMaterial();
     GameObject& root = scene.CreateObject("Cones");
     // Both edges of the feature lanes (the runway has painted lines instead).
     for (size_t i = 1; i <= 3; ++i) {
@@ -118,10 +139,11 @@ void Cones(Scene& scene, const SandboxLayout& layout) {
                 c.AddComponent<MeshRenderer>(cone, m).castShadows = false;
             }
     }
+    MergeStaticMeshes(root);
 }
 
 void Depot(Scene& scene, const SandboxLayout& layout) {
-    const MaterialPtr m = MakeMaterial(glm::vec4(1.0f));
+    const MaterialPtr m = SceneryMaterial();
     // Solid to drive into: a box collider over the footprint, `size` tall.
     auto place = [&](const char* name, MeshPtr mesh, const glm::vec3& at, float yaw,
                      const glm::vec3& size) {

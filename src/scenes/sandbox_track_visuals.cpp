@@ -15,6 +15,7 @@
 #include "engine/render/textures.h"
 #include "game/vehicle/ambient_scroll.h"
 #include "scenes/kit/solid_builder.h"
+#include "scenes/sandbox_ground.h"
 #include "scenes/sandbox_layout.h"
 #include "scenes/test_track_layout.h"
 
@@ -48,12 +49,12 @@ void DrawHeightfield(GameObject& o, TerrainDesc look, float lift) {
     o.AddComponent<MeshRenderer>(MakeTerrain(look), MakeMaterial(glm::vec4(1.0f)));
 }
 
-void Ground(Scene& scene, const TestTrackLayout& track) {
+void Ground(Scene& scene, const TestTrackLayout& track, const SandboxLayout& layout) {
     GameObject* ground = scene.Find("Ground");
     auto* hf = ground ? ground->GetComponent<HeightfieldCollider>() : nullptr;
     if (!hf) return;
     // The collider is fine-grained for the wheels; the eye needs coarser cells.
-    const float cell = 10.0f;
+    const float cell = 20.0f;
     TerrainDesc d;
     d.cellsX = d.cellsZ = static_cast<int>(std::lround(2.0f * track.groundHalfSize / cell));
     d.cellSize = cell;
@@ -64,7 +65,12 @@ void Ground(Scene& scene, const TestTrackLayout& track) {
     GameObject& view = scene.CreateObject("GroundView");
     const MaterialPtr material = MakeMaterial(glm::vec4(1.0f));
     int i = 0;
-    for (MeshPtr& chunk : MakeTerrainChunks(d, 12)) {
+    // Lanes, bumps and mud lie over the ground: nothing under them is drawn.
+    std::vector<glm::vec4> holes(layout.lanes.begin(), layout.lanes.end());
+    holes.push_back({track.bumpsMin.x, track.bumpsMax.x, track.bumpsMin.y, track.bumpsMax.y});
+    holes.push_back(
+        {track.lowGripMin.x, track.lowGripMax.x, track.lowGripMin.y, track.lowGripMax.y});
+    for (MeshPtr& chunk : GroundWithHoles(d, holes, 10)) {
         auto& r = scene.CreateObject("Chunk" + std::to_string(i++), &view)
                       .AddComponent<MeshRenderer>(std::move(chunk), material);
         r.castShadows = false;
@@ -102,7 +108,8 @@ void Lanes(Scene& scene, const SandboxLayout& layout) {
 // the plateau does not float. The bank gets colliders of its own: its sides are walls.
 void Incline(Scene& scene, const char* name, const glm::vec3& foot, float deg, float length,
              float width, float plateau) {
-    const MaterialPtr concrete = Textured(Concrete(), {2, 6});
+    // Concrete is pale: toned down so a face square to the sun does not burn out.
+    const MaterialPtr concrete = Textured(Concrete(), {2, 6}, glm::vec4(0.78f, 0.78f, 0.78f, 1.0f));
     const MaterialPtr hazard = Textured(
         MakeStripesTexture(64, p::kCraneYellow, p::kPaintBlack, 4, true), {1, length / 1.5f});
     for (const std::string& part : {std::string(name), std::string(name) + "Top"}) {
@@ -126,7 +133,7 @@ void Incline(Scene& scene, const char* name, const glm::vec3& foot, float deg, f
     const float yB = (zB - foot.z) * t - sunk / std::cos(a);
     const float zC = zB + plateau - 0.05f, yC = rise - sunk;
     SolidBuilder b;
-    const glm::vec4 earth = p::kDirt, wall = p::Shade(p::kDirt, -0.1f);
+    const glm::vec4 earth = p::Shade(p::kDirt, 0.2f), wall = p::kDirt;
     b.Hexa({glm::vec3{x0, 0, zA},
             {x1, 0, zA},
             {x1, 0, zB},
@@ -139,7 +146,7 @@ void Incline(Scene& scene, const char* name, const glm::vec3& foot, float deg, f
     b.Box({x0, -0.2f, zB}, {x1, yC, zC}, wall);
     GameObject& bank = scene.CreateObject(std::string(name) + "Bank");
     bank.tag = "Terrain";
-    bank.AddComponent<MeshRenderer>(b.Build(), Textured(Concrete(), {4, 4}, p::Shade(earth, 0.3f)));
+    bank.AddComponent<MeshRenderer>(b.Build(), Textured(Concrete(), {4, 4}));
     bank.AddComponent<ConvexHullCollider>().setPoints(
         {{x0, 0, zA}, {x1, 0, zA}, {x1, 0, zB}, {x0, 0, zB}, {x1, yB, zB}, {x0, yB, zB}});
     GameObject& block = scene.CreateObject(std::string(name) + "Pier", &bank);
@@ -181,7 +188,7 @@ void Surfaces(Scene& scene) {
 
 void DrawTestTrack(Scene& scene, const SandboxLayout& layout) {
     const TestTrackLayout& track = TrackLayout();
-    Ground(scene, track);
+    Ground(scene, track, layout);
     Lanes(scene, layout);
     Incline(scene, "Ramp", track.rampFoot, track.rampDeg, track.rampLength, track.rampWidth,
             track.rampPlateau);

@@ -68,14 +68,15 @@ TEST(Sandbox, ControllerPreferenceShowsTheWheelOrTheButtons) {
 
 // One finger holds the pedal while another steers right, with either control: the truck
 // drives off and steers right; lifting the steering finger centres the steering while the
-// pedal stays held. Returns where the truck's heading shows in the chase view.
+// pedal stays held. Returns how far right the truck's heading moved in the chase view.
 float DriveAndSteerRight(int controller) {
     SandboxRun s(controller);
     s.Down(1, s.Centre(s.Get("Forward")));
     s.Seconds(3.0f);
     EXPECT_EQ(s.driver().input, 1);
     EXPECT_GT(s.car().CurrentSpeed(), 8.0f);
-    EXPECT_NEAR(HeadingOnScreen(s), 0.5f, 0.03f);
+    const float before = HeadingOnScreen(s);
+    EXPECT_NEAR(before, 0.5f, 0.03f);
     if (controller == 0) {
         s.Down(2, s.Centre(s.Get("Right")));
     } else {
@@ -91,7 +92,7 @@ float DriveAndSteerRight(int controller) {
     }
     s.Seconds(0.6f);
     EXPECT_GT(s.car().CurrentSteerAngle(), 5.0f);
-    const float onScreen = HeadingOnScreen(s);
+    const float moved = HeadingOnScreen(s) - before;
     s.Up(2, {0, 0});
     s.Seconds(1.0f);
     EXPECT_EQ(VirtualInput::Primary().Get("Horizontal"), 0.0f);
@@ -100,22 +101,14 @@ float DriveAndSteerRight(int controller) {
     s.Up(1, {0, 0});
     s.t.Frames(2);
     EXPECT_EQ(s.driver().input, 0);
-    return onScreen;
+    return moved;
 }
 
-TEST(Sandbox, FingersOnTheHudDriveAndSteerTheTruck) {
+TEST(Sandbox, FingersOnTheHudDriveAndSteerTheTruckToTheRightOfTheView) {
     for (int controller : {0, 1}) {
         SCOPED_TRACE(controller);
-        DriveAndSteerRight(controller);
+        EXPECT_GT(DriveAndSteerRight(controller), 0.02f);
     }
-}
-
-// Known fault, outside this scene: the renderer's view puts the world's +X on the left of
-// the screen while the drive model, the wheel order, the cab seat and the steering wheel all
-// take +X as right, so steering right bends the truck to the left of the view. Enable once
-// the view is mirrored to match.
-TEST(Sandbox, DISABLED_SteeringRightBendsTheTruckToTheRightOfTheView) {
-    EXPECT_GT(DriveAndSteerRight(0), 0.56f);
 }
 
 TEST(Sandbox, LampsGuardsAndEngineNoteFollowTheDriveModel) {

@@ -88,8 +88,10 @@ void CameraButtons(Scene& scene, GameObject& canvas, DriveHud& hud) {
 }
 
 void SpeedGauge(Scene& scene, GameObject& canvas, DriveHud& hud) {
-    GameObject& panel = UiNode(scene, canvas, "Speed", {0.5f, 0.0f}, {0.5f, 0.0f},
-                               {0.0f, kMargin * 0.5f}, glm::vec2(kGauge));
+    // Top right beside the camera button: clear of the truck and of the thumbs.
+    GameObject& panel =
+        UiNode(scene, canvas, "Speed", {1.0f, 1.0f}, {1.0f, 1.0f},
+               {-kMargin - kRoundButton - 28.0f, -kMargin * 0.5f}, glm::vec2(kGauge));
     AddPlate(panel, kGauge * 0.5f, kPlate);
     // Track and band start at half past seven and sweep clockwise to half past four.
     auto ring = [&](const char* name, glm::vec4 color, float fill) -> Image& {

@@ -197,8 +197,8 @@ void Lamps(const TruckDims& d, SolidBuilder& lamps, SolidBuilder& trim) {
 
 // Inside the cab, for the cab view: a dashboard and the steering wheel.
 void Interior(const TruckDims& d, SolidBuilder& trim, const glm::vec3& eye) {
-    trim.Box({-d.cw + 0.06f, d.cy0 + 0.3f * d.ch, d.cz1 - 0.42f},
-             {d.cw - 0.06f, d.cabBelt + 0.03f, d.cz1 - 0.08f}, Tone(0.16f));
+    trim.Box({-d.cw + 0.06f, d.cy0 + 0.25f * d.ch, d.cz1 - 0.42f},
+             {d.cw - 0.06f, d.cabBelt - 0.06f, d.cz1 - 0.08f}, Tone(0.26f));
     const glm::vec3 hub{eye.x, d.cabBelt - 0.04f, d.cz1 - 0.6f};
     const int n = 12;
     const float r = 0.19f, tilt = glm::radians(55.0f);
