@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
@@ -153,15 +154,23 @@ TEST(MenuGarage, BrowseBuyPaintAndSpinTheTruckOnItsStand) {
     GameObject& stand = g.Get("Stand");
     auto* spin = stand.GetComponent<SwipeRotate>();
     auto yaw = [&] { return stand.transform().eulerAngles().y; };
-    ASSERT_TRUE(spin->IsOverObject({880, 400}));
+    // Where the truck shows on the screen.
+    const glm::vec3 v =
+        Camera::main(g.engine())
+            ->WorldToViewportPoint(
+                g.Get("Stand/Truck4Preview").transform().position() + glm::vec3(0, 1, 0),
+                1280.0f / 720.0f);
+    const glm::vec2 at{v.x * 1280.0f, (1.0f - v.y) * 720.0f};
+    ASSERT_TRUE(spin->IsOverObject(at));
+    EXPECT_EQ(g.ui().Raycast(at), nullptr) << "a control covers the truck";
     const float before = yaw();
-    g.input().OnPointerDown(2, {880, 400});
+    g.input().OnPointerDown(2, at);
     g.t.Frames(1);
     for (int i = 0; i < 10; ++i) {
-        g.input().OnPointerMove(2, {880.0f - 20.0f * (i + 1), 400});
+        g.input().OnPointerMove(2, at - glm::vec2(20.0f * (i + 1), 0));
         g.t.Frames(1);
     }
-    g.input().OnPointerUp(2, {680, 400});
+    g.input().OnPointerUp(2, at - glm::vec2(200, 0));
     g.t.Frames(1);
     const float turned = std::remainder(yaw() - before, 360.0f);
     EXPECT_GT(std::abs(turned), 5.0f);

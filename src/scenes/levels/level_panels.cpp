@@ -54,8 +54,8 @@ GameObject& EndMenu(Scene& scene, const DriveHud& hud, int number, LevelManager&
     AddCaption(scene, *panel, "Title", {0, -56}, {600, 80}, "DELIVERED!", st::kTitleText * 0.8f,
                st::kAccent, true);
     AddCaption(scene, *panel, "Earned", {0, -132}, {600, 46}, "", st::kBodyText, st::kInk, true);
-    AddCaption(scene, *panel, "BalanceCaption", {0, -174}, {600, 34}, "YOUR GOLD",
-               st::kSmallText, st::kInkDim, true);
+    AddCaption(scene, *panel, "BalanceCaption", {0, -174}, {600, 34}, "YOUR GOLD", st::kSmallText,
+               st::kInkDim, true);
     AddCaption(scene, *panel, "Balance", {0, -210}, {600, 48}, "", st::kHeadText, st::kAccent,
                true);
     LevelCompleteScore& score = menu.AddComponent<LevelCompleteScore>();

@@ -44,7 +44,7 @@ struct MenuLayout {
     float standHeight = 0.45f;
     float standSpin = 10.0f;       ///< degrees a second while nobody drags it
     float standStartYaw = 215.0f;  ///< the truck shows its front three-quarter
-    glm::vec3 cameraPos{-1.5f, 3.2f, -12.5f};
+    glm::vec3 cameraPos{-1.8f, 3.5f, -14.2f};
     glm::vec3 cameraTarget{-3.2f, 1.6f, 0.0f};
     float cameraFov = 42.0f;
 };
