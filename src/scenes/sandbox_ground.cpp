@@ -1,0 +1,84 @@
+#include "scenes/sandbox_ground.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/render/meshes/mesh_builder.h"
+
+namespace gh {
+namespace {
+
+float CellNoise(int ix, int iz, uint32_t seed) {
+    uint32_t h = static_cast<uint32_t>(ix) * 73856093u ^ static_cast<uint32_t>(iz) * 19349663u ^
+                 seed * 83492791u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return ((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
+}
+
+// The parts of the rectangle [x0, x1] x [z0, z1] outside every hole, as rectangles: cut
+// into strips at the holes' x edges, and each strip into the z runs no hole covers.
+template <class Emit>
+void Subtract(float x0, float x1, float z0, float z1, const std::vector<glm::vec4>& holes,
+              Emit&& emit) {
+    std::vector<float> xs{x0, x1};
+    for (const glm::vec4& h : holes)
+        for (float x : {h.x, h.y})
+            if (x > x0 && x < x1) xs.push_back(x);
+    std::sort(xs.begin(), xs.end());
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        const float a = xs[i], b = xs[i + 1], mid = 0.5f * (a + b);
+        if (b - a < 1e-4f) continue;
+        std::vector<glm::vec2> covered;
+        for (const glm::vec4& h : holes)
+            if (mid > h.x && mid < h.y && h.w > z0 && h.z < z1)
+                covered.push_back({std::max(h.z, z0), std::min(h.w, z1)});
+        std::sort(covered.begin(), covered.end(),
+                  [](const glm::vec2& p, const glm::vec2& q) { return p.x < q.x; });
+        float z = z0;
+        for (const glm::vec2& c : covered) {
+            if (c.x > z) emit(a, b, z, c.x);
+            z = std::max(z, c.y);
+        }
+        if (z < z1) emit(a, b, z, z1);
+    }
+}
+
+}  // namespace
+
+std::vector<MeshPtr> GroundWithHoles(const TerrainDesc& d, const std::vector<glm::vec4>& holes,
+                                     int chunkCells) {
+    std::vector<MeshPtr> chunks;
+    auto P = [&](int ix, int iz) {
+        return d.origin + glm::vec3(ix * d.cellSize, TerrainSample(d, ix, iz), iz * d.cellSize);
+    };
+    for (int cz = 0; cz < d.cellsZ; cz += chunkCells)
+        for (int cx = 0; cx < d.cellsX; cx += chunkCells) {
+            MeshBuilder b;
+            for (int iz = cz; iz < std::min(cz + chunkCells, d.cellsZ); ++iz)
+                for (int ix = cx; ix < std::min(cx + chunkCells, d.cellsX); ++ix) {
+                    const glm::vec3 p00 = P(ix, iz), p10 = P(ix + 1, iz), p01 = P(ix, iz + 1),
+                                    p11 = P(ix + 1, iz + 1);
+                    const glm::vec4 grass =
+                        glm::mix(d.grass, d.grassDark, CellNoise(ix, iz, d.seed) * 0.8f);
+                    const bool flat = p00.y == p10.y && p00.y == p01.y && p00.y == p11.y;
+                    if (!flat) {
+                        // Split along (ix+1, iz)-(ix, iz+1), as the terrain builder does.
+                        for (const auto& [a, c, e] : {std::tuple{p00, p01, p10}, {p10, p01, p11}}) {
+                            const bool low = (a.y + c.y + e.y) / 3.0f < d.sandBelow;
+                            b.AddTriangle(a, c, e, low ? d.sand : grass);
+                        }
+                        continue;
+                    }
+                    const float y = p00.y;
+                    Subtract(
+                        p00.x, p10.x, p00.z, p01.z, holes,
+                        [&](float x0, float x1, float z0, float z1) {
+                            b.AddQuad({x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, grass);
+                        });
+                }
+            if (!b.empty()) chunks.push_back(b.Build());
+        }
+    return chunks;
+}
+
+}  // namespace gh

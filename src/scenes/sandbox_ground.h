@@ -1,0 +1,16 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/render/mesh.h"
+#include "engine/render/meshes/terrain.h"
+
+namespace gh {
+
+/// The terrain of `desc`, in chunks of `chunkCells` cells, with the level parts under
+/// `holes` (x from, x to, z from, z to) left out: lanes and patches drawn on top of the
+/// ground then cover nothing twice. Cells that are not flat are kept whole.
+std::vector<MeshPtr> GroundWithHoles(const TerrainDesc& desc, const std::vector<glm::vec4>& holes,
+                                     int chunkCells);
+
+}  // namespace gh
