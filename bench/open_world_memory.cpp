@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     if (atTwo > 0)
-        std::printf("growth from minute 2 to %d: %+.1f%%\n", minutes, 100.0 * (rss - atTwo) / atTwo);
+        std::printf("growth from minute 2 to %d: %+.1f%%\n", minutes,
+                    100.0 * (rss - atTwo) / atTwo);
     return 0;
 }

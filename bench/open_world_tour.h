@@ -37,8 +37,9 @@ struct OpenWorldTour {
     explicit OpenWorldTour(int truck, Attach&& attach) {
         Log::SetEcho(false);
         ResetProcessState();
-        dataDir = (std::filesystem::temp_directory_path() /
-                   ("gh_tour_" + std::to_string(::getpid()))).string();
+        dataDir =
+            (std::filesystem::temp_directory_path() / ("gh_tour_" + std::to_string(::getpid())))
+                .string();
         std::filesystem::create_directories(dataDir);
         store = OpenPrefsStore(dataDir);
         engine->setPrefs(store.store.get());
@@ -81,9 +82,9 @@ private:
     // Warehouse, drop-off, a station near it, and on to the next: every mission in turn,
     // three times round (some two hours of driving), so the drive never stops to replan.
     static std::vector<std::string_view> Stops(bool again = false) {
-        static const char* kStations[] = {"GasNorth", "GasLake", "GasSouth", "GasRingE",  "GasRingNW",
-                                          "GasRingS", "GasRingE", "GasRingNW", "GasRingS", "GasLake",
-                                          "GasRingNW", "GasRingE", "GasRingNW"};
+        static const char* kStations[] = {
+            "GasNorth",  "GasLake",  "GasSouth", "GasRingE",  "GasRingNW", "GasRingS", "GasRingE",
+            "GasRingNW", "GasRingS", "GasLake",  "GasRingNW", "GasRingE",  "GasRingNW"};
         std::vector<std::string_view> stops{again ? kStations[12] : ow::PlaceNames::kTruckStart};
         for (int lap = 0; lap < 3; ++lap)
             for (size_t k = 0; k < ow::MissionPlaces().size(); ++k) {

@@ -26,9 +26,9 @@
 #include "scenes/open_world/cargo_bed.h"
 #include "scenes/open_world/map_tables.h"
 #include "scenes/open_world/road_network.h"
-#include "scenes/open_world/world_model.h"
 #include "scenes/open_world/route_driver.h"
 #include "scenes/open_world/route_plan.h"
+#include "scenes/open_world/world_model.h"
 #include "scenes/scene_check.h"
 #include "support/test_engine.h"
 
@@ -126,10 +126,11 @@ TEST(OpenWorldScene, EveryReferenceIsSetAndTheSceneIsWiredAsItStarts) {
             if (!box) continue;
             const glm::mat4 m = solid->transform().worldMatrix();
             const glm::vec3 h = 0.5f * box->size();
-            for (glm::vec3 corner : {glm::vec3(h.x, 0, h.z), glm::vec3(-h.x, 0, h.z), glm::vec3(h.x, 0, -h.z),
-                                     glm::vec3(-h.x, 0, -h.z)}) {
+            for (glm::vec3 corner : {glm::vec3(h.x, 0, h.z), glm::vec3(-h.x, 0, h.z),
+                                     glm::vec3(h.x, 0, -h.z), glm::vec3(-h.x, 0, -h.z)}) {
                 const glm::vec3 p = glm::vec3(m * glm::vec4(box->center() + corner, 1.0f));
-                EXPECT_GT(world.roads.DistanceToRoad({p.x, p.z}), 5.4f) << solid->path() << " at " << p.x << "," << p.z;
+                EXPECT_GT(world.roads.DistanceToRoad({p.x, p.z}), 5.4f)
+                    << solid->path() << " at " << p.x << "," << p.z;
             }
         }
     // Every button does something.

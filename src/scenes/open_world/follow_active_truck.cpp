@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "game/vehicle/camera_chase_camera.h"
 #include "scenes/open_world/cargo_bed.h"
+#include "scenes/open_world/truck_framing.h"
 
 namespace gh {
 
@@ -14,9 +15,14 @@ void FollowActiveTruck::LateUpdate() {
         CargoBed* bed = scene().FindObjectOfType<CargoBed>();
         truck = bed ? &bed->gameObject() : nullptr;
         truck_ = truck;
-        for (auto& view : views)
-            if (ChaseCamera* c = view.get()) {
+        const TruckFraming* framing = truck ? truck->GetComponent<TruckFraming>() : nullptr;
+        for (size_t i = 0; i < views.size(); ++i)
+            if (ChaseCamera* c = views[i].get()) {
                 c->target = truck;
+                if (framing) {
+                    c->offset = framing->offsets[i];
+                    c->lookOffset = framing->looks[i];
+                }
                 if (c->isActiveAndEnabled()) c->Snap();
             }
     }

@@ -15,7 +15,8 @@ class GameObject;
 /// LateUpdate before the cameras, which are created after it.
 class FollowActiveTruck final : public Component {
 public:
-    /// The three chase views; they take the truck as their target.
+    /// The far, near and cab views; they take the truck as their target, framed as its
+    /// TruckFraming says.
     std::array<Ref<ChaseCamera>, 3> views;
     /// Cameras that share the far clip distance of the first view (the one the graphics
     /// setting is applied to at scene start).

@@ -1,14 +1,13 @@
 #include "scenes/open_world/hud_build.h"
 
+#include <string>
+
 #include "engine/core/scene.h"
-#include "engine/input/control_sprites.h"
-#include "engine/input/left_right_buttons.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/vehicle/back_button.h"
-#include "game/vehicle/forward_button.h"
+#include "scenes/kit/drive_hud.h"
+#include "scenes/kit/hud_widgets.h"
 #include "scenes/open_world/hud_icons.h"
 #include "scenes/open_world/ui_parts.h"
 
@@ -16,38 +15,28 @@ namespace gh::ow {
 
 namespace {
 
-using namespace ui;
+using namespace hud;
 
-constexpr glm::vec2 kGas{132.0f, 236.0f};
-constexpr glm::vec2 kBrake{132.0f, 176.0f};
-constexpr float kPedalGap = 28.0f;
-
-// A pedal at the bottom right; `working` ones drive, the others only look the part (shown
-// in place of the working ones when the tank is empty).
-GameObject& Pedal(Scene& scene, GameObject& canvas, const char* name, glm::vec2 pos, glm::vec2 size,
-                  const glm::vec4& color, bool working) {
-    GameObject& o = Node(scene, canvas, name, {1, 0}, {1, 0}, pos, size);
+// A grey, lifeless copy of a pedal in its place: shown instead of the working one when the
+// tank is empty.
+GameObject& InertCopy(Scene& scene, GameObject& canvas, const GameObject& pedal, const char* name) {
+    const auto& from = *pedal.GetComponent<RectTransform>();
+    GameObject& o = UiNode(scene, canvas, name, from.anchorMin, from.pivot, from.anchoredPosition,
+                           from.sizeDelta);
     auto& img = o.AddComponent<Image>();
-    img.color = working ? color : glm::vec4(0.45f, 0.45f, 0.45f, 0.6f);
-    img.cornerRadius = 22.0f;
-    GameObject& arrow =
-        Node(scene, o, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, glm::vec2(0.7f * size.x));
-    Icon(arrow, ControlSprites::Arrow(1), kInk)
-        .gameObject()
-        .transform()
-        .setLocalEulerAngles({0.0f, 0.0f, name[0] == 'F' ? 90.0f : -90.0f});
-    if (!working) return o;
-    o.AddComponent<Button>().pressedColor = {0.75f, 0.75f, 0.75f, 1.0f};
+    img.sprite = pedal.GetComponent<Image>()->sprite;
+    img.color = {0.45f, 0.45f, 0.45f, 0.55f};
+    o.SetActive(false);
     return o;
 }
 
-// A gauge bar: a dark track and a fill image over it, on a row of the top-left panel.
+// A gauge bar: a dark track and a fill image over it.
 Image& Bar(Scene& scene, GameObject& row, const char* name, glm::vec2 pos, glm::vec2 size,
            const glm::vec4& color) {
     GameObject& track =
-        Node(scene, row, std::string(name) + "Track", {0, 0.5f}, {0, 0.5f}, pos, size);
+        UiNode(scene, row, std::string(name) + "Track", {0, 0.5f}, {0, 0.5f}, pos, size);
     Icon(track, HudIcons::RoundedBar(), {0.0f, 0.0f, 0.0f, 0.55f});
-    GameObject& fill = Node(scene, row, name, {0, 0.5f}, {0, 0.5f}, pos, size);
+    GameObject& fill = UiNode(scene, row, name, {0, 0.5f}, {0, 0.5f}, pos, size);
     Image& img = Icon(fill, HudIcons::RoundedBar(), color);
     img.fillMethod = FillMethod::Horizontal;
     img.fillOrigin = 0;
@@ -57,120 +46,105 @@ Image& Bar(Scene& scene, GameObject& row, const char* name, glm::vec2 pos, glm::
 // A sign left of a gauge: an icon and a word, in one colour.
 GameObject& Sign(Scene& scene, GameObject& row, const char* name, ImagePtr icon, const char* word,
                  const glm::vec4& color) {
-    GameObject& o = Node(scene, row, name, {0, 0.5f}, {0, 0.5f}, {0, 0}, {150, 44});
-    GameObject& glyph = Node(scene, o, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0}, {40, 40});
+    GameObject& o = UiNode(scene, row, name, {0, 0.5f}, {0, 0.5f}, {0, 0}, {150, 44});
+    GameObject& glyph = UiNode(scene, o, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0}, {40, 40});
     Icon(glyph, std::move(icon), color);
-    GameObject& text = Node(scene, o, "Word", {0, 0.5f}, {0, 0.5f}, {46, 0}, {104, 40});
-    Label(scene, text, word, kSmall, TextAlign::MiddleLeft, color).bold = true;
+    GameObject& text = UiNode(scene, o, "Word", {0, 0.5f}, {0, 0.5f}, {46, 0}, {104, 40});
+    AddLabel(scene, text, "Text", word, kSmallText, TextAlign::MiddleLeft, color);
     return o;
 }
 
-void TopLeft(Scene& scene, GameObject& canvas, HudRefs& h) {
-    GameObject& panel =
-        Node(scene, canvas, "Readouts", {0, 1}, {0, 1}, {kMargin, -kMargin}, {470, 214});
-    Plate(panel, kPlate, 18.0f);
-    GameObject& money = Node(scene, panel, "Gold", {0, 1}, {0, 1}, {16, -12}, {440, 56});
-    GameObject& coin = Node(scene, money, "Coin", {0, 0.5f}, {0, 0.5f}, {0, 0}, {50, 50});
-    Icon(coin, HudIcons::Coin(), kGold);
-    GameObject& gold = Node(scene, money, "Total", {0, 0.5f}, {0, 0.5f}, {62, 0}, {370, 56});
-    h.goldText = &Label(scene, gold, "0", kBig, TextAlign::MiddleLeft, kGold);
-    h.goldText->bold = true;
-    GameObject& cargo = Node(scene, panel, "Cargo", {0, 1}, {0, 1}, {16, -70}, {440, 36});
-    GameObject& crate = Node(scene, cargo, "Crate", {0, 0.5f}, {0, 0.5f}, {6, 0}, {32, 32});
+// Gold and cargo value, the fuel gauge and the boost bar, on one plate at the top left.
+void Readouts(Scene& scene, GameObject& corner, HudRefs& h) {
+    GameObject& panel = UiNode(scene, corner, "Readouts", {0, 1}, {0, 1}, {0, 0}, {440, 214});
+    AddPlate(panel, kCorner, kPlate);
+    GameObject& money = UiNode(scene, panel, "Gold", {0, 1}, {0, 1}, {16, -12}, {410, 56});
+    GameObject& coin = UiNode(scene, money, "Coin", {0, 0.5f}, {0, 0.5f}, {0, 0}, {50, 50});
+    Icon(coin, HudIcons::Coin(), kAccent);
+    GameObject& gold = UiNode(scene, money, "Total", {0, 0.5f}, {0, 0.5f}, {62, 0}, {340, 56});
+    h.goldText =
+        &AddLabel(scene, gold, "Text", "0", kBigText * 0.8f, TextAlign::MiddleLeft, kAccent);
+    GameObject& cargo = UiNode(scene, panel, "Cargo", {0, 1}, {0, 1}, {16, -70}, {410, 36});
+    GameObject& crate = UiNode(scene, cargo, "Crate", {0, 0.5f}, {0, 0.5f}, {6, 0}, {32, 32});
     Icon(crate, HudIcons::Crate(), kInk);
-    GameObject& value = Node(scene, cargo, "Value", {0, 0.5f}, {0, 0.5f}, {50, 0}, {390, 36});
-    h.cargoText = &Label(scene, value, "Cargo Value: 0", kText, TextAlign::MiddleLeft);
+    GameObject& value = UiNode(scene, cargo, "Value", {0, 0.5f}, {0, 0.5f}, {50, 0}, {360, 36});
+    h.cargoText =
+        &AddLabel(scene, value, "Text", "Cargo Value: 0", kBodyText, TextAlign::MiddleLeft, kInk);
 
-    GameObject& fuel = Node(scene, panel, "Fuel", {0, 1}, {0, 1}, {16, -132}, {440, 44});
+    GameObject& fuel = UiNode(scene, panel, "Fuel", {0, 1}, {0, 1}, {16, -132}, {410, 44});
     h.fuelSign = &Sign(scene, fuel, "FuelSign", HudIcons::FuelPump(), "FUEL", kInk);
-    h.lowFuelSign = &Sign(scene, fuel, "LowFuelSign", HudIcons::FuelPump(), "LOW!", kRed);
-    h.tankFullSign = &Sign(scene, fuel, "TankFullSign", HudIcons::FuelPump(), "FULL", kGreen);
-    h.fuelGauge = &Bar(scene, fuel, "FuelGauge", {148, 0}, {284, 30}, kGold).gameObject();
+    h.lowFuelSign = &Sign(scene, fuel, "LowFuelSign", HudIcons::FuelPump(), "LOW!", kStop);
+    h.tankFullSign = &Sign(scene, fuel, "TankFullSign", HudIcons::FuelPump(), "FULL", kGo);
+    h.fuelGauge = &Bar(scene, fuel, "FuelGauge", {140, 0}, {262, 30}, kAccent).gameObject();
 
-    GameObject& boost = Node(scene, panel, "Boost", {0, 1}, {0, 1}, {16, -180}, {440, 36});
-    GameObject& bolt = Node(scene, boost, "Bolt", {0, 0.5f}, {0, 0.5f}, {4, 0}, {34, 34});
+    GameObject& boost = UiNode(scene, panel, "Boost", {0, 1}, {0, 1}, {16, -180}, {410, 36});
+    GameObject& bolt = UiNode(scene, boost, "Bolt", {0, 0.5f}, {0, 0.5f}, {4, 0}, {34, 34});
     Icon(bolt, HudIcons::Lightning(), kInk);
-    GameObject& word = Node(scene, boost, "Word", {0, 0.5f}, {0, 0.5f}, {46, 0}, {104, 34});
-    Label(scene, word, "BOOST", kSmall, TextAlign::MiddleLeft).bold = true;
-    h.boostFill = &Bar(scene, boost, "BoostBar", {148, 0}, {284, 22}, kRed);
-    h.boostBar = &h.boostFill->gameObject();
+    GameObject& word = UiNode(scene, boost, "Word", {0, 0.5f}, {0, 0.5f}, {46, 0}, {94, 34});
+    AddLabel(scene, word, "Text", "BOOST", kSmallText, TextAlign::MiddleLeft, kInk);
+    h.boostFill = &Bar(scene, boost, "BoostBar", {140, 0}, {262, 22}, kStop);
     h.boostFill->fillAmount = 0.0f;
+    h.boostBar = &h.boostFill->gameObject();
 }
 
-void RightSide(Scene& scene, GameObject& canvas, HudRefs& h) {
-    for (int i = 0; i < 3; ++i) {
-        static const char* kViews[] = {"FAR", "NEAR", "CAB"};
-        Button& b = IconButton(scene, canvas, "CameraButton" + std::to_string(i + 1),
-                               ControlSprites::Wheel(), {1, 1}, {1, 1}, {-kMargin, -kMargin}, kInk);
-        GameObject& label =
-            Node(scene, b.gameObject(), "View", {0.5f, 0}, {0.5f, 1}, {0, -2}, {140, 28});
-        Label(scene, label, kViews[i], kSmall, TextAlign::UpperCenter);
-        h.cameraButtons[i] = &b.gameObject();
-    }
-    const float x = -kMargin - kButton - 24.0f;
-    h.pauseButton = &IconButton(scene, canvas, "PauseButton", HudIcons::Pause(), {1, 1}, {1, 1},
-                                {x, -kMargin}, kInk)
+// Pause and music under the camera switch; the boost button over the accelerator, where
+// the thumb already is.
+void Buttons(Scene& scene, const DriveHud& kit, HudRefs& h) {
+    GameObject& column = *kit.rightColumn;
+    h.pauseButton = &IconButton(scene, column, "PauseButton", HudIcons::Pause(), {0.5f, 1},
+                                {0.5f, 1}, {0, 0}, kInk)
                          .gameObject();
-    h.noMusicButton = &IconButton(scene, canvas, "NoMusicButton", HudIcons::Music(), {1, 1}, {1, 1},
-                                  {x - kButton - 24.0f, -kMargin}, kInk)
+    const glm::vec2 music{0, -ui::kButton - 20.0f};
+    h.noMusicButton = &IconButton(scene, column, "NoMusicButton", HudIcons::Music(), {0.5f, 1},
+                                  {0.5f, 1}, music, kInk)
                            .gameObject();
-    h.musicButton = &IconButton(scene, canvas, "MusicButton", HudIcons::MusicOff(), {1, 1}, {1, 1},
-                                {x - kButton - 24.0f, -kMargin}, {1, 1, 1, 0.6f})
+    h.musicButton = &IconButton(scene, column, "MusicButton", HudIcons::MusicOff(), {0.5f, 1},
+                                {0.5f, 1}, music, kInkDim)
                          .gameObject();
-    // The boost button sits over the pedals, where the thumb already is.
-    const glm::vec2 boostAt{-kMargin - 20.0f, kMargin + kGas.y + 36.0f};
-    Button& boost = IconButton(scene, canvas, "ThunderButton", HudIcons::Lightning(), {1, 0},
-                               {1, 0}, boostAt, kGold);
-    boost.gameObject().GetComponent<Image>()->color = {0.55f, 0.42f, 0.05f, 0.85f};
+
+    const glm::vec2 at{-kMargin - 0.5f * (kGasPedal.x - ui::kButton),
+                       kMargin + kGasPedal.y + 28.0f};
+    Button& boost = IconButton(scene, *kit.root, "ThunderButton", HudIcons::Lightning(), {1, 0},
+                               {1, 0}, at, kAccent);
+    boost.gameObject().GetComponent<Image>()->color = {0.5f, 0.38f, 0.04f, 0.85f};
     h.boostButton = &boost.gameObject();
     GameObject& fake =
-        Node(scene, canvas, "ThunderButtonFake", {1, 0}, {1, 0}, boostAt, glm::vec2(kButton));
-    Plate(fake, kPlate, 0.5f * kButton);
-    GameObject& glyph =
-        Node(scene, fake, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, glm::vec2(0.58f * kButton));
+        UiNode(scene, *kit.root, "ThunderButtonFake", {1, 0}, {1, 0}, at, glm::vec2(ui::kButton));
+    AddPlate(fake, 0.5f * ui::kButton, kPlate);
+    GameObject& glyph = UiNode(scene, fake, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                               glm::vec2(0.58f * ui::kButton));
     Icon(glyph, HudIcons::Lightning(), {1, 1, 1, 0.35f});
     h.boostButtonFake = &fake;
 }
 
-void Countdown(Scene& scene, GameObject& canvas, HudRefs& h) {
-    GameObject& o = Node(scene, canvas, "CountDownQuickDelivery", {0.5f, 1}, {0.5f, 1},
-                         {0, -kMargin}, {250, 76});
-    Plate(o, {0.35f, 0.12f, 0.45f, 0.78f}, 20.0f);
-    GameObject& clock = Node(scene, o, "Clock", {0, 0.5f}, {0, 0.5f}, {16, 0}, {50, 50});
+void Countdown(Scene& scene, GameObject& centre, HudRefs& h) {
+    GameObject& o =
+        UiNode(scene, centre, "CountDownQuickDelivery", {0.5f, 1}, {0.5f, 1}, {0, 0}, {250, 76});
+    AddPlate(o, 20.0f, {0.35f, 0.12f, 0.45f, 0.78f});
+    GameObject& clock = UiNode(scene, o, "Clock", {0, 0.5f}, {0, 0.5f}, {16, 0}, {50, 50});
     Icon(clock, HudIcons::Clock(), kInk);
-    GameObject& text = Node(scene, o, "Time", {0, 0.5f}, {0, 0.5f}, {76, 0}, {160, 60});
-    h.clockText = &Label(scene, text, "5 : 20", kBig, TextAlign::MiddleLeft);
-    h.clockText->bold = true;
+    GameObject& text = UiNode(scene, o, "Time", {0, 0.5f}, {0, 0.5f}, {76, 0}, {160, 60});
+    h.clockText =
+        &AddLabel(scene, text, "Text", "5 : 20", kBigText * 0.8f, TextAlign::MiddleLeft, kInk);
     h.countdown = &o;
 }
 
 }  // namespace
 
 HudRefs BuildHud(Scene& scene) {
+    const DriveHud kit = BuildDriveHud(scene);
     HudRefs h;
-    GameObject& canvas = scene.CreateObject("HUD");
-    canvas.AddComponent<RectTransform>().Stretch();
-    canvas.AddComponent<Canvas>();
-    h.canvas = &canvas;
-
-    h.forward = &Pedal(scene, canvas, "Forward", {-kMargin, kMargin}, kGas, kGreen, true);
-    h.forward->AddComponent<ForwardButton>();
-    h.backward = &Pedal(scene, canvas, "Backward", {-kMargin - kGas.x - kPedalGap, kMargin}, kBrake,
-                        kRed, true);
-    h.backward->AddComponent<BackButton>();
-    h.forwardFake = &Pedal(scene, canvas, "ForwardFake", {-kMargin, kMargin}, kGas, kGreen, false);
-    h.backwardFake = &Pedal(scene, canvas, "BackwardFake", {-kMargin - kGas.x - kPedalGap, kMargin},
-                            kBrake, kRed, false);
-    h.forwardFake->SetActive(false);
-    h.backwardFake->SetActive(false);
-    h.volanButton = &CreateSteeringWheel(scene, canvas, 290.0f);
-    h.volanButton->GetComponent<RectTransform>()->anchoredPosition = glm::vec2(kMargin + 145.0f);
-    h.leftRightButtons = &CreateLeftRightButtons(scene, canvas, 150.0f, 36.0f);
-    h.leftRightButtons->GetComponent<RectTransform>()->anchoredPosition = glm::vec2(kMargin);
-
-    TopLeft(scene, canvas, h);
-    RightSide(scene, canvas, h);
-    Countdown(scene, canvas, h);
+    h.canvas = kit.root;
+    h.forward = kit.forward;
+    h.backward = kit.backward;
+    h.forwardFake = &InertCopy(scene, *kit.root, *kit.forward, "ForwardFake");
+    h.backwardFake = &InertCopy(scene, *kit.root, *kit.backward, "BackwardFake");
+    h.volanButton = kit.volanButton;
+    h.leftRightButtons = kit.leftRightButtons;
+    h.cameraButtons = kit.cameraButtons;
+    Readouts(scene, *kit.topLeft, h);
+    Buttons(scene, kit, h);
+    Countdown(scene, *kit.topCentre, h);
     return h;
 }
 

@@ -67,7 +67,8 @@ Cameras BuildCameras(Scene& scene, const WorldModel& world, const SiteObjects& s
         o.transform().setPosition(world.At(PlaceNames::kTruckStart, 6.0f) + glm::vec3(0, 0, -14));
         auto& cam = o.AddComponent<Camera>();
         cam.farClip = 440.0f;
-        cam.nearClip = i == 2 ? 0.1f : 0.3f;
+        cam.nearClip = i == 2 ? 0.08f : 0.3f;
+        cam.fieldOfView = i == 2 ? 64.0f : 58.0f;
         auto& chase = o.AddComponent<ChaseCamera>(views[i]);
         chase.groundHeight = [ground, origin](const glm::vec3& p) -> std::optional<float> {
             if (HeightfieldCollider* h = ground.get())

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "scenes/kit/hud_widgets.h"
 #include "scenes/open_world/hud_build.h"
 #include "scenes/open_world/hud_icons.h"
 #include "scenes/open_world/ui_parts.h"
@@ -12,6 +13,7 @@ namespace gh::ow {
 namespace {
 
 using namespace ui;
+using namespace hud;
 
 struct PanelDesc {
     const char* name;
@@ -27,24 +29,25 @@ struct PanelDesc {
 // A panel: a title bar in the accent colour with an icon, a body text, and room for
 // buttons along the bottom. Hidden until something shows it.
 GameObject& Panel(Scene& scene, GameObject& canvas, const PanelDesc& d) {
-    GameObject& root = Node(scene, canvas, d.name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    GameObject& root = UiNode(scene, canvas, d.name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     root.GetComponent<RectTransform>()->Stretch();
     if (d.modal) {
         auto& dim = root.AddComponent<Image>();
         dim.color = kDim;  // takes the pointers, so the HUD below cannot be pressed
     }
-    GameObject& box = Node(scene, root, "Box", {0.5f, 0.5f}, {0.5f, 0.5f}, d.at, d.size);
-    Plate(box, kPanel, 24.0f).raycastTarget = true;
-    GameObject& bar = Node(scene, box, "Title", {0.5f, 1}, {0.5f, 1}, {0, 0}, {d.size.x, 84});
-    Plate(bar, d.accent, 24.0f);
-    GameObject& icon = Node(scene, bar, "Icon", {0, 0.5f}, {0, 0.5f}, {22, 0}, {54, 54});
+    GameObject& box = UiNode(scene, root, "Box", {0.5f, 0.5f}, {0.5f, 0.5f}, d.at, d.size);
+    AddPlate(box, 24.0f, kPanel).raycastTarget = true;
+    GameObject& bar = UiNode(scene, box, "Title", {0.5f, 1}, {0.5f, 1}, {0, 0}, {d.size.x, 84});
+    AddPlate(bar, 24.0f, d.accent);
+    GameObject& icon = UiNode(scene, bar, "Icon", {0, 0.5f}, {0, 0.5f}, {22, 0}, {54, 54});
     Icon(icon, d.icon, kInk);
     GameObject& title =
-        Node(scene, bar, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 0}, {d.size.x - 120, 70});
-    Label(scene, title, d.title, kBig, TextAlign::MiddleCenter).bold = true;
-    GameObject& body =
-        Node(scene, box, "Body", {0.5f, 1}, {0.5f, 1}, {0, -100}, {d.size.x - 60, d.size.y - 220});
-    Label(scene, body, d.body, kText, TextAlign::MiddleCenter, {0.9f, 0.92f, 0.95f, 1.0f});
+        UiNode(scene, bar, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 0}, {d.size.x - 120, 70});
+    AddLabel(scene, title, "Text", d.title, kBigText, TextAlign::MiddleCenter, kInk);
+    GameObject& body = UiNode(scene, box, "Body", {0.5f, 1}, {0.5f, 1}, {0, -100},
+                              {d.size.x - 60, d.size.y - 220});
+    AddLabel(scene, body, "Text", d.body, kBodyText, TextAlign::MiddleCenter,
+             {0.9f, 0.92f, 0.95f, 1.0f});
     root.SetActive(false);
     return root;
 }
@@ -67,17 +70,17 @@ void BuildPanels(Scene& scene, HudRefs& h) {
     h.pauseMenu = &Panel(
         scene, canvas,
         {"PauseMenu", "PAUSED", "The road will wait.", kBlue, HudIcons::Pause(), true, {640, 420}});
-    h.resumeButton = PanelButton(scene, *h.pauseMenu, "Resume", "RESUME", 0, kGreen, 200);
+    h.resumeButton = PanelButton(scene, *h.pauseMenu, "Resume", "RESUME", 0, kGo, 200);
     h.restartButton = PanelButton(scene, *h.pauseMenu, "Restart", "RESTART", -1, kOrange, 180);
-    h.menuButton = PanelButton(scene, *h.pauseMenu, "Menu", "MENU", 1, kRed, 180);
+    h.menuButton = PanelButton(scene, *h.pauseMenu, "Menu", "MENU", 1, kStop, 180);
     // The restart and menu buttons sit outside the resume button.
     for (Button* b : {h.restartButton, h.menuButton}) {
         auto* rt = b->gameObject().GetComponent<RectTransform>();
         rt->anchoredPosition.x *= 1.75f;
     }
-    GameObject& privacy = Node(scene, *h.pauseMenu->FindChild("Box"), "PrivacyPolicy", {0.5f, 0.0f},
-                               {0.5f, 0.5f}, {0, 150}, {300, 44});
-    Label(scene, privacy, "Privacy policy", kSmall, TextAlign::MiddleCenter, kBlue);
+    GameObject& privacy = UiNode(scene, *h.pauseMenu->FindChild("Box"), "PrivacyPolicy",
+                                 {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 150}, {300, 44});
+    AddLabel(scene, privacy, "Text", "Privacy policy", kSmallText, TextAlign::MiddleCenter, kBlue);
     h.privacyButton = &privacy.AddComponent<Button>();
     privacy.AddComponent<Image>().color = {1, 1, 1, 0.0f};  // the button's hit area
 
@@ -91,76 +94,75 @@ void BuildPanels(Scene& scene, HudRefs& h) {
                 false,
                 {560, 330},
                 {0, -150}});
-    h.constructionClose = PanelButton(scene, *h.constructionPanel, "Close", "GREAT", 0, kGreen);
+    h.constructionClose = PanelButton(scene, *h.constructionPanel, "Close", "GREAT", 0, kGo);
     h.firstConstructionPanel =
         &Panel(scene, canvas,
                {"FirstConstructionCompletePanel",
                 "YOUR FIRST BLOCK",
                 "Eight more plots are waiting.\nBring bricks from the brick yard.",
-                kGold,
+                kAccent,
                 HudIcons::Star(),
                 false,
                 {560, 330},
                 {0, 190}});
-    h.firstConstructionClose =
-        PanelButton(scene, *h.firstConstructionPanel, "Close", "OK", 0, kGreen);
+    h.firstConstructionClose = PanelButton(scene, *h.firstConstructionPanel, "Close", "OK", 0, kGo);
     h.lastConstructionPanel = &Panel(scene, canvas,
                                      {"LastConstructionCompletePanel",
                                       "SITE COMPLETE",
                                       "All nine blocks stand tall.\nThe town thanks you!",
-                                      kGold,
+                                      kAccent,
                                       HudIcons::Star(),
                                       false,
                                       {600, 340}});
     h.lastConstructionClose =
-        PanelButton(scene, *h.lastConstructionPanel, "Close", "HURRAY", 0, kGreen);
+        PanelButton(scene, *h.lastConstructionPanel, "Close", "HURRAY", 0, kGo);
 
     h.quickOffer = &Panel(
         scene, canvas,
         {"QuickDeliveryPanel", "QUICK DELIVERY",
          "Rush a load of barrels across the map\nbefore the clock runs out.\nPays 1100 gold.",
          kPurple, HudIcons::Clock()});
-    h.quickAccept = PanelButton(scene, *h.quickOffer, "Accept", "ACCEPT", 1, kGreen);
-    h.quickDecline = PanelButton(scene, *h.quickOffer, "Decline", "NOT NOW", -1, kRed);
+    h.quickAccept = PanelButton(scene, *h.quickOffer, "Accept", "ACCEPT", 1, kGo);
+    h.quickDecline = PanelButton(scene, *h.quickOffer, "Decline", "NOT NOW", -1, kStop);
     h.quickDone = &Panel(scene, canvas,
                          {"QuickDeliveryDonePanel", "ON TIME!",
-                          "The barrels arrived in time.\n+1100 gold.", kGreen, HudIcons::Coin()});
-    h.quickDoneClose = PanelButton(scene, *h.quickDone, "Close", "DRIVE ON", 0, kGreen);
+                          "The barrels arrived in time.\n+1100 gold.", kGo, HudIcons::Coin()});
+    h.quickDoneClose = PanelButton(scene, *h.quickDone, "Close", "DRIVE ON", 0, kGo);
     h.timeUp = &Panel(scene, canvas,
                       {"TimeIsUpPanel", "TIME IS UP",
-                       "The barrels were too late.\nNo pay this time.", kRed, HudIcons::Clock()});
+                       "The barrels were too late.\nNo pay this time.", kStop, HudIcons::Clock()});
     h.timeUpClose = PanelButton(scene, *h.timeUp, "Close", "OK", 0, kOrange);
 
     h.refill = &Panel(scene, canvas,
                       {"RefillPannel",
                        "OUT OF FUEL",
                        "Fill the tank for 100 gold.\nGas stations fill it for free.",
-                       kRed,
+                       kStop,
                        HudIcons::FuelPump(),
                        false,
                        {600, 360}});
-    h.refillPay = PanelButton(scene, *h.refill, "Refill", "REFILL 100", 1, kGreen);
+    h.refillPay = PanelButton(scene, *h.refill, "Refill", "REFILL 100", 1, kGo);
     h.refillMenu = PanelButton(scene, *h.refill, "Menu", "MENU", -1, kBlue);
     h.refillConfirmed = &Panel(scene, canvas,
                                {"RefillPannelConfirmed",
                                 "TANK FULL",
                                 "100 gold paid. Drive on!",
-                                kGreen,
+                                kGo,
                                 HudIcons::FuelPump(),
                                 false,
                                 {520, 300}});
-    h.refillConfirmedClose = PanelButton(scene, *h.refillConfirmed, "Close", "OK", 0, kGreen);
+    h.refillConfirmedClose = PanelButton(scene, *h.refillConfirmed, "Close", "OK", 0, kGo);
 
     h.ratePanel = &Panel(scene, canvas,
                          {"RatePannel",
                           "ENJOYING THE HAUL?",
                           "Tell other drivers: rate the game\nin the store.",
-                          kGold,
+                          kAccent,
                           HudIcons::Star(),
                           false,
                           {600, 340},
                           {0, 120}});
-    h.rateButton = PanelButton(scene, *h.ratePanel, "Rate", "RATE", 1, kGreen);
+    h.rateButton = PanelButton(scene, *h.ratePanel, "Rate", "RATE", 1, kGo);
     h.rateClose = PanelButton(scene, *h.ratePanel, "Close", "LATER", -1, kBlue);
 }
 

@@ -19,7 +19,8 @@ glm::vec2 CatmullRom(glm::vec2 p0, glm::vec2 p1, glm::vec2 p2, glm::vec2 p3, flo
 
 // The curve through `control`; `before` and `after` are the neighbours beyond its ends
 // (the ends themselves when the road stops there), which set the tangents at the ends.
-std::vector<glm::vec2> Smooth(const std::vector<glm::vec2>& control, glm::vec2 before, glm::vec2 after) {
+std::vector<glm::vec2> Smooth(const std::vector<glm::vec2>& control, glm::vec2 before,
+                              glm::vec2 after) {
     std::vector<glm::vec2> out{control.front()};
     const size_t n = control.size();
     for (size_t i = 0; i + 1 < n; ++i) {
@@ -58,7 +59,8 @@ RoadNetwork::RoadNetwork() {
     auto beyond = [&](size_t ri, int node) {
         const glm::vec2 at = nodes[node].p;
         if (roadsAt_[node].size() != 2) return at;
-        const size_t other = roadsAt_[node][0] == static_cast<int>(ri) ? roadsAt_[node][1] : roadsAt_[node][0];
+        const size_t other =
+            roadsAt_[node][0] == static_cast<int>(ri) ? roadsAt_[node][1] : roadsAt_[node][0];
         const auto& c = controls[other];
         return roads_[other].a == node ? c[1] : c[c.size() - 2];
     };
@@ -67,8 +69,12 @@ RoadNetwork::RoadNetwork() {
         r.points = Smooth(controls[i], beyond(i, r.a), beyond(i, r.b));
         r.along.resize(r.points.size());
         r.along[0] = 0.0f;
-        for (size_t k = 1; k < r.points.size(); ++k)
+        r.lo = r.hi = r.points[0];
+        for (size_t k = 1; k < r.points.size(); ++k) {
             r.along[k] = r.along[k - 1] + glm::distance(r.points[k - 1], r.points[k]);
+            r.lo = glm::min(r.lo, r.points[k]);
+            r.hi = glm::max(r.hi, r.points[k]);
+        }
     }
 }
 
@@ -184,12 +190,15 @@ glm::vec2 RoadNetwork::ThroughDirection(int node) const {
 
 float RoadNetwork::DistanceToRoad(glm::vec2 p) const {
     float best = std::numeric_limits<float>::infinity();
-    for (const Road& r : roads_)
+    for (const Road& r : roads_) {
+        if (glm::length(glm::max(glm::max(r.lo - p, p - r.hi), glm::vec2(0.0f))) >= best) continue;
         for (size_t i = 0; i + 1 < r.points.size(); ++i) {
             const glm::vec2 a = r.points[i], ab = r.points[i + 1] - a;
-            const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.0f, 1.0f);
+            const float t =
+                std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.0f, 1.0f);
             best = std::min(best, glm::distance(p, a + ab * t));
         }
+    }
     return best;
 }
 

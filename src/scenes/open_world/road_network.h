@@ -18,6 +18,7 @@ public:
         RoadKind kind = RoadKind::Dirt;
         std::vector<glm::vec2> points;  ///< centreline from node a to node b
         std::vector<float> along;       ///< distance from node a of each point
+        glm::vec2 lo{0.0f}, hi{0.0f};   ///< bounds of the points
         float length() const { return along.empty() ? 0.0f : along.back(); }
         float halfWidth() const { return RoadHalfWidth(kind); }
     };

@@ -10,9 +10,12 @@
 #include "engine/render/palette.h"
 #include "game/vehicle/truck_prefab.h"
 #include "game/vehicle/truck_table.h"
+#include "scenes/kit/truck_visual.h"
+#include "scenes/menu/truck_paints.h"
 #include "scenes/open_world/cargo_bed.h"
 #include "scenes/open_world/geometry.h"
 #include "scenes/open_world/markers.h"
+#include "scenes/open_world/truck_framing.h"
 #include "scenes/open_world/world_model.h"
 
 namespace gh::ow {
@@ -26,9 +29,19 @@ struct Bed {
     float top, back, front, width;
 };
 
-Bed BedOf(const TruckSpec& s) {
-    return {s.bodyCentre.y + 0.5f * s.bodySize.y, s.bodyCentre.z - 0.5f * s.bodySize.z,
-            s.cabCentre.z - 0.5f * s.cabSize.z, s.bodySize.x};
+Bed BedOf(const TruckSpec& s, const TruckVisual& v) {
+    return {v.deckHeight, v.deckRear, v.deckFront, s.bodySize.x};
+}
+
+// The far and near chase views stand back by the truck's length and rise with its height;
+// the cab view sits at the driver's eye and looks down the road.
+void Frame(GameObject& truck, const TruckSpec& s, const TruckVisual& v) {
+    const float length = s.bodySize.z, height = s.cabCentre.y + 0.5f * s.cabSize.y;
+    auto& f = truck.AddComponent<TruckFraming>();
+    f.offsets = {glm::vec3(0.0f, 2.4f + 0.9f * height, -(0.5f * length + 9.0f)),
+                 glm::vec3(0.0f, 1.2f + 0.75f * height, -(0.5f * length + 4.5f)), v.driverEye};
+    f.looks = {glm::vec3(0.0f, 0.75f * height, 3.0f), glm::vec3(0.0f, 0.7f * height, 2.5f),
+               v.driverEye + glm::vec3(0.0f, -0.35f, 20.0f)};
 }
 
 // Low boards round the bed: a load stays on through ordinary driving, but a hard turn or a
@@ -48,6 +61,9 @@ void AddBoards(Scene& scene, GameObject& truck, const Bed& bed, const MaterialPt
          {0.5f * bed.width - 0.5f * kBoard, y, bed.back + 0.5f * length},
          {kBoard, kBoardHeight, length}},
         {"Tailgate", {0.0f, y, bed.back + 0.5f * kBoard}, {bed.width, kBoardHeight, kBoard}},
+        {"Headboard",
+         {0.0f, y + 0.15f, bed.front - 0.5f * kBoard},
+         {bed.width, kBoardHeight + 0.3f, kBoard}},
     };
     for (const Board& b : boards) {
         GameObject& o = scene.CreateObject(b.name, &truck);
@@ -58,8 +74,8 @@ void AddBoards(Scene& scene, GameObject& truck, const Bed& bed, const MaterialPt
         o.AddComponent<MeshRenderer>(mb.Build(), look);
     }
     auto& cargoBed = truck.AddComponent<CargoBed>();
-    cargoBed.floorCentre = {0.0f, bed.top, bed.back + 0.5f * length + 0.5f * kBoard};
-    cargoBed.size = {bed.width - 2.0f * kBoard - 0.04f, length - kBoard - 0.04f};
+    cargoBed.floorCentre = {0.0f, bed.top, bed.back + 0.5f * length};
+    cargoBed.size = {bed.width - 2.0f * kBoard - 0.04f, length - 2.0f * kBoard - 0.04f};
 }
 
 GameObject& Barrels(Scene& scene, GameObject& truck, const Bed& bed) {
@@ -112,7 +128,10 @@ TruckSet BuildTrucks(Scene& scene, const glm::vec3& start, float headingDeg) {
             if (auto* wheel = child->GetComponent<WheelCollider>())
                 wheel->collisionMask = kAllCollisionGroups & ~groups::kWater;
 
-        const Bed bed = BedOf(spec);
+        TruckVisual visual = DressTruck(scene, truck, n);
+        WearSharedPaint(visual, n);  // the colour the garage painted it
+        Frame(truck, spec, visual);
+        const Bed bed = BedOf(spec, visual);
         AddBoards(scene, truck, bed, boardLook);
         const float over = spec.cabCentre.y + 0.5f * spec.cabSize.y + 2.2f;
         out.trucks[n - 1] = &truck;

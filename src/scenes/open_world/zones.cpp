@@ -93,7 +93,8 @@ void BuildGasStations(Scene& scene, GameObject& parent, const WorldModel& world)
     const auto nodes = Nodes();
     for (size_t i = 0; i < nodes.size(); ++i) {
         if (nodes[i].kind != NodeKind::GasStation) continue;
-        const float heading = WorldModel::HeadingOf(world.roads.ThroughDirection(static_cast<int>(i)));
+        const float heading =
+            WorldModel::HeadingOf(world.roads.ThroughDirection(static_cast<int>(i)));
         const float width = 2.0f * RoadHalfWidth(RoadKind::Dirt) + 1.0f;
         AddActivityVolume(scene, &parent, std::string(nodes[i].name),
                           world.terrain.Ground(nodes[i].p), heading, {width, 4.0f, 14.0f},
