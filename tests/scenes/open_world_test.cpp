@@ -200,6 +200,23 @@ TEST(OpenWorldScene, AScriptedDriveDeliversTheFirstLoadWithItsCargoOnTheBed) {
     EXPECT_FALSE(dropOff.activeSelf());
 }
 
+// The loading screen builds the open world on a worker thread and lets it take over.
+TEST(OpenWorldScene, BuildsInTheBackgroundAndTakesOverWhenAllowed) {
+    TestEngine t(true);
+    BootGame(t.engine(), "GameOver");
+    auto load = t.engine().LoadSceneAsync(t.engine().buildIndexOf("OpenWorld"));
+    load->allowSceneActivation = false;
+    while (!load->built) t.Frames(1);
+    t.Frames(3);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_EQ(t.scene().name(), "GameOver");
+    load->allowSceneActivation = true;
+    t.Frames(2);
+    EXPECT_TRUE(load->isDone);
+    ASSERT_EQ(t.scene().name(), "OpenWorld");
+    EXPECT_EQ(FindUnsetReferences(t.scene()), std::vector<std::string>{});
+}
+
 // What the site shows when the scene starts at a stored stage.
 TEST(OpenWorldScene, TheSiteStartsAtTheStoredStage) {
     struct Case {
