@@ -41,9 +41,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 600; ++i) frame();  // out of the yard and onto the road
     const FrameBenchmark b = RunFrameBenchmark(platform, frames, frame);
     const RenderStats& stats = tour.engine->system<Renderer>()->stats();
-    std::printf("open world, %s setting, %dx%d: median %.2f ms, p99 %.2f ms, cpu %.2f ms a frame over %d frames\n",
-                setting ? "high" : "low", platform.drawableSize().x, platform.drawableSize().y,
-                b.scene.medianMs, b.scene.p99Ms, b.scene.cpuMsPerFrame, b.scene.frames);
+    std::printf(
+        "open world, %s setting, %dx%d: median %.2f ms, p99 %.2f ms, cpu %.2f ms a frame over %d "
+        "frames\n",
+        setting ? "high" : "low", platform.drawableSize().x, platform.drawableSize().y,
+        b.scene.medianMs, b.scene.p99Ms, b.scene.cpuMsPerFrame, b.scene.frames);
     std::printf("last frame: %d draw calls, %d triangles\n", stats.drawCalls, stats.triangles);
     std::printf("bare clear-and-present: median %.2f ms\n", b.bare.medianMs);
     return 0;

@@ -165,6 +165,23 @@ TEST(OpenWorldScene, ALoadComesToRestOnTheBedOfWhicheverTruckIsActive) {
     }
 }
 
+// The construction pick-up loads a pallet of bricks onto the bed of the truck in it.
+TEST(OpenWorldScene, BuildingMaterialIsLoadedOntoTheTruckAtTheBrickYard) {
+    OpenWorld w;
+    GameObject& truck = w.Truck(1);
+    GameObject& yard = w.Get("ConstructionMissionBox");
+    truck.transform().setPosition(yard.transform().position() + glm::vec3(0, 0.3f, 0));
+    truck.transform().setRotation(yard.transform().rotation());
+    w.Steps(100);
+    GameObject* material = w.scene().FindWithTag("ConstructionBoxes");
+    ASSERT_NE(material, nullptr);
+    ASSERT_EQ(material->children().size(), 1u);
+    std::string why;
+    EXPECT_TRUE(OnBed(truck, *material->children()[0], &why)) << why;
+    EXPECT_TRUE(w.Get("ConstructionMissionBoxEnd").activeSelf());
+    EXPECT_FALSE(w.Get("WarehouseMissionBox").activeSelf());
+}
+
 // The first delivery of a visit, driven: from the yard into the pick-up, out along the
 // roads to the first drop-off, with only the pedals and the steering axis.
 TEST(OpenWorldScene, AScriptedDriveDeliversTheFirstLoadWithItsCargoOnTheBed) {

@@ -2,10 +2,10 @@
 #include <cstring>
 
 #include "engine/core/scene.h"
+#include "engine/render/palette.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/render/palette.h"
 #include "engine/ui/rect_transform.h"
 #include "scenes/kit/hud_widgets.h"
 #include "scenes/open_world/hud_build.h"
@@ -30,8 +30,8 @@ struct PanelDesc {
     glm::vec2 at{0, 0};  ///< from the screen centre
 };
 
-constexpr float kTitle = 76.0f;      // height of a panel's title bar
-constexpr float kButtonRow = 116.0f; // room for the buttons along its bottom
+constexpr float kTitle = 76.0f;       // height of a panel's title bar
+constexpr float kButtonRow = 116.0f;  // room for the buttons along its bottom
 
 // A panel: a title bar in the accent colour with an icon, a body text, and room for
 // buttons along the bottom. Hidden until something shows it.
@@ -52,7 +52,8 @@ GameObject& Panel(Scene& scene, GameObject& canvas, const PanelDesc& d) {
     // The title fits its bar: bold capitals run about two thirds of their height wide.
     const float room = d.size.x - 140.0f;
     const float titleSize = std::min(kBigText, room / (0.68f * std::strlen(d.title)));
-    GameObject& title = UiNode(scene, bar, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {28, 0}, {room, kTitle});
+    GameObject& title =
+        UiNode(scene, bar, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {28, 0}, {room, kTitle});
     AddLabel(scene, title, "Text", d.title, titleSize, TextAlign::MiddleCenter, kInk);
     GameObject& body = UiNode(scene, box, "Body", {0.5f, 1}, {0.5f, 1}, {0, -kTitle - 6.0f},
                               {d.size.x - 50, d.size.y - kTitle - 6.0f - kButtonRow});
@@ -67,7 +68,8 @@ Button* PanelButton(Scene& scene, GameObject& panel, const char* name, const cha
                     const glm::vec4& color, float width = 240.0f) {
     GameObject& box = *panel.FindChild("Box");
     const float x = slot * (width * 0.5f + 24.0f);
-    return &TextButton(scene, box, name, text, {0.5f, 0.0f}, {x, 0.5f * kButtonRow}, {width, 84}, color);
+    return &TextButton(scene, box, name, text, {0.5f, 0.0f}, {x, 0.5f * kButtonRow}, {width, 84},
+                       color);
 }
 
 }  // namespace
@@ -94,27 +96,25 @@ void BuildPanels(Scene& scene, HudRefs& h) {
     h.privacyButton = &privacy.AddComponent<Button>();
     privacy.AddComponent<Image>().color = {1, 1, 1, 0.0f};  // the button's hit area
 
-    h.constructionPanel =
-        &Panel(scene, canvas,
-               {"ConstructionCompletePanel",
-                "BLOCK FINISHED!",
-                "Tenants are moving in!\nBonus: 2000 gold.",
-                kOrange,
-                HudIcons::Star(),
-                false,
-                {480, 250},
-                {0, -225}});
+    h.constructionPanel = &Panel(scene, canvas,
+                                 {"ConstructionCompletePanel",
+                                  "BLOCK FINISHED!",
+                                  "Tenants are moving in!\nBonus: 2000 gold.",
+                                  kOrange,
+                                  HudIcons::Star(),
+                                  false,
+                                  {480, 250},
+                                  {0, -225}});
     h.constructionClose = PanelButton(scene, *h.constructionPanel, "Close", "GREAT", 0, kGo);
-    h.firstConstructionPanel =
-        &Panel(scene, canvas,
-               {"FirstConstructionCompletePanel",
-                "YOUR FIRST BLOCK",
-                "Eight more plots to go.",
-                kAccent,
-                HudIcons::Star(),
-                false,
-                {480, 236},
-                {0, 238}});
+    h.firstConstructionPanel = &Panel(scene, canvas,
+                                      {"FirstConstructionCompletePanel",
+                                       "YOUR FIRST BLOCK",
+                                       "Eight more plots to go.",
+                                       kAccent,
+                                       HudIcons::Star(),
+                                       false,
+                                       {480, 236},
+                                       {0, 238}});
     h.firstConstructionClose = PanelButton(scene, *h.firstConstructionPanel, "Close", "OK", 0, kGo);
     h.lastConstructionPanel = &Panel(scene, canvas,
                                      {"LastConstructionCompletePanel",
