@@ -14,11 +14,11 @@ class Scene;
 
 namespace gh::ow {
 
-/// Static scenery is merged into one mesh per ground chunk and material, so the renderer
+/// Static scenery is merged into one mesh per 96 m ground chunk and material, so the renderer
 /// draws few meshes and still culls what is out of view.
 class ChunkedMeshes {
 public:
-    static constexpr float kChunk = 128.0f;
+    static constexpr float kChunk = 96.0f;
 
     /// The builder of the chunk holding `where` for `material` (vertex colours times it).
     MeshBuilder& At(const glm::vec3& where, const MaterialPtr& material);

@@ -134,7 +134,7 @@ GameObject& BuildGround(Scene& scene, const WorldModel& world) {
     GameObject& meshes = scene.CreateObject("TerrainMesh");
     auto material = VertexColourMaterial();
     int i = 0;
-    for (MeshPtr& chunk : MakeTerrainChunks(desc, 32)) {
+    for (MeshPtr& chunk : MakeTerrainChunks(desc, 24)) {
         GameObject& o = scene.CreateObject("Chunk" + std::to_string(i++), &meshes);
         o.AddComponent<MeshRenderer>(std::move(chunk), material).castShadows = false;
     }
