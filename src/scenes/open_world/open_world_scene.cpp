@@ -53,8 +53,8 @@ Sounds BuildSounds(Scene& scene) {
 }
 
 // Three chase views (far, near, cab) behind a camera switch, and the finished-block view.
-Cameras BuildCameras(Scene& scene, const WorldModel& world, const SiteObjects& site,
-                     GameObject& terrain, const HudRefs& hud, FollowActiveTruck& follow) {
+Cameras BuildCameras(Scene& scene, const WorldModel& world, GameObject& terrain, const HudRefs& hud,
+                     FollowActiveTruck& follow) {
     Cameras c;
     GameObject& root = scene.CreateObject("Cameras");
     const glm::vec3 origin = terrain.transform().position();
@@ -102,7 +102,6 @@ Cameras BuildCameras(Scene& scene, const WorldModel& world, const SiteObjects& s
     for (int i = 0; i < 3; ++i)
         if (auto* b = hud.cameraButtons[i]->GetComponent<Button>())
             b->onClick.AddListener(&change, kNext[i]);
-    (void)site;
     return c;
 }
 
@@ -146,7 +145,7 @@ void BuildOpenWorld(Scene& scene, const ProgressFn& progress) {
     BuildPanels(scene, hud);
     // Created before the cameras: it hands them the truck in LateUpdate before they follow.
     auto& follow = scene.CreateObject("FollowActiveTruck").AddComponent<FollowActiveTruck>();
-    const Cameras cameras = BuildCameras(scene, world, site, terrain, hud, follow);
+    const Cameras cameras = BuildCameras(scene, world, terrain, hud, follow);
     BuildActivities(scene, {world, trucks, site, loads, hud, sounds, cameras});
     follow.bedSpawn = scene.FindIncludingInactive("ConstructionCargoSpawn");
     BuildCoins(scene, world, *sounds.coin);

@@ -45,7 +45,6 @@ void BuildScenery(Scene& scene, const WorldModel& world, ChunkedMeshes& meshes) 
     GameObject& solids = scene.CreateObject("TreeSolids");
     auto material = VertexColourMaterial();
     const int cells = static_cast<int>(2.0f * kHalfSize / kTreeCell);
-    int trees = 0;
     for (int iz = 0; iz < cells; ++iz)
         for (int ix = 0; ix < cells; ++ix) {
             // Woods come in patches: more trees where the noise is high, a few elsewhere.
@@ -59,7 +58,6 @@ void BuildScenery(Scene& scene, const WorldModel& world, ChunkedMeshes& meshes) 
             const glm::vec3 base = world.terrain.Ground(p, -0.2f);
             AddTree(meshes.At(base, material), base, height, HashNoise(ix, iz, 97), pine);
             AddSolidBox(scene, solids, "Tree", base + glm::vec3(0, 2.0f, 0), {0.7f, 4.0f, 0.7f});
-            ++trees;
         }
     // Boulders by the roadsides.
     for (int k = 0; k < 140; ++k) {
@@ -72,7 +70,6 @@ void BuildScenery(Scene& scene, const WorldModel& world, ChunkedMeshes& meshes) 
             .AddSphere(base, r, 3, 5, palette::Shade(palette::kRock, 0.1f * HashNoise(k, 4, 109)));
         AddSolidBox(scene, solids, "Rock", base, glm::vec3(1.4f * r));
     }
-    (void)trees;  // kept for a glance in the debugger: about 2500
 }
 
 }  // namespace gh::ow
