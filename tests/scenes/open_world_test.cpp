@@ -182,6 +182,29 @@ TEST(OpenWorldScene, BuildingMaterialIsLoadedOntoTheTruckAtTheBrickYard) {
     EXPECT_FALSE(w.Get("WarehouseMissionBox").activeSelf());
 }
 
+// The quick-delivery marker offers a run; the panel's accept button, reached through the
+// relay, starts it on the truck being driven.
+TEST(OpenWorldScene, TheQuickDeliveryOfferIsAcceptedOnTheTruckBeingDriven) {
+    OpenWorld w;
+    MenuSceneFlags::truck1 = true;
+    GameObject& truck = w.Truck(1);
+    GameObject& marker = w.Get("QuickDeliveryQuestionBoxes");
+    truck.transform().setPosition(marker.transform().position() + glm::vec3(0, 0.3f, 0));
+    w.Steps(5);
+    GameObject& offer = w.Get("QuickDeliveryPanel");
+    ASSERT_TRUE(offer.activeSelf());
+    EXPECT_EQ(w.t.engine().timeScale(), 0.0f);
+    offer.FindChild("Box/Accept")->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(w.t.engine().timeScale(), 1.0f);
+    EXPECT_EQ(QuickDelivery::num, 1);
+    EXPECT_TRUE(w.Get("quickDeliveryEndObject").activeSelf());
+    EXPECT_FALSE(w.Get("quickDeliveryEndObject2").activeSelf());
+    EXPECT_TRUE(truck.FindChild("Barrels")->activeSelf());
+    EXPECT_TRUE(truck.FindChild("QuickDeliveryArrow")->activeSelf());
+    EXPECT_FALSE(w.Truck(2).FindChild("Barrels")->activeSelf());
+    EXPECT_TRUE(w.Get("CountDownQuickDelivery").activeSelf());
+}
+
 // The first delivery of a visit, driven: from the yard into the pick-up, out along the
 // roads to the first drop-off, with only the pedals and the steering axis.
 TEST(OpenWorldScene, AScriptedDriveDeliversTheFirstLoadWithItsCargoOnTheBed) {
