@@ -81,4 +81,30 @@ std::vector<MeshPtr> GroundWithHoles(const TerrainDesc& d, const std::vector<glm
     return chunks;
 }
 
+MeshPtr StripMesh(const std::vector<float>& heights, int columns, glm::vec2 spacing,
+                  const glm::vec3& origin, const glm::vec4& light, const glm::vec4& dark) {
+    const int rows = columns > 0 ? static_cast<int>(heights.size()) / columns : 0;
+    auto h = [&](int c, int r) { return heights[static_cast<size_t>(r) * columns + c]; };
+    // A column is kept where the surface bends across x: it differs from a neighbour's.
+    std::vector<int> kept;
+    for (int c = 0; c < columns; ++c) {
+        bool bend = c == 0 || c == columns - 1;
+        for (int r = 0; r < rows && !bend; ++r)
+            bend = h(c, r) != h(c - 1, r) || h(c, r) != h(c + 1, r);
+        if (bend) kept.push_back(c);
+    }
+    MeshBuilder b;
+    auto P = [&](int c, int r) {
+        return origin + glm::vec3(c * spacing.x, h(c, r), r * spacing.y);
+    };
+    for (int r = 0; r + 1 < rows; ++r)
+        for (size_t k = 0; k + 1 < kept.size(); ++k) {
+            const int c0 = kept[k], c1 = kept[k + 1];
+            const glm::vec4& color = r % 2 ? dark : light;
+            b.AddTriangle(P(c0, r), P(c0, r + 1), P(c1, r), color);
+            b.AddTriangle(P(c1, r), P(c0, r + 1), P(c1, r + 1), color);
+        }
+    return b.Build();
+}
+
 }  // namespace gh
