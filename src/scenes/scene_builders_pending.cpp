@@ -5,11 +5,7 @@
 
 namespace gh {
 
-const SceneBuilder BuildMenuScene;
-const SceneBuilder BuildGameOverScene;
 const SceneBuilder BuildOpenWorldScene;
-
-SceneBuilder CareerLevelBuilder(int) { return {}; }
 
 std::vector<SceneEntry> ExtraScenes() {
     std::vector<SceneEntry> scenes = TestTrackScenes(1);
