@@ -51,31 +51,51 @@ std::vector<MeshPtr> GroundWithHoles(const TerrainDesc& d, const std::vector<glm
     auto P = [&](int ix, int iz) {
         return d.origin + glm::vec3(ix * d.cellSize, TerrainSample(d, ix, iz), iz * d.cellSize);
     };
+    auto grassOf = [&](int ix, int iz) {
+        return glm::mix(d.grass, d.grassDark, CellNoise(ix, iz, d.seed) * 0.8f);
+    };
+    auto cell = [&](MeshBuilder& b, int ix, int iz) {
+        const glm::vec3 p00 = P(ix, iz), p10 = P(ix + 1, iz), p01 = P(ix, iz + 1),
+                        p11 = P(ix + 1, iz + 1);
+        const glm::vec4 grass = grassOf(ix, iz);
+        if (!(p00.y == p10.y && p00.y == p01.y && p00.y == p11.y)) {
+            // Split along (ix+1, iz)-(ix, iz+1), as the terrain builder does.
+            for (const auto& [a, c, e] : {std::tuple{p00, p01, p10}, {p10, p01, p11}}) {
+                const bool low = (a.y + c.y + e.y) / 3.0f < d.sandBelow;
+                b.AddTriangle(a, c, e, low ? d.sand : grass);
+            }
+            return;
+        }
+        const float y = p00.y;
+        Subtract(p00.x, p10.x, p00.z, p01.z, holes, [&](float x0, float x1, float z0, float z1) {
+            b.AddQuad({x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, grass);
+        });
+    };
+    // Open, level ground goes in blocks of 2 x 2 cells: a quarter of the triangles where
+    // nothing needs the finer grid.
+    auto block = [&](MeshBuilder& b, int ix, int iz) {
+        const int jx = std::min(ix + 2, d.cellsX), jz = std::min(iz + 2, d.cellsZ);
+        const glm::vec3 lo = P(ix, iz), hi = P(jx, jz);
+        bool open = jx - ix == 2 && jz - iz == 2;
+        for (int z = iz; z <= jz && open; ++z)
+            for (int x = ix; x <= jx && open; ++x) open = P(x, z).y == lo.y;
+        for (const glm::vec4& h : holes)
+            open = open && !(h.x < hi.x && h.y > lo.x && h.z < hi.z && h.w > lo.z);
+        if (open) {
+            const float y = lo.y;
+            b.AddQuad({lo.x, y, lo.z}, {lo.x, y, hi.z}, {hi.x, y, hi.z}, {hi.x, y, lo.z},
+                      grassOf(ix / 2, iz / 2 + 7919));
+            return;
+        }
+        for (int z = iz; z < jz; ++z)
+            for (int x = ix; x < jx; ++x) cell(b, x, z);
+    };
     for (int cz = 0; cz < d.cellsZ; cz += chunkCells)
         for (int cx = 0; cx < d.cellsX; cx += chunkCells) {
             MeshBuilder b;
-            for (int iz = cz; iz < std::min(cz + chunkCells, d.cellsZ); ++iz)
-                for (int ix = cx; ix < std::min(cx + chunkCells, d.cellsX); ++ix) {
-                    const glm::vec3 p00 = P(ix, iz), p10 = P(ix + 1, iz), p01 = P(ix, iz + 1),
-                                    p11 = P(ix + 1, iz + 1);
-                    const glm::vec4 grass =
-                        glm::mix(d.grass, d.grassDark, CellNoise(ix, iz, d.seed) * 0.8f);
-                    const bool flat = p00.y == p10.y && p00.y == p01.y && p00.y == p11.y;
-                    if (!flat) {
-                        // Split along (ix+1, iz)-(ix, iz+1), as the terrain builder does.
-                        for (const auto& [a, c, e] : {std::tuple{p00, p01, p10}, {p10, p01, p11}}) {
-                            const bool low = (a.y + c.y + e.y) / 3.0f < d.sandBelow;
-                            b.AddTriangle(a, c, e, low ? d.sand : grass);
-                        }
-                        continue;
-                    }
-                    const float y = p00.y;
-                    Subtract(
-                        p00.x, p10.x, p00.z, p01.z, holes,
-                        [&](float x0, float x1, float z0, float z1) {
-                            b.AddQuad({x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, grass);
-                        });
-                }
+            for (int iz = cz; iz < std::min(cz + chunkCells, d.cellsZ); iz += 2)
+                for (int ix = cx; ix < std::min(cx + chunkCells, d.cellsX); ix += 2)
+                    block(b, ix, iz);
             if (!b.empty()) chunks.push_back(b.Build());
         }
     return chunks;

@@ -140,7 +140,8 @@ void Trees(Scene& scene, const SandboxLayout& layout) {
         t.transform().localPosition = {x, 0.0f, z};
         t.transform().setLocalEulerAngles({0.0f, unit(rng) * 360.0f, 0.0f});
         t.transform().localScale = glm::vec3(0.8f + 0.5f * unit(rng));
-        t.AddComponent<MeshRenderer>(kinds[placed % 3], m);
+        // Off the track: their shadows would fall where nobody drives.
+        t.AddComponent<MeshRenderer>(kinds[placed % 3], m).castShadows = false;
         ++placed;
     }
     for (auto& row : groups)

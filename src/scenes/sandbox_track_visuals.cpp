@@ -41,9 +41,11 @@ ImagePtr Concrete() {
 void DrawHeightfield(GameObject& o, const glm::vec4& light, const glm::vec4& dark, float lift) {
     auto* hf = o.GetComponent<HeightfieldCollider>();
     if (!hf) return;
+    // Ground-hugging: casts nothing worth the shadow pass.
     o.AddComponent<MeshRenderer>(
-        StripMesh(hf->heights(), hf->columns(), hf->spacing(), {0.0f, lift, 0.0f}, light, dark),
-        MakeMaterial(glm::vec4(1.0f)));
+         StripMesh(hf->heights(), hf->columns(), hf->spacing(), {0.0f, lift, 0.0f}, light, dark),
+         MakeMaterial(glm::vec4(1.0f)))
+        .castShadows = false;
 }
 
 void Ground(Scene& scene, const TestTrackLayout& track, const SandboxLayout& layout) {
