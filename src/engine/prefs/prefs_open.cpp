@@ -183,7 +183,7 @@ PrefsOpenResult OpenPrefsStore(const std::string& dataDir, const PrefsStoreOptio
                                      " cannot take the changes of its journal (" + error + ")");
                 }
                 r.store = std::make_unique<SqlitePrefsStore>(path, std::move(db), std::move(values),
-                                                             std::move(lock), options);
+                                                             coveredGen, std::move(lock), options);
                 return r;
             }
             db.Close();
