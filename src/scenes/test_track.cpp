@@ -9,7 +9,6 @@
 #include "engine/physics/heightfield_collider.h"
 #include "game/vehicle/back_button.h"
 #include "game/vehicle/forward_button.h"
-#include "game/vehicle/surface_grip.h"
 #include "game/vehicle/truck_prefab.h"
 #include "scenes/test_track_layout.h"
 
@@ -97,7 +96,7 @@ void BuildTrack(Scene& scene, int truck, TrackSpot spot) {
                                              c == 0 || r == 0 || c == columns - 1 || r == rows - 1;
                                          return edge ? 0.0f : L.lowGripRise;
                                      });
-    mud.AddComponent<SurfaceGrip>().grip = L.lowGrip;
+    mud.GetComponent<HeightfieldCollider>()->setGrip(L.lowGrip);
 
     // The pedals; the UI layer gives them their look and their pointer events.
     scene.CreateObject("Forward").AddComponent<ForwardButton>();

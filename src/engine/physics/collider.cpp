@@ -35,6 +35,10 @@ void Collider::setCollisionFilter(uint32_t group, uint32_t mask) {
     ShapeChanged();
 }
 
+void Collider::setGrip(float grip) {
+    grip_ = grip > 0.0f ? grip : 0.0f;  // NaN too
+}
+
 uint32_t Collider::effectiveGroup() const {
     return group_ ? group_ : 1u << std::clamp(gameObject().layer, 0, 31);
 }

@@ -45,6 +45,12 @@ public:
     /// The group bits in effect (the layer's bit when no group was set).
     uint32_t effectiveGroup() const;
 
+    /// Grip of this surface for the tyres of wheels standing on it: multiplies their
+    /// friction, from the step they touch it (1 ordinary ground; mud or ice less). Never
+    /// negative.
+    float grip() const { return grip_; }
+    void setGrip(float grip);
+
     /// Tag of this collider's object.
     const std::string& tag() const;
 
@@ -68,6 +74,7 @@ private:
     glm::vec3 center_{0.0f};
     uint32_t group_ = 0;
     uint32_t mask_ = kAllCollisionGroups;
+    float grip_ = 1.0f;
     detail::ColliderRecord* record_ = nullptr;  // set while registered with a world
 };
 

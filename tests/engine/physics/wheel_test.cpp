@@ -232,6 +232,29 @@ TEST(Wheels, SpinningTyreSharesItsGripWithTheSideways) {
     EXPECT_GT(w.omega, 10.0f / wheel.radius);  // and it spins up
 }
 
+// A surface's grip multiplies the friction of the tyres on it: locked wheels skid to a stop
+// with a deceleration in proportion, and the ground hit names the surface.
+TEST(Wheels, GroundGripScalesTyreFriction) {
+    float decel[2] = {};
+    const float grips[2] = {1.0f, 0.3f};
+    for (int g = 0; g < 2; ++g) {
+        Rig r;
+        r.ground->setGrip(grips[g]);
+        r.f.Seconds(2);
+        r.body->setVelocity(r.truck->transform().forward() * 15.0f);
+        for (auto* w : r.wheels) w->brakeTorque = FLT_MAX;
+        r.f.Steps(1);
+        const float before = glm::length(r.body->velocity());
+        r.f.Steps(25);
+        decel[g] = (before - glm::length(r.body->velocity())) / 0.5f;
+        EXPECT_EQ(r.Hit(0).collider, r.ground);
+    }
+    // Skidding, the tyre grips with the curve's asymptote.
+    const float mu = WheelFrictionCurve{}.asymptoteValue;
+    EXPECT_NEAR(decel[0], mu * 9.81f, 0.1f * mu * 9.81f);
+    EXPECT_NEAR(decel[1] / decel[0], grips[1], 0.03f);
+}
+
 TEST(Wheels, InTheAirThereIsNoGroundAndThePoseHangsFullyExtended) {
     PhysicsFixture f;
     GameObject& t = f.Truck();  // no ground at all
