@@ -326,16 +326,16 @@ void SolveWheels(SolverBody& body, WheelState* wheels, int count, float dt,
         for (int i = 0; i < count; ++i) {
             const WheelState& w = wheels[i];
             double brakeTorque = std::clamp(static_cast<double>(w.params->brakeTorque), 0.0, 1e30);
-            double roll = w.grounded ? std::max(w.params->rollingResistance, 0.0f) *
-                                           w.normalForce * w.params->radius
+            double roll = w.grounded ? std::max(w.params->rollingResistance, 0.0f) * w.normalForce *
+                                           w.params->radius
                                      : 0.0;
             spin[i].brake = (brakeTorque + roll) * dt / spin[i].inertia;
         }
         SolveFriction(body, mass, wheels, spin, count, dt, gravityStep);
     } else {
         for (int i = 0; i < count; ++i) {
-            double brakeTorque = std::clamp(static_cast<double>(wheels[i].params->brakeTorque),
-                                            0.0, 1e30);
+            double brakeTorque =
+                std::clamp(static_cast<double>(wheels[i].params->brakeTorque), 0.0, 1e30);
             spin[i].brake = brakeTorque * dt / spin[i].inertia;
         }
     }

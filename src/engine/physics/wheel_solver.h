@@ -46,8 +46,9 @@ constexpr int kMaxWheelsPerBody = 16;
 constexpr float kMinSlipSpeed = 1.0f;
 
 /// Suspension impulses, then tyre friction within each tyre's friction ellipse, each solved
-/// for all wheels and the body together; updates the body's velocities and each wheel's spin. `gravityStep` is gravity × dt:
-/// friction aims at the contact velocity the coming solver step will see.
+/// for all wheels and the body together; updates the body's velocities and each wheel's spin.
+/// `gravityStep` is gravity × dt: both aim at the contact velocity the coming solver step
+/// will see.
 void SolveWheels(SolverBody& body, WheelState* wheels, int count, float dt,
                  const glm::vec3& gravityStep);
 

@@ -174,8 +174,8 @@ TEST(Wheels, DrivenWheelGripsUpToItsPeakWhateverItsMass) {
         float wheelMass;
         float share;  // tyre force asked for, as a share of peak grip at the static load
         bool spins;
-    } cases[] = {{25.0f, 0.85f, false}, {60.0f, 0.85f, false}, {25.0f, 2.0f, true},
-                 {60.0f, 2.0f, true}};
+    } cases[] = {
+        {25.0f, 0.85f, false}, {60.0f, 0.85f, false}, {25.0f, 2.0f, true}, {60.0f, 2.0f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.wheelMass << " kg wheels, " << c.share);
         TruckSetup setup;
