@@ -29,8 +29,9 @@ GameObject& AddHeightfield(Scene& scene, const char* name, glm::vec2 min, glm::v
     GameObject& o = scene.CreateObject(name);
     o.tag = "Terrain";
     o.transform().localPosition = {min.x, 0.0f, min.y};
-    o.AddComponent<HeightfieldCollider>().setHeights(columns, rows, std::move(heights),
-                                                     {spacing, spacing});
+    auto& terrain = o.AddComponent<HeightfieldCollider>();
+    terrain.setHeights(columns, rows, std::move(heights), {spacing, spacing});
+    terrain.setStationary(true);  // the track never moves
     return o;
 }
 
@@ -40,7 +41,9 @@ GameObject& AddStaticBox(Scene& scene, const std::string& name, const char* tag,
     o.tag = tag;
     o.transform().localPosition = centre;
     o.transform().setEulerAngles({pitchDeg, 0.0f, 0.0f});
-    o.AddComponent<BoxCollider>().setSize(size);
+    auto& box = o.AddComponent<BoxCollider>();
+    box.setSize(size);
+    box.setStationary(true);
     return o;
 }
 
