@@ -5,8 +5,6 @@
 
 namespace gh {
 
-const SceneBuilder BuildOpenWorldScene;
-
 std::vector<SceneEntry> ExtraScenes() {
     std::vector<SceneEntry> scenes = TestTrackScenes(1);
     for (auto& sandbox : SandboxScenes()) scenes.push_back(std::move(sandbox));

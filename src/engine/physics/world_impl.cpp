@@ -465,7 +465,8 @@ void WorldImpl::RebuildProbes() {
     next.reserve(probes.size() + 8);
     for (auto& cp : colliders) {
         ColliderRecord& c = *cp;
-        if (!c.object) continue;
+        // A stationary collider never moves; a trigger riding on a body is polled too.
+        if (!c.object || (c.comp->stationary() && !c.owner)) continue;
         bool kept =
             c.probe >= 0 && c.probe < static_cast<int>(probes.size()) && probes[c.probe].rec == &c;
         next.push_back({&c, &c.comp->gameObject(),

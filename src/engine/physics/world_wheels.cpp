@@ -93,6 +93,7 @@ void WorldImpl::StepWheels(float dt) {
             s.rawCompression = sd + r - fromMount;
             s.compression = std::clamp(s.rawCompression, 0.0f, sd);
             s.point = hit.point + up * wc.forceAppPointDistance;
+            if (hit.collider) s.grip = hit.collider->grip();
             if (auto* ground = const_cast<btRigidBody*>(btRigidBody::upcast(obj))) {
                 if (ground->getInvMass() > 0.0f || ground->isKinematicObject()) {
                     contactsOf[i].ground = ground;

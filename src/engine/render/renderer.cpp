@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -14,7 +15,7 @@
 #include "engine/render/gl/particle_pass.h"
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/shaders.h"
-#include "engine/render/gl/shadow_map.h"
+#include "engine/render/gl/shadow_layers.h"
 #include "engine/render/gl/surface_programs.h"
 #include "engine/render/gl/texture_cache.h"
 #include "engine/render/gl/ui_pass.h"
@@ -22,7 +23,6 @@
 #include "engine/render/material.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/trail_renderer.h"
-
 #include "engine/ui/ui_system.h"
 
 namespace gh {
@@ -48,7 +48,7 @@ struct Renderer::Impl {
     InstanceBatches instances;
     UiPass ui;
     ParticlePass particles;
-    ShadowMap shadow;
+    ShadowLayers shadows;
     GLuint emptyVao = 0;
     GLuint samplerRepeat = 0;
     GLuint samplerClamp = 0;
@@ -64,7 +64,11 @@ struct Renderer::Impl {
     bool Init();
     ~Impl();
     void DrawScene(Engine& engine, Camera& cam);
-    std::vector<Batch> CasterBatches(const glm::mat4& lightViewProj);
+    /// Casters in the light's view, still and moving, grouped by mesh; the still ones only
+    /// when the cached layer must be drawn again (`stillStale`).
+    void CasterBatches(const glm::mat4& lightViewProj, std::vector<Batch>& still,
+                       std::vector<Batch>& movers, bool& stillStale, uint64_t& stillSet);
+    void DrawCasters(const std::vector<Batch>& batches);
     void DrawSurfaces(const std::vector<Batch>& batches);
     void DrawSky(const glm::mat4& viewProj, const RenderSettings& rs, const SurfaceFrame& f);
 };
@@ -99,19 +103,18 @@ Renderer::Impl::~Impl() {
     if (samplerClamp) glDeleteSamplers(1, &samplerClamp);
 }
 
-std::vector<Batch> Renderer::Impl::CasterBatches(const glm::mat4& lightViewProj) {
-    Frustum lf(lightViewProj);
-    std::vector<const DrawItem*> casters;
-    for (const DrawItem& it : content.items)
-        if (it.castShadows && !Blended(*it.material) && !it.material->unlit &&
-            lf.Intersects(it.bounds))
-            casters.push_back(&it);
-    // Depth needs no material: group casters by mesh alone.
-    std::sort(casters.begin(), casters.end(),
-              [](const DrawItem* a, const DrawItem* b) { return a->gpu < b->gpu; });
+namespace {
+
+// Depth needs no material, only whether both sides cast: group casters by mesh.
+std::vector<Batch> GroupByMesh(std::vector<const DrawItem*>& casters, InstanceBatches& instances) {
+    std::sort(casters.begin(), casters.end(), [](const DrawItem* a, const DrawItem* b) {
+        if (a->material->doubleSided != b->material->doubleSided) return b->material->doubleSided;
+        return a->gpu < b->gpu;
+    });
     std::vector<Batch> out;
     for (Batch b : instances.Add(casters)) {
         if (!out.empty() && out.back().gpu == b.gpu &&
+            out.back().material->doubleSided == b.material->doubleSided &&
             out.back().firstInstance + out.back().count == b.firstInstance)
             out.back().count += b.count;
         else
@@ -120,9 +123,56 @@ std::vector<Batch> Renderer::Impl::CasterBatches(const glm::mat4& lightViewProj)
     return out;
 }
 
+uint64_t Mix(uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdull;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ull;
+    return x ^ (x >> 33);
+}
+
+}  // namespace
+
+void Renderer::Impl::CasterBatches(const glm::mat4& lightViewProj, std::vector<Batch>& still,
+                                   std::vector<Batch>& movers, bool& stillStale,
+                                   uint64_t& stillSet) {
+    Frustum lf(lightViewProj);
+    std::vector<const DrawItem*> stillItems, moverItems;
+    // The still set's digest does not depend on the order objects are met in.
+    stillSet = 0;
+    for (const DrawItem& it : content.items) {
+        if (!it.castShadows || Blended(*it.material) || it.material->unlit ||
+            !lf.Intersects(it.bounds))
+            continue;
+        if (it.moving) {
+            moverItems.push_back(&it);
+        } else {
+            stillItems.push_back(&it);
+            stillSet += Mix(reinterpret_cast<uintptr_t>(it.owner) ^
+                            Mix(reinterpret_cast<uintptr_t>(it.gpu) + it.gpu->version) ^
+                            (it.material->doubleSided ? 1 : 0));
+        }
+    }
+    stillSet = Mix(stillSet + stillItems.size());
+    stillStale = shadows.StillLayerStale(stillSet);
+    still = stillStale ? GroupByMesh(stillItems, instances) : std::vector<Batch>{};
+    movers = GroupByMesh(moverItems, instances);
+}
+
+void Renderer::Impl::DrawCasters(const std::vector<Batch>& batches) {
+    glEnable(GL_CULL_FACE);
+    for (const Batch& b : batches) {
+        if (b.material->doubleSided) glDisable(GL_CULL_FACE);
+        instances.Draw(b);
+        ++stats.drawCalls;
+        stats.shadowCasters += b.count;
+        stats.shadowTriangles += b.count * b.gpu->indexCount / 3;
+    }
+}
+
 void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches) {
     for (const Batch& b : batches) {
-        surfaces.Use(*b.material, *textures, samplerRepeat, frame);
+        surfaces.Use(*b.material, b.gpu->flat, *textures, samplerRepeat, frame);
         instances.Draw(b);
         ++stats.drawCalls;
         stats.instances += b.count;
@@ -154,7 +204,12 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     glm::mat4 view = cam.viewMatrix();
     glm::mat4 viewProj = cam.projectionMatrix(aspect) * view;
     glm::vec3 camPos = cam.transform().position();
-    content.Collect(engine, Frustum(viewProj), camPos, meshes, frame);
+    Frustum frustum(viewProj);
+    // Stand-ins take over where their error covers under a pixel (two at the low setting).
+    const float errorPixels = engine.quality.level == 1 ? 1.0f : 2.0f;
+    const float pixelsPerRadian =
+        height / (2.0f * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) * 0.5f));
+    content.Collect(engine, {frustum, camPos, pixelsPerRadian / errorPixels}, meshes, frame);
     const RenderSettings& rs = content.settings ? *content.settings : DefaultSettings();
 
     SurfaceFrame f;
@@ -188,15 +243,16 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
               [](const DrawItem* a, const DrawItem* b) { return a->distance > b->distance; });
 
     f.shadows = engine.quality.level == 1 && engine.quality.shadows && content.light &&
-                content.light->castShadows && shadowSize > 0 && shadow.Ensure(shadowSize);
+                content.light->castShadows && shadowSize > 0 && shadows.Ensure(shadowSize);
     instances.Clear();
-    std::vector<Batch> casters;
+    std::vector<Batch> stillCasters, movers;
+    bool stillStale = false;
+    uint64_t stillSet = 0;
     if (f.shadows) {
-        f.lightViewProj = FitShadowViewProj(view, cam.fieldOfView, aspect, cam.nearClip,
-                                            std::min(rs.shadowDistance, cam.farClip), lightDir,
-                                            shadowSize);
-        f.shadowMap = shadow.texture();
-        casters = CasterBatches(f.lightViewProj);
+        Sphere want = ViewSliceSphere(view, cam.fieldOfView, aspect, cam.nearClip,
+                                      std::min(rs.shadowDistance, cam.farClip));
+        f.lightViewProj = shadows.Fit(want, lightDir);
+        CasterBatches(f.lightViewProj, stillCasters, movers, stillStale, stillSet);
     }
     std::vector<Batch> batches = instances.Add(opaque);
     // Nearest first, so the depth test spares the pixels behind (fill rate is what a
@@ -210,28 +266,34 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     for (const TrailRenderer* t : content.trails)
         if (GpuMesh* g = meshes.Get(t->mesh(), frame))
             trailItems.push_back({g, t->material.get(), glm::mat4(1.0f), glm::mat3(1.0f), false,
-                                  true, 0.0f, g->bounds});
+                                  true, 0.0f, g->bounds, t, true});
     std::vector<const DrawItem*> trailPtrs;
     for (const DrawItem& it : trailItems) trailPtrs.push_back(&it);
     std::vector<Batch> trailBatches = instances.Add(trailPtrs);
     instances.Upload();
 
     if (f.shadows) {
-        shadow.Begin();
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         glDepthFunc(GL_LESS);
-        glDisable(GL_CULL_FACE);  // thin and open meshes cast too
+        // The nearest depth of a closed mesh is a face turned to the sun, so the faces turned
+        // away add nothing but work. A two-sided material casts from both sides.
+        glFrontFace(GL_CCW);  // the light's view is not mirrored
+        glCullFace(GL_BACK);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.0f);
         depth.Use();
         glUniformMatrix4fv(depth.uniform("uViewProj"), 1, GL_FALSE, &f.lightViewProj[0][0]);
-        for (const Batch& b : casters) {
-            instances.Draw(b);
-            ++stats.drawCalls;
-            stats.shadowCasters += b.count;
-            stats.shadowTriangles += b.count * b.gpu->indexCount / 3;
+        if (stillStale) {
+            shadows.BeginStill(stillSet);
+            DrawCasters(stillCasters);
+            stats.shadowStillDrawn = true;
         }
+        if (!movers.empty()) {
+            shadows.BeginMovers();
+            DrawCasters(movers);
+        }
+        f.shadowMap = shadows.texture(!movers.empty());
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         stats.shadowPass = true;

@@ -79,6 +79,27 @@ TEST(Bodies, MovingTheTransformTeleportsTheBody) {
     EXPECT_NEAR(glm::length(o.transform().position() - glm::vec3(20, 0.5f, 5)), 0.0f, 0.02f);
 }
 
+// A collider without a body follows its object when game code moves it, or a parent of
+// it; a stationary one is never looked at again, so it stays where it was enabled.
+TEST(Bodies, StaticCollidersFollowTheirObjectUnlessStationary) {
+    for (bool stationary : {false, true})
+        for (bool moveParent : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (stationary ? "stationary, " : "")
+                                            << (moveParent ? "parent moved" : "object moved"));
+            PhysicsFixture f;
+            GameObject& parent = f.scene().CreateObject("Parent");
+            GameObject& o = f.scene().CreateObject("Wall", &parent);
+            auto& box = o.AddComponent<BoxCollider>();
+            box.setStationary(stationary);
+            f.Steps(1);
+            (moveParent ? parent : o).transform().localPosition = glm::vec3(10, 0, 0);
+            f.Steps(1);
+            RaycastHit hit;
+            EXPECT_EQ(f.world().Raycast({10, 5, 0}, {0, -1, 0}, 10.0f, hit), !stationary);
+            EXPECT_EQ(f.world().Raycast({0, 5, 0}, {0, -1, 0}, 10.0f, hit), stationary);
+        }
+}
+
 TEST(Casts, RayAndSphereFindTheNearestAdmittedCollider) {
     PhysicsFixture f;
     HeightfieldCollider& g = f.Ground(100.0f, 15.0f);

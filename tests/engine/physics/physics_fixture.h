@@ -25,6 +25,7 @@ struct TruckSetup {
     float damper = 15000.0f;
     float forwardStiffness = 1.0f;
     float sidewaysStiffness = 1.0f;
+    float wheelMass = 60.0f;
 };
 
 class PhysicsFixture {
@@ -84,7 +85,7 @@ public:
             w.transform().localPosition = at[i];
             auto& wc = w.AddComponent<WheelCollider>();
             wc.radius = 0.5f;
-            wc.mass = 60.0f;
+            wc.mass = setup.wheelMass;
             wc.suspensionDistance = 0.3f;
             wc.spring = setup.spring;
             wc.damper = setup.damper;

@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "engine/render/meshes/mesh_builder.h"
 #include "engine/render/meshes/primitives.h"
@@ -144,6 +147,64 @@ TEST(Terrain, FollowsHeightsAndPaintsRoadsRockAndSand) {
     d.sandBelow = 1.5f;
     MeshPtr shore = MakeTerrain(d);
     EXPECT_EQ(shore->colors[0], d.sand);
+}
+
+// Edges used by one triangle only, as position pairs (smaller first).
+std::multiset<std::pair<std::tuple<float, float, float>, std::tuple<float, float, float>>>
+OpenEdges(const Mesh& m) {
+    using P = std::tuple<float, float, float>;
+    std::map<std::pair<P, P>, int> uses;
+    for (size_t t = 0; t < m.indices.size(); t += 3)
+        for (int k = 0; k < 3; ++k) {
+            glm::vec3 a = m.positions[m.indices[t + k]],
+                      b = m.positions[m.indices[t + (k + 1) % 3]];
+            P pa{a.x, a.y, a.z}, pb{b.x, b.y, b.z};
+            ++uses[std::minmax(pa, pb)];
+        }
+    std::multiset<std::pair<P, P>> out;
+    for (auto& [e, n] : uses)
+        if (n == 1) out.insert(e);
+    return out;
+}
+
+TEST(Terrain, CoarseChunksMeetTheirNeighboursAndCoverTheirGround) {
+    TerrainDesc d;
+    d.cellsX = 44;
+    d.cellsZ = 37;
+    d.cellSize = 3.0f;
+    d.height = [](float x, float z) { return 8.0f * std::sin(x * 0.05f) * std::cos(z * 0.04f); };
+    d.road = [](float x, float) { return std::abs(x - 40.0f) < 5.0f ? 1.0f : 0.0f; };
+    // 32-cell chunks: a full one, strips along two edges and a 12 x 5 corner.
+    int levels = 0;
+    for (const MeshPtr& chunk : MakeTerrainChunks(d, 32)) {
+        Aabb box = chunk->bounds();
+        float area = (box.max.x - box.min.x) * (box.max.z - box.min.z);
+        auto border = OpenEdges(*chunk);
+        float error = 0.0f;
+        for (const Mesh* m = chunk.get(); m->coarser; m = m->coarser.get()) {
+            SCOPED_TRACE(std::to_string(++levels));
+            const Mesh& c = *m->coarser;
+            ASSERT_TRUE(c.valid());
+            EXPECT_LT(c.triangleCount(), m->triangleCount());
+            EXPECT_GE(m->coarserError, error) << "errors only grow down the chain";
+            error = m->coarserError;
+            EXPECT_LT(error, 8.0f);
+            EXPECT_EQ(OpenEdges(c), border) << "the border keeps every fine edge";
+            float covered = 0.0f;
+            for (size_t t = 0; t < c.indices.size(); t += 3) {
+                glm::vec3 a = c.positions[c.indices[t]], b = c.positions[c.indices[t + 1]],
+                          e = c.positions[c.indices[t + 2]];
+                glm::vec3 n = glm::cross(b - a, e - a);
+                EXPECT_GT(n.y, 0.0f) << "faces up";
+                covered += n.y * 0.5f;
+            }
+            EXPECT_NEAR(covered, area, area * 1e-4f) << "no holes, no overlaps";
+        }
+    }
+    EXPECT_GE(levels, 4);
+    TerrainDesc tiny = d;
+    tiny.cellsX = tiny.cellsZ = 2;
+    EXPECT_EQ(MakeTerrainChunks(tiny, 32).front()->coarser, nullptr) << "nothing to gain";
 }
 
 TEST(Terrain, HeightGridTakesPrecedenceOverTheFunction) {

@@ -20,6 +20,8 @@ struct DrawItem {
     bool visible;    ///< in the camera's view
     float distance;  ///< from the camera to the centre of its bounds
     Aabb bounds;     ///< world space
+    const void* owner;  ///< the renderer it comes from (the same one frame after frame)
+    bool moving;        ///< moved, or changed mesh, in the last few frames
 };
 
 /// Draws of one (material, mesh) pair with their instance range.

@@ -10,13 +10,15 @@ namespace gh {
 
 bool SurfacePrograms::Init() {
     for (int s = 0; s < 2; ++s)
-        for (int t = 0; t < 2; ++t) {
-            std::string defines = "#define SHADOWS " + std::to_string(s) + "\n#define TEXTURED " +
-                                  std::to_string(t) + "\n";
-            if (!variants_[s][t].program.Build("surface", shaders::kSurfaceVertex,
-                                               shaders::kSurfaceFragment, defines))
-                return false;
-        }
+        for (int t = 0; t < 2; ++t)
+            for (int f = 0; f < 2; ++f) {
+                std::string defines = "#define SHADOWS " + std::to_string(s) +
+                                      "\n#define TEXTURED " + std::to_string(t) +
+                                      "\n#define FLAT " + std::to_string(f) + "\n";
+                if (!variants_[s][t][f].program.Build("surface", shaders::kSurfaceVertex,
+                                                      shaders::kSurfaceFragment, defines))
+                    return false;
+            }
     return true;
 }
 
@@ -44,9 +46,9 @@ void SurfacePrograms::SetFrameUniforms(Variant& v) {
     v.frameSet = frameNumber_;
 }
 
-void SurfacePrograms::Use(const Material& m, TextureCache& textures, GLuint sampler,
+void SurfacePrograms::Use(const Material& m, bool flat, TextureCache& textures, GLuint sampler,
                           int64_t frameNumber) {
-    Variant& v = Pick(m.texture != nullptr);
+    Variant& v = Pick(m.texture != nullptr, flat);
     if (&v != current_) {
         v.program.Use();
         if (v.frameSet != frameNumber_) SetFrameUniforms(v);
