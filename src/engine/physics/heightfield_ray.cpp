@@ -62,6 +62,23 @@ bool RayHeightGrid(const HeightGrid& g, const glm::vec3& from, const glm::vec3& 
     glm::vec3 p = o + d * t0;
     int cx = std::clamp(static_cast<int>(std::floor(p.x)), 0, g.columns - 2);
     int cz = std::clamp(static_cast<int>(std::floor(p.z)), 0, g.rows - 2);
+    glm::vec3 q = o + d * t1;
+    if (static_cast<int>(std::floor(q.x)) == cx && static_cast<int>(std::floor(q.z)) == cz) {
+        // The whole segment over one cell (a wheel's ray, near vertical): its two
+        // triangles and nothing else.
+        glm::vec3 a(cx, H(cx, cz), cz), b(cx, H(cx, cz + 1), cz + 1);
+        glm::vec3 c(cx + 1, H(cx + 1, cz), cz), e2(cx + 1, H(cx + 1, cz + 1), cz + 1);
+        float best = 2.0f, tt;
+        glm::vec3 n(0.0f), bestN(0.0f, 1.0f, 0.0f);
+        if (Triangle(o, d, a, b, c, tt, n) && tt < best) best = tt, bestN = n;
+        if (Triangle(o, d, c, b, e2, tt, n) && tt < best) best = tt, bestN = n;
+        if (best > 1.0f) return false;
+        t = best;
+        glm::vec3 ns = bestN / g.scale;
+        if (ns.y < 0.0f) ns = -ns;
+        normal = glm::normalize(ns);
+        return true;
+    }
     int stepX = d.x > 0 ? 1 : -1, stepZ = d.z > 0 ? 1 : -1;
     // t at which the walk crosses the next cell border in x and in z.
     auto border = [&](float pos, float dir, int cell, int step) {
