@@ -1,11 +1,13 @@
 // One 0.02 s physics step of a truck driving on a heightfield among static scenery and
-// trigger volumes (coins), beside Bullet's own step of the same world in the same run.
+// trigger volumes (coins), and one whole frame of the test track with a truck driving flat
+// out, each beside Bullet's own step of the same world in the same run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <vector>
 
+#include "app/test_drive_session.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
@@ -14,6 +16,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/wheel_collider.h"
+#include "game/vehicle/car_controller.h"
 
 namespace gh {
 namespace {
@@ -30,12 +33,16 @@ void BuildTrack(Scene& s, int coins) {
     GameObject& ground = s.CreateObject("Ground");
     ground.tag = "Terrain";
     ground.transform().localPosition = glm::vec3(-256.0f, 0.0f, -256.0f);
-    ground.AddComponent<HeightfieldCollider>().setHeights(n, n, std::move(h), glm::vec2(spacing));
+    auto& terrain = ground.AddComponent<HeightfieldCollider>();
+    terrain.setHeights(n, n, std::move(h), glm::vec2(spacing));
+    terrain.setStationary(true);
     for (int i = 0; i < 20; ++i) {  // buildings and ramps, away from the truck's circle
         GameObject& b = s.CreateObject("Building");
         float a = i * 0.314f;
         b.transform().localPosition = glm::vec3(90.0f * std::cos(a), 3.0f, 90.0f * std::sin(a));
-        b.AddComponent<BoxCollider>().setSize({8, 6, 8});
+        auto& box = b.AddComponent<BoxCollider>();
+        box.setSize({8, 6, 8});
+        box.setStationary(true);
     }
     for (int i = 0; i < coins; ++i) {  // coins on and around the truck's circle, then beyond
         GameObject& c = s.CreateObject("Coin");
@@ -115,6 +122,44 @@ void BM_PhysicsStepVsBullet(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStepVsBullet)
     ->Arg(30)
     ->Arg(500)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The test track as the game has it: one truck from the table held flat out along the
+// runway by its drive model, at the 50 mph cap. Each iteration times one whole frame of one
+// step (drive model, wheels, Bullet, events), then Bullet's own step of the same world. At
+// the end of the runway the truck is put back at its start, untimed, keeping its speed.
+void BM_TestTrackFrameVsBullet(benchmark::State& state) {
+    TestDriveSession drive("TestTrack", static_cast<int>(state.range(0)));
+    DriveEvent forward;
+    forward.kind = DriveEvent::Kind::PressForward;
+    drive.Apply(forward);
+    Transform& truck = drive.car().gameObject().transform();
+    const glm::vec3 start = truck.position();
+    PhysicsWorld& world = PhysicsWorld::Of(drive.engine().activeScene());
+    drive.Steps(1500);  // up to the cap
+    double full = 0.0, bullet = 0.0;
+    for (auto _ : state) {
+        if (truck.position().z > 500.0f) truck.setPosition(start);
+        auto t0 = std::chrono::steady_clock::now();
+        drive.Step();
+        auto t1 = std::chrono::steady_clock::now();
+        world.StepSolverOnly(kDt);
+        auto t2 = std::chrono::steady_clock::now();
+        full += Seconds(t1 - t0);
+        bullet += Seconds(t2 - t1);
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["step_us"] = 1e6 * full / n;
+    state.counters["bullet_us"] = 1e6 * bullet / n;
+    state.counters["ratio"] = full / bullet;
+    state.counters["mph"] = drive.car().CurrentSpeed();
+}
+// The argument is the truck: a light front-driven pickup and a heavy four-wheel hauler.
+BENCHMARK(BM_TestTrackFrameVsBullet)
+    ->Arg(3)
+    ->Arg(12)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
