@@ -98,25 +98,30 @@ double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-// Each iteration times one full step, then one more step of Bullet alone on the very same
-// world; the manual time is the full step, the counters give both and their ratio.
-void BM_PhysicsStepVsBullet(benchmark::State& state) {
-    Track track(static_cast<int>(state.range(0)));
-    double full = 0.0, bullet = 0.0;
+// Each iteration times one full step (`full`), then one more step of Bullet alone on the
+// very same world; the manual time is the full step, the counters give both and their ratio.
+template <class Full>
+void TimeAgainstBullet(benchmark::State& state, PhysicsWorld& world, Full&& full) {
+    double fullSeconds = 0.0, bullet = 0.0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        track.Drive();
+        full();
         auto t1 = std::chrono::steady_clock::now();
-        track.world->StepSolverOnly(kDt);
+        world.StepSolverOnly(kDt);
         auto t2 = std::chrono::steady_clock::now();
-        full += Seconds(t1 - t0);
+        fullSeconds += Seconds(t1 - t0);
         bullet += Seconds(t2 - t1);
         state.SetIterationTime(Seconds(t1 - t0));
     }
     double n = static_cast<double>(state.iterations());
-    state.counters["step_us"] = 1e6 * full / n;
+    state.counters["step_us"] = 1e6 * fullSeconds / n;
     state.counters["bullet_us"] = 1e6 * bullet / n;
-    state.counters["ratio"] = full / bullet;
+    state.counters["ratio"] = fullSeconds / bullet;
+}
+
+void BM_PhysicsStepVsBullet(benchmark::State& state) {
+    Track track(static_cast<int>(state.range(0)));
+    TimeAgainstBullet(state, *track.world, [&] { track.Drive(); });
 }
 // The argument is the number of coin triggers: the open world has hundreds.
 BENCHMARK(BM_PhysicsStepVsBullet)
@@ -126,9 +131,9 @@ BENCHMARK(BM_PhysicsStepVsBullet)
     ->Unit(benchmark::kMicrosecond);
 
 // The test track as the game has it: one truck from the table held flat out along the
-// runway by its drive model, at the 50 mph cap. Each iteration times one whole frame of one
-// step (drive model, wheels, Bullet, events), then Bullet's own step of the same world. At
-// the end of the runway the truck is put back at its start, untimed, keeping its speed.
+// runway by its drive model, at the 50 mph cap. The full step is one whole frame of one
+// step (drive model, wheels, Bullet, events). At the end of the runway the truck is put back
+// at its start, keeping its speed.
 void BM_TestTrackFrameVsBullet(benchmark::State& state) {
     TestDriveSession drive("TestTrack", static_cast<int>(state.range(0)));
     DriveEvent forward;
@@ -138,22 +143,10 @@ void BM_TestTrackFrameVsBullet(benchmark::State& state) {
     const glm::vec3 start = truck.position();
     PhysicsWorld& world = PhysicsWorld::Of(drive.engine().activeScene());
     drive.Steps(1500);  // up to the cap
-    double full = 0.0, bullet = 0.0;
-    for (auto _ : state) {
-        if (truck.position().z > 500.0f) truck.setPosition(start);
-        auto t0 = std::chrono::steady_clock::now();
+    TimeAgainstBullet(state, world, [&] {
+        if (truck.position().z > 500.0f) truck.setPosition(start);  // a few ns in thousands
         drive.Step();
-        auto t1 = std::chrono::steady_clock::now();
-        world.StepSolverOnly(kDt);
-        auto t2 = std::chrono::steady_clock::now();
-        full += Seconds(t1 - t0);
-        bullet += Seconds(t2 - t1);
-        state.SetIterationTime(Seconds(t1 - t0));
-    }
-    double n = static_cast<double>(state.iterations());
-    state.counters["step_us"] = 1e6 * full / n;
-    state.counters["bullet_us"] = 1e6 * bullet / n;
-    state.counters["ratio"] = full / bullet;
+    });
     state.counters["mph"] = drive.car().CurrentSpeed();
 }
 // The argument is the truck: a light front-driven pickup and a heavy four-wheel hauler.
