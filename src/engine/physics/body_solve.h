@@ -4,15 +4,23 @@
 
 namespace gh::detail {
 
+/// A velocity or an impulse of the body: linear part, then angular. Left uninitialised
+/// when default-made (solvers keep dozens on the stack every step).
+struct Twist {
+    glm::dvec3 lin;
+    glm::dvec3 ang;
+};
+
 /// One constraint row on the body: its impulse is λ = a − invD · (J·u' + bias), where u'
 /// is the body's velocity after every row's impulse and J = (dir, r × dir). invD 0 makes λ
-/// a fixed impulse a; a large invD holds J·u' + bias near zero.
+/// a fixed impulse a; a large invD holds J·u' + bias near zero. Uninitialised when
+/// default-made, like Twist.
 struct BodyRow {
-    glm::dvec3 dir{0.0};
-    glm::dvec3 rxd{0.0};
-    double bias = 0.0;
-    double a = 0.0;
-    double invD = 0.0;
+    glm::dvec3 dir;
+    glm::dvec3 rxd;
+    double bias;
+    double a;
+    double invD;
 
     double Velocity(const glm::dvec3& v, const glm::dvec3& w) const {
         return glm::dot(dir, v) + glm::dot(rxd, w) + bias;
@@ -20,15 +28,25 @@ struct BodyRow {
     double Impulse(const glm::dvec3& v, const glm::dvec3& w) const {
         return a - invD * Velocity(v, w);
     }
+    double Velocity(const Twist& u) const { return Velocity(u.lin, u.ang); }
+    double Impulse(const Twist& u) const { return Impulse(u.lin, u.ang); }
+    /// Jᵀ: the row as an impulse on the body.
+    Twist Direction() const { return {dir, rxd}; }
 };
 
-/// The body's mass matrix, world axes.
+/// The body's mass matrix and its inverse, world axes.
 struct BodyMass {
     double mass = 0.0;
     glm::dmat3 inertia{0.0};
+    double invMass = 0.0;
+    glm::dmat3 invInertia{0.0};
 
     /// From the inverse mass and inverse world inertia; false for an immovable body.
     bool From(float invMass, const glm::mat3& invInertiaWorld);
+    /// How the free body answers an impulse.
+    Twist Response(const Twist& impulse) const {
+        return {impulse.lin * invMass, invInertia * impulse.ang};
+    }
 };
 
 /// (M + Σ invD JᵀJ) u' = M u + Σ Jᵀ(a − invD·bias): every row's impulse and the body's
@@ -41,23 +59,19 @@ public:
     BodySystem(const BodyMass& mass, const glm::dvec3& v, const glm::dvec3& w);
     /// A row of its own: into the matrix and the right-hand side.
     void Add(const BodyRow& row);
-    /// A fixed impulse along a row's direction: the right-hand side only.
-    void Push(const BodyRow& row, double impulse);
     /// Factors the matrix; false when it is singular.
     bool Factor();
     /// u' for the rows added and the impulses pushed. Needs Factor().
     void Solve(glm::dvec3& v, glm::dvec3& w) const;
-
-    /// Right-hand side as it stands, to restore after pushes that were only for one solve.
-    struct Rhs {
-        double g[6];
-    };
-    Rhs rhs() const;
-    void setRhs(const Rhs& r);
+    /// H⁻¹ x for any x: how the held body answers an impulse x. Needs Factor().
+    Twist Solve(const Twist& x) const;
 
 private:
+    const BodyMass* mass_;
     double h_[6][6] = {};  // lower triangle; L after Factor()
+    double invDiag_[6] = {};
     double g_[6] = {};
+    bool held_ = false;  // any rows: else H is M and needs no factoring
 };
 
 }  // namespace gh::detail

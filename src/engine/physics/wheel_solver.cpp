@@ -15,7 +15,10 @@ namespace {
 constexpr double kSoftness = 1e-4;
 // Passes of the friction solve, at most: each settles the tyres, moves one to sliding or
 // another spin mode, or brings the sliding ones closer.
-constexpr int kMaxPasses = 12;
+constexpr int kMaxPasses = 8;
+// Sliding tyres have settled when a pass changes their impulses by less than this share of
+// their grip.
+constexpr double kSettled = 1e-2;
 
 // Brake impulses are computed in double: a brake torque of FLT_MAX must lock the wheel
 // without turning into infinity on the way.
@@ -41,13 +44,14 @@ Roll RollOf(const Spin& s, double free) {
     return free > 0.0 ? Roll::Ahead : Roll::Back;
 }
 
-BodyRow Row(const SolverBody& b, const glm::vec3& r, const glm::vec3& dir, const glm::vec3& drift,
+BodyRow Row(const BodyMass& m, const glm::vec3& r, const glm::vec3& dir, const glm::vec3& drift,
             double& response) {
     BodyRow row;
     row.dir = glm::dvec3(dir);
     row.rxd = glm::dvec3(glm::cross(r, dir));
     row.bias = glm::dot(drift, dir);
-    response = b.invMass + glm::dot(row.rxd, glm::dmat3(b.invInertiaWorld) * row.rxd);
+    row.a = row.invD = 0.0;
+    response = m.invMass + glm::dot(row.rxd, m.invInertia * row.rxd);
     return row;
 }
 
@@ -84,7 +88,7 @@ void SolveSuspension(SolverBody& body, const BodyMass& mass, WheelState* wheels,
         float xt = std::clamp(p.targetPosition, 0.05f, 1.0f) * sd;
         float x = w.compression;
         float spring = x <= xt ? w.preload * x / xt : w.preload + p.spring * (x - xt);
-        rows[i] = Row(body, w.point - body.com, w.up, gravityStep - w.groundVelocity, response[i]);
+        rows[i] = Row(mass, w.point - body.com, w.up, gravityStep - w.groundVelocity, response[i]);
         rows[i].a = static_cast<double>(spring) * dt;
         rows[i].invD = static_cast<double>(std::max(p.damper, 0.0f)) * dt;
     }
@@ -118,8 +122,8 @@ void SolveSuspension(SolverBody& body, const BodyMass& mass, WheelState* wheels,
         double push = 0.2 * (w.rawCompression - sd) / dt;
         if (after >= push) continue;
         double extra = (push - after) / response[i];
-        v += rows[i].dir * (extra * body.invMass);
-        av += glm::dmat3(body.invInertiaWorld) * rows[i].rxd * extra;
+        v += rows[i].dir * (extra * mass.invMass);
+        av += mass.invInertia * rows[i].rxd * extra;
         jn[i] += extra;
     }
     body.v = glm::vec3(v);
@@ -132,38 +136,38 @@ void SolveSuspension(SolverBody& body, const BodyMass& mass, WheelState* wheels,
 }
 
 // One wheel's tyre for the friction solve.
+// Set up by SetupTyre; uninitialised before.
 struct Tyre {
     BodyRow fwd, side;
-    double kf = 0.0, ks = 0.0;  // each row's own response
-    double maxF = 0.0, maxS = 0.0;
-    Roll roll = Roll::Held;
-    bool sliding = false;     // iterated against the others instead of held in the solve
-    double f = 0.0, s = 0.0;  // impulses
+    double kf, ks;  // each row's own response
+    double maxF, maxS;
+    Roll roll;
+    bool sliding;  // iterated against the others instead of held in the solve
+    double f, s;   // impulses
 };
 
 // The grip the tyre can give at its present slip: the peak up to the extremum (a rolling
 // tyre holds with whatever force it needs up to that), the curve beyond it.
 float GripAt(const WheelFrictionCurve& c, float slip, float sticky) {
-    float peak = c.Evaluate(c.extremumSlip);
-    float mu = std::abs(slip) <= std::max(c.extremumSlip, 1e-4f) ? peak : c.Evaluate(slip);
-    return std::max(mu, sticky * peak);
+    float peak = std::max(c.extremumValue, 0.0f) * std::max(c.stiffness, 0.0f);  // at extremum
+    if (std::abs(slip) <= std::max(c.extremumSlip, 1e-4f)) return peak;
+    return std::max(c.Evaluate(slip), sticky * peak);
 }
 
-void SetupTyre(const SolverBody& body, const WheelState& w, const Spin& spin, float dt,
-               const glm::vec3& gravityStep, Tyre& t) {
+void SetupTyre(const SolverBody& body, const BodyMass& mass, const WheelState& w, const Spin& spin,
+               float dt, const glm::vec3& gravityStep, Tyre& t) {
     const WheelCollider& p = *w.params;
     glm::vec3 r = w.point - body.com;
     glm::vec3 drift = gravityStep - w.groundVelocity;
-    t.fwd = Row(body, r, w.forward, drift, t.kf);
-    t.side = Row(body, r, w.side, drift, t.ks);
+    t.fwd = Row(mass, r, w.forward, drift, t.kf);
+    t.side = Row(mass, r, w.side, drift, t.ks);
     glm::dvec3 v(body.v), av(body.w);
     float vf = static_cast<float>(t.fwd.Velocity(v, av));
     float vs = static_cast<float>(t.side.Velocity(v, av));
-    // Grip from the slip the tyre has now (spin as the last step left it): the motor's
-    // push this step is what the grip answers, not a cause of less of it.
-    float denom = SlipDenominator(vf);
-    float sf = (w.omega * p.radius - vf) / denom;
-    float ss = std::atan2(vs, denom);
+    // Grip from the slip the tyre has (as the last step left it): the motor's push this
+    // step is what the grip answers, not a cause of less of it.
+    float sf = w.forwardSlip;
+    float ss = w.sidewaysSlip;
     float ef = std::max(p.forwardFriction.extremumSlip, 1e-4f);
     float es = std::max(p.sidewaysFriction.extremumSlip, 1e-4f);
     // Combined slip, each direction normalised by its own extremum.
@@ -206,10 +210,10 @@ bool WithinEllipse(const Tyre& t, double& f, double& s) {
 
 // Tyre friction. Gripping tyres are held at zero slip in one exact solve with the body. A
 // tyre whose impulse leaves its friction ellipse slides: from then on its impulse is
-// iterated, all sliding tyres at once, each towards zero slip and scaled back onto its
-// ellipse (keeping the mix of forward and sideways it needs), against the exact response of
-// the body and the gripping tyres. So a symmetric truck pushes symmetrically, and a sliding
-// tyre only ever pushes against its own slip.
+// iterated, all sliding tyres at once, each towards zero slip against the exact response of
+// the body and the gripping tyres, and scaled back onto its ellipse (keeping the mix of
+// forward and sideways it needs). So a symmetric truck pushes symmetrically, and a sliding
+// tyre ends up pushing against its own slip.
 void SolveFriction(SolverBody& body, const BodyMass& mass, WheelState* wheels, const Spin* spin,
                    int count, float dt, const glm::vec3& gravityStep) {
     Tyre tyre[kMaxWheelsPerBody];
@@ -217,90 +221,123 @@ void SolveFriction(SolverBody& body, const BodyMass& mass, WheelState* wheels, c
     int n = 0;
     for (int i = 0; i < count; ++i) {
         if (!wheels[i].grounded || wheels[i].normalForce <= 0.0f) continue;
-        SetupTyre(body, wheels[i], spin[i], dt, gravityStep, tyre[n]);
-        if (tyre[n].maxF <= 0.0 && tyre[n].maxS <= 0.0) continue;
+        WheelState& w = wheels[i];
+        Tyre& t = tyre[n];
+        SetupTyre(body, mass, w, spin[i], dt, gravityStep, t);
+        // A tyre that slid in the last step most likely still does, pushing much the same.
+        t.sliding = w.sliding;
+        t.f = w.gripUsed.x * t.maxF;
+        t.s = w.gripUsed.y * t.maxS;
+        w.sliding = false;
+        w.gripUsed = glm::vec2(0.0f);
+        if (t.maxF <= 0.0 && t.maxS <= 0.0) continue;
         index[n++] = i;
     }
     if (n == 0) return;
     const glm::dvec3 v0(body.v), w0(body.w);
-    glm::dvec3 v = v0, av = w0;
+    // Per structure (which tyres grip, how their wheels turn): the body with the gripping
+    // tyres held, its velocity u0 without the sliding tyres, and how it answers a unit
+    // impulse of each sliding row (y) — then a pass costs a few dot products.
+    constexpr int kRows = 2 * kMaxWheelsPerBody;
     BodySystem sys(mass, v0, w0);
-    BodySystem::Rhs held{};
+    Twist u0, u;
+    Twist y[kRows];
+    const BodyRow* row[kRows];
+    double* impulse[kRows];
+    double share[kRows];  // the row's own response in the held body, over its share
+    int slidingRows = 0;
     bool rebuild = true;
-    auto solve = [&]() {
-        if (rebuild) {
-            sys = BodySystem(mass, v0, w0);
-            for (int k = 0; k < n; ++k) {
-                if (tyre[k].sliding) continue;
-                GripRows(spin[index[k]], tyre[k]);
-                sys.Add(tyre[k].fwd);
-                sys.Add(tyre[k].side);
-            }
-            if (!sys.Factor()) return false;
-            held = sys.rhs();
-            rebuild = false;
-        }
-        sys.setRhs(held);
+    auto build = [&]() {
+        sys = BodySystem(mass, v0, w0);
+        slidingRows = 0;
         for (int k = 0; k < n; ++k) {
-            if (!tyre[k].sliding) continue;
-            sys.Push(tyre[k].fwd, tyre[k].f);
-            sys.Push(tyre[k].side, tyre[k].s);
+            Tyre& t = tyre[k];
+            if (!t.sliding) {
+                GripRows(spin[index[k]], t);
+                sys.Add(t.fwd);
+                sys.Add(t.side);
+                continue;
+            }
+            row[slidingRows] = &t.fwd;
+            impulse[slidingRows++] = &t.f;
+            row[slidingRows] = &t.side;
+            impulse[slidingRows++] = &t.s;
         }
-        sys.Solve(v, av);
+        if (!sys.Factor()) return false;
+        sys.Solve(u0.lin, u0.ang);
+        for (int r = 0; r < slidingRows; ++r) y[r] = sys.Solve(row[r]->Direction());
+        // Each row takes the share of its correction that its coupling to the other
+        // sliding rows leaves it: two wheels of an axle pushing the body the same way
+        // split the work instead of each doing all of it.
+        for (int r = 0; r < slidingRows; ++r) {
+            double sum = 0.0;
+            for (int q = 0; q < slidingRows; ++q)
+                sum += std::abs(row[r]->Velocity(y[q]) - row[r]->bias);
+            share[r] = std::max(sum, 1e-12);
+        }
+        rebuild = false;
         return true;
+    };
+    auto velocity = [&]() {
+        u = u0;
+        for (int r = 0; r < slidingRows; ++r) {
+            u.lin += y[r].lin * *impulse[r];
+            u.ang += y[r].ang * *impulse[r];
+        }
     };
     bool settled = false;
     for (int pass = 0; pass < kMaxPasses && !settled; ++pass) {
-        if (!solve()) return;
+        if (rebuild && !build()) return;
+        velocity();
         settled = true;
-        int sliders = 0;
-        for (int k = 0; k < n; ++k) sliders += tyre[k].sliding;
         for (int k = 0; k < n; ++k) {
             Tyre& t = tyre[k];
+            if (t.sliding) continue;
+            t.f = t.fwd.Impulse(u);
+            t.s = t.side.Impulse(u);
             const Spin& sp = spin[index[k]];
-            if (!t.sliding) {
-                t.f = t.fwd.Impulse(v, av);
-                t.s = t.side.Impulse(v, av);
-                Roll roll = RollOf(sp, sp.Free(t.f));
-                if (roll != t.roll) {
-                    t.roll = roll;
-                    rebuild = true;
-                    settled = false;
-                } else if (!WithinEllipse(t, t.f, t.s)) {
-                    t.sliding = true;
-                    rebuild = true;
-                    settled = false;
-                }
-                continue;
+            Roll roll = RollOf(sp, sp.Free(t.f));
+            if (roll != t.roll) {
+                t.roll = roll;
+                rebuild = true;
+            } else if (!WithinEllipse(t, t.f, t.s)) {
+                t.sliding = true;  // starts from its held impulse, scaled onto the ellipse
+                rebuild = true;
             }
-            // The sliding tyres move together: each takes its share of the correction.
-            double split = static_cast<double>(sliders);
-            double f = ForwardTarget(sp, t.fwd.Velocity(v, av), t.kf * split, t.f);
-            double s = t.s - t.side.Velocity(v, av) / (t.ks * split);
+        }
+        if (rebuild) {
+            settled = false;
+            continue;
+        }
+        for (int k = 0, r = 0; k < n; ++k) {
+            Tyre& t = tyre[k];
+            if (!t.sliding) continue;
+            double f = ForwardTarget(spin[index[k]], t.fwd.Velocity(u), share[r], t.f);
+            double s = t.s - t.side.Velocity(u) / share[r + 1];
+            r += 2;
             WithinEllipse(t, f, s);
-            double tol = 1e-4 * (t.maxF + t.maxS);
-            if (std::abs(f - t.f) + std::abs(s - t.s) > tol) settled = false;
+            if (std::abs(f - t.f) + std::abs(s - t.s) > kSettled * (t.maxF + t.maxS))
+                settled = false;
             t.f = f;
             t.s = s;
         }
     }
-    if (!settled) {
-        // Out of passes: the body and the gripping tyres answer the impulses as they stand.
-        if (!solve()) return;
-        for (int k = 0; k < n; ++k)
-            if (!tyre[k].sliding) {
-                tyre[k].f = tyre[k].fwd.Impulse(v, av);
-                tyre[k].s = tyre[k].side.Impulse(v, av);
-            }
-    }
-    body.v = glm::vec3(v);
-    body.w = glm::vec3(av);
+    velocity();
     for (int k = 0; k < n; ++k) {
+        Tyre& t = tyre[k];
+        if (!t.sliding) {
+            t.f = t.fwd.Impulse(u);
+            t.s = t.side.Impulse(u);
+        }
         WheelState& w = wheels[index[k]];
-        w.tyreForward = tyre[k].f;
-        w.impulse +=
-            w.forward * static_cast<float>(tyre[k].f) + w.side * static_cast<float>(tyre[k].s);
+        w.tyreForward = t.f;
+        w.sliding = t.sliding;
+        w.gripUsed =
+            glm::vec2(t.maxF > 0.0 ? t.f / t.maxF : 0.0, t.maxS > 0.0 ? t.s / t.maxS : 0.0);
+        w.impulse += w.forward * static_cast<float>(t.f) + w.side * static_cast<float>(t.s);
     }
+    body.v = glm::vec3(u.lin);
+    body.w = glm::vec3(u.ang);
 }
 
 }  // namespace
@@ -345,6 +382,8 @@ void SolveWheels(SolverBody& body, WheelState* wheels, int count, float dt,
         w.omega = static_cast<float>(spin[i].At(w.tyreForward));
         if (!w.grounded) {
             w.forwardSlip = w.sidewaysSlip = 0.0f;
+            w.sliding = false;
+            w.gripUsed = glm::vec2(0.0f);
             continue;
         }
         float vf = glm::dot(body.v, w.forward) +

@@ -29,11 +29,16 @@ struct WheelState {
     glm::vec3 groundVelocity{0.0f};
     float preload = 0.0f;  // N the spring carries at the target position
     float omega = 0.0f;    // rad/s, in and out
-    float grip = 1.0f;     // the ground's grip, multiplies the tyre's friction
+    // The tyre slid in the last step, and the impulse it gave, as shares of its grip
+    // forwards and sideways: the solve starts from there. In and out.
+    bool sliding = false;
+    glm::vec2 gripUsed{0.0f};
+    float grip = 1.0f;  // the ground's grip, multiplies the tyre's friction
     // Results.
     glm::vec3 impulse{0.0f};  // total impulse on the body, N·s
     float normalForce = 0.0f;
     double tyreForward = 0.0;  // forward tyre impulse, N·s (what turns the wheel)
+    // In: as the last step left them; out: this step's.
     float forwardSlip = 0.0f;
     float sidewaysSlip = 0.0f;
 };

@@ -97,7 +97,7 @@ TruckSpec Truck(TruckSpec s, const char* name, glm::vec3 colour, CarDriveType dr
 std::array<TruckSpec, kTruckCount> MakeTable() {
     using D = CarDriveType;
     std::array<TruckSpec, kTruckCount> t{
-        Truck(kPickup, "Sparrow", {0.85f, 0.20f, 0.15f}, D::RearWheelDrive),
+        Truck(kPickup, "Sparrow", {0.85f, 0.20f, 0.15f}, D::FrontWheelDrive),
         Truck(kPickup, "Marten", {0.20f, 0.45f, 0.85f}, D::FrontWheelDrive),
         Truck(kPickup, "Wren", {0.95f, 0.80f, 0.20f}, D::FrontWheelDrive),
         Truck(kMidsize, "Badger", {0.30f, 0.60f, 0.30f}, D::FourWheelDrive),

@@ -37,6 +37,8 @@ public:
     /// Frames of exactly one physics step each.
     void Steps(int n) { engine_.Frames(n, Time::kFixedStep); }
     void Seconds(float s) { Steps(static_cast<int>(std::lround(s / Time::kFixedStep))); }
+    /// Frames of `dt` seconds each, however many steps they hold.
+    void Frames(int n, float dt) { engine_.Frames(n, dt); }
 
     /// Square ground of `size` metres centred on the origin, rising along +Z at `slope`
     /// degrees.
