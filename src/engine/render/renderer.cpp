@@ -172,7 +172,7 @@ void Renderer::Impl::DrawCasters(const std::vector<Batch>& batches) {
 
 void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches) {
     for (const Batch& b : batches) {
-        surfaces.Use(*b.material, b.gpu->flat, *textures, samplerRepeat, frame);
+        surfaces.Use(*b.material, b.gpu->flat, b.shadowed, *textures, samplerRepeat, frame);
         instances.Draw(b);
         ++stats.drawCalls;
         stats.instances += b.count;
@@ -228,32 +228,40 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
         f.fogRange.y = rs.fogEnd > 0.0f ? rs.fogEnd : cam.farClip * 0.98f;
     }
 
-    std::vector<const DrawItem*> opaque, blended;
-    for (const DrawItem& it : content.items) {
-        if (!it.visible)
-            ++stats.culled;
-        else
-            (Blended(*it.material) ? blended : opaque).push_back(&it);
-    }
-    std::sort(opaque.begin(), opaque.end(), [](const DrawItem* a, const DrawItem* b) {
-        if (a->material != b->material) return a->material < b->material;
-        return a->gpu < b->gpu;
-    });
-    std::sort(blended.begin(), blended.end(),
-              [](const DrawItem* a, const DrawItem* b) { return a->distance > b->distance; });
-
     f.shadows = engine.quality.level == 1 && engine.quality.shadows && content.light &&
                 content.light->castShadows && shadowSize > 0 && shadows.Ensure(shadowSize);
     instances.Clear();
     std::vector<Batch> stillCasters, movers;
     bool stillStale = false;
     uint64_t stillSet = 0;
+    Sphere shadowed;
     if (f.shadows) {
-        Sphere want = ViewSliceSphere(view, cam.fieldOfView, aspect, cam.nearClip,
-                                      std::min(rs.shadowDistance, cam.farClip));
-        f.lightViewProj = shadows.Fit(want, lightDir);
+        shadowed = ViewSliceSphere(view, cam.fieldOfView, aspect, cam.nearClip,
+                                   std::min(rs.shadowDistance, cam.farClip));
+        f.lightViewProj = shadows.Fit(shadowed, lightDir);
         CasterBatches(f.lightViewProj, stillCasters, movers, stillStale, stillSet);
     }
+
+    std::vector<const DrawItem*> opaque, blended;
+    for (DrawItem& it : content.items) {
+        if (!it.visible) {
+            ++stats.culled;
+            continue;
+        }
+        // Past the shadows' reach the cheaper program does: no light-space position to
+        // carry to every pixel, and most of a wide view is out there.
+        it.shadowed = f.shadows && it.material->receiveShadows && !it.material->unlit &&
+                      glm::distance(glm::clamp(shadowed.centre, it.bounds.min, it.bounds.max),
+                                    shadowed.centre) <= shadowed.radius;
+        (Blended(*it.material) ? blended : opaque).push_back(&it);
+    }
+    std::sort(opaque.begin(), opaque.end(), [](const DrawItem* a, const DrawItem* b) {
+        if (a->material != b->material) return a->material < b->material;
+        if (a->shadowed != b->shadowed) return a->shadowed;
+        return a->gpu < b->gpu;
+    });
+    std::sort(blended.begin(), blended.end(),
+              [](const DrawItem* a, const DrawItem* b) { return a->distance > b->distance; });
     std::vector<Batch> batches = instances.Add(opaque);
     // Nearest first, so the depth test spares the pixels behind (fill rate is what a
     // software rasteriser runs short of).
@@ -266,7 +274,7 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     for (const TrailRenderer* t : content.trails)
         if (GpuMesh* g = meshes.Get(t->mesh(), frame))
             trailItems.push_back({g, t->material.get(), glm::mat4(1.0f), glm::mat3(1.0f), false,
-                                  true, 0.0f, g->bounds, t, true});
+                                  true, 0.0f, g->bounds, t, true, false});
     std::vector<const DrawItem*> trailPtrs;
     for (const DrawItem& it : trailItems) trailPtrs.push_back(&it);
     std::vector<Batch> trailBatches = instances.Add(trailPtrs);

@@ -75,8 +75,8 @@ TEST(GpuGeometry, FlatMeshesWeldAndKeepEveryFace) {
         {"cylinder", [] { return MakeCylinder(0.5f, 1.0f, 10); }, false, 0.7f},
         {"sphere", [] { return MakeSphere(); }, false, 1.1f},
         {"terrain", [&] { return MakeTerrain(hills); }, false, 0.85f},
-        {"building", [] { return MakeBuilding({}); }, false, 0.8f},
-        {"tree", [] { return MakeTree(); }, false, 0.9f},
+        {"building", [] { return MakeBuilding({}); }, false, 0.9f},
+        {"tree", [] { return MakeTree(); }, false, 1.05f},
         {"plane", [] { return MakePlane(4, 4, glm::vec4(1.0f), 3.0f); }, true, 2.0f},
     };
     for (const Case& c : cases) {
@@ -108,8 +108,8 @@ TEST(InstanceBatches, EachBatchKnowsItsNearestInstance) {
     GpuMesh a, b;
     Material mat;
     auto item = [&](GpuMesh* g, float distance) {
-        return DrawItem{g,  &mat,    glm::mat4(1.0f), glm::mat3(1.0f), true, true,
-                        distance, Aabb{}, nullptr, false};
+        return DrawItem{g,        &mat,   glm::mat4(1.0f), glm::mat3(1.0f), true, true,
+                        distance, Aabb{}, nullptr,         false,           false};
     };
     DrawItem items[] = {item(&a, 40), item(&a, 12), item(&a, 30), item(&b, 90), item(&b, 55)};
     InstanceBatches batches;

@@ -106,6 +106,44 @@ TEST(Meshes, MeshValidityCatchesBadArrays) {
     EXPECT_FALSE(m->valid());
 }
 
+TEST(Meshes, CoarserStandInsHaveFewerTrianglesAndKeepTheShape) {
+    struct Case {
+        std::string name;
+        std::function<MeshPtr()> make;
+        int levels;  // at least
+    } cases[] = {
+        {"cylinder", [] { return MakeCylinder(0.5f, 1.0f, 18); }, 2},
+        {"sphere", [] { return MakeSphere(1.0f, 8, 12); }, 2},
+        {"coin", [] { return MakeCoin(); }, 1},
+        {"tree", [] { return MakeTree(); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshPtr fine = c.make();
+        Aabb box = fine->bounds();
+        int levels = 0;
+        float error = 0.0f;
+        for (const Mesh* m = fine.get(); m->coarser; m = m->coarser.get(), ++levels) {
+            const Mesh& next = *m->coarser;
+            ASSERT_TRUE(next.valid());
+            EXPECT_LT(next.triangleCount(), m->triangleCount());
+            EXPECT_GE(m->coarserError, error);
+            error = m->coarserError;
+            EXPECT_GT(error, 0.0f);
+            EXPECT_TRUE(NormalsMatchWinding(next));
+            // Both are drawn inside the same round shape: their bounds differ by no more
+            // than the error.
+            Aabb b = next.bounds();
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(b.min[k], box.min[k], error + 1e-4f) << k;
+                EXPECT_NEAR(b.max[k], box.max[k], error + 1e-4f) << k;
+            }
+        }
+        EXPECT_GE(levels, c.levels);
+    }
+    EXPECT_EQ(MakeCylinder(0.5f, 1.0f, 3)->coarser, nullptr) << "nothing coarser";
+}
+
 TEST(Terrain, FollowsHeightsAndPaintsRoadsRockAndSand) {
     TerrainDesc d;
     d.cellsX = 10;

@@ -45,7 +45,7 @@ void FrameContent::AddRenderer(const MeshRenderer& mr, const View& view, MeshCac
     items.push_back({gpu, mr.material.get(), world, glm::transpose(glm::inverse(basis)),
                      mr.castShadows, view.frustum.Intersects(box),
                      glm::distance(box.center(), view.cameraPos), box, &mr,
-                     frame - mo.changed < kStillFrames});
+                     frame - mo.changed < kStillFrames, false});
 }
 
 void FrameContent::Collect(Engine& engine, const View& view, MeshCache& meshes, int64_t frame) {

@@ -93,7 +93,6 @@ FACE in vec3 vSun;
 FACE in vec3 vShadowOffset;
 in vec3 vShadow;
 uniform mediump sampler2DShadow uShadowMap;
-uniform int uReceiveShadows;
 #endif
 in float vFog;
 #if TEXTURED
@@ -109,7 +108,7 @@ void main() {
 #if SHADOWS
     vec3 sun = vSun;
     // Faces turned from the sun have nothing to shadow.
-    if (uReceiveShadows != 0 && sun != vec3(0.0)) {
+    if (sun != vec3(0.0)) {
         vec3 p = (vShadow + vShadowOffset) * 0.5 + 0.5;
         // One filtered compare: a 2x2-texel soft edge.
         if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)

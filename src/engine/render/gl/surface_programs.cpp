@@ -46,13 +46,14 @@ void SurfacePrograms::SetFrameUniforms(Variant& v) {
     v.frameSet = frameNumber_;
 }
 
-void SurfacePrograms::Use(const Material& m, bool flat, TextureCache& textures, GLuint sampler,
-                          int64_t frameNumber) {
-    Variant& v = Pick(m.texture != nullptr, flat);
+void SurfacePrograms::Use(const Material& m, bool flat, bool shadowed, TextureCache& textures,
+                          GLuint sampler, int64_t frameNumber) {
+    shadowed = shadowed && frame_.shadows;
+    Variant& v = Pick(shadowed, m.texture != nullptr, flat);
     if (&v != current_) {
         v.program.Use();
         if (v.frameSet != frameNumber_) SetFrameUniforms(v);
-        if (frame_.shadows) {
+        if (shadowed) {
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, frame_.shadowMap);
             glBindSampler(1, 0);
@@ -69,7 +70,6 @@ void SurfacePrograms::Use(const Material& m, bool flat, TextureCache& textures, 
     // A material without fog gets an empty range.
     glm::vec2 fog = m.fog ? frame_.fogRange : glm::vec2(0.0f);
     glUniform2fv(p.uniform("uFogRange"), 1, &fog[0]);
-    if (frame_.shadows) glUniform1i(p.uniform("uReceiveShadows"), m.receiveShadows && !m.unlit);
     if (m.texture) {
         glm::vec4 uvx(m.textureScale, m.textureOffset);
         glUniform4fv(p.uniform("uUvTransform"), 1, &uvx[0]);

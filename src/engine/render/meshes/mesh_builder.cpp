@@ -53,21 +53,22 @@ void MeshBuilder::AddQuadUv(const glm::vec3& a, const glm::vec3& b, const glm::v
     for (int i = 0; i < 6; ++i) mesh_->uvs[first + i] = uv[i];
 }
 
-void MeshBuilder::AddBox(const glm::vec3& center, const glm::vec3& size, const glm::vec4& color) {
+void MeshBuilder::AddBox(const glm::vec3& center, const glm::vec3& size, const glm::vec4& color,
+                         unsigned faces) {
     glm::vec3 h = size * 0.5f;
     glm::vec3 p[8];
     for (int i = 0; i < 8; ++i)
         p[i] = center + glm::vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z);
-    AddQuad(p[4], p[5], p[7], p[6], color);  // +Z
-    AddQuad(p[1], p[0], p[2], p[3], color);  // -Z
-    AddQuad(p[5], p[1], p[3], p[7], color);  // +X
-    AddQuad(p[0], p[4], p[6], p[2], color);  // -X
-    AddQuad(p[2], p[6], p[7], p[3], color);  // +Y
-    AddQuad(p[0], p[1], p[5], p[4], color);  // -Y
+    if (faces & kPosZ) AddQuad(p[4], p[5], p[7], p[6], color);
+    if (faces & kNegZ) AddQuad(p[1], p[0], p[2], p[3], color);
+    if (faces & kPosX) AddQuad(p[5], p[1], p[3], p[7], color);
+    if (faces & kNegX) AddQuad(p[0], p[4], p[6], p[2], color);
+    if (faces & kPosY) AddQuad(p[2], p[6], p[7], p[3], color);
+    if (faces & kNegY) AddQuad(p[0], p[1], p[5], p[4], color);
 }
 
 void MeshBuilder::AddCylinder(const glm::vec3& center, float radius, float height, int segments,
-                              const glm::vec4& color, const glm::vec4& capColor) {
+                              const glm::vec4& color, const glm::vec4& capColor, bool caps) {
     segments = std::max(3, segments);
     float y0 = center.y - height * 0.5f, y1 = center.y + height * 0.5f;
     for (int i = 0; i < segments; ++i) {
@@ -77,6 +78,7 @@ void MeshBuilder::AddCylinder(const glm::vec3& center, float radius, float heigh
         glm::vec3 d1(std::sin(a1) * radius, 0, std::cos(a1) * radius);
         glm::vec3 c0 = center + d0, c1 = center + d1;
         AddQuad({c0.x, y0, c0.z}, {c1.x, y0, c1.z}, {c1.x, y1, c1.z}, {c0.x, y1, c0.z}, color);
+        if (!caps) continue;
         AddTriangle({center.x, y1, center.z}, {c0.x, y1, c0.z}, {c1.x, y1, c1.z}, capColor);
         AddTriangle({center.x, y0, center.z}, {c1.x, y0, c1.z}, {c0.x, y0, c0.z}, capColor);
     }

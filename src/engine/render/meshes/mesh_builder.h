@@ -23,10 +23,22 @@ public:
     void AddQuadUv(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
                    const glm::vec3& d, const glm::vec4& color, const glm::vec2& uvA,
                    const glm::vec2& uvC);
-    void AddBox(const glm::vec3& center, const glm::vec3& size, const glm::vec4& color);
-    /// Axis along local Y, centred on `center`; `segments` sides.
+    /// Box faces, to leave out the ones nothing can see (set into a wall, on the ground).
+    enum BoxFace : unsigned {
+        kPosX = 1,
+        kNegX = 2,
+        kPosY = 4,
+        kNegY = 8,
+        kPosZ = 16,
+        kNegZ = 32,
+        kAllFaces = 63
+    };
+    void AddBox(const glm::vec3& center, const glm::vec3& size, const glm::vec4& color,
+                unsigned faces = kAllFaces);
+    /// Axis along local Y, centred on `center`; `segments` sides; caps unless `caps` is false
+    /// (an end hidden in something else).
     void AddCylinder(const glm::vec3& center, float radius, float height, int segments,
-                     const glm::vec4& color, const glm::vec4& capColor);
+                     const glm::vec4& color, const glm::vec4& capColor, bool caps = true);
     /// Cone along +Y from a base centred on `base`.
     void AddCone(const glm::vec3& base, float radius, float height, int segments,
                  const glm::vec4& color);

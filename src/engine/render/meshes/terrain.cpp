@@ -206,7 +206,9 @@ std::vector<MeshPtr> MakeTerrainChunks(const TerrainDesc& d, int chunkCells) {
 MeshPtr MakeTerrain(const TerrainDesc& d) {
     MeshBuilder b;
     AddCells(d, 0, 0, d.cellsX, d.cellsZ, b);
-    return b.Build();
+    MeshPtr whole = b.Build();
+    AddCoarser(d, 0, 0, d.cellsX, d.cellsZ, *whole);
+    return whole;
 }
 
 }  // namespace gh
