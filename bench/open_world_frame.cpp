@@ -26,7 +26,7 @@ BENCHMARK(BM_OpenWorldFrame)
     ->Args({60, 7})
     ->Args({50, 1})  // a physics step every frame
     ->Unit(benchmark::kMicrosecond)
-    ->MinTime(10.0);
+    ->MinTime(3.0);
 
 }  // namespace
 }  // namespace gh

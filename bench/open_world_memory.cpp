@@ -28,14 +28,17 @@ void Memory(double& rss, double& peak) {
 
 int main(int argc, char** argv) {
     using namespace gh;
-    const int minutes = argc > 1 ? std::atoi(argv[1]) : 10;
-    const int truck = argc > 2 ? std::atoi(argv[2]) : 1;
+    // The benchmark runner passes its own flags; a plain run of them drives one minute.
+    const bool flags = argc > 1 && argv[1][0] == '-';
+    const int minutes = flags ? 1 : argc > 1 ? std::atoi(argv[1]) : 10;
+    const int truck = !flags && argc > 2 ? std::atoi(argv[2]) : 1;
     PlatformConfig config;
     config.vsync = false;
     Platform platform(config);
     if (!platform.ok()) {
-        std::fprintf(stderr, "bench_open_world_memory: no window: %s\n", platform.error().c_str());
-        return 1;
+        std::printf("bench_open_world_memory: skipped, no window (%s); run it under xvfb-run\n",
+                    platform.error().c_str());
+        return 0;
     }
     OpenWorldTour tour(truck, [&](Engine& engine) {
         platform.Attach(engine);

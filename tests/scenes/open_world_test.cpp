@@ -165,6 +165,23 @@ TEST(OpenWorldScene, ALoadComesToRestOnTheBedOfWhicheverTruckIsActive) {
     }
 }
 
+// The construction pick-up loads a pallet of bricks onto the bed of the truck in it.
+TEST(OpenWorldScene, BuildingMaterialIsLoadedOntoTheTruckAtTheBrickYard) {
+    OpenWorld w;
+    GameObject& truck = w.Truck(1);
+    GameObject& yard = w.Get("ConstructionMissionBox");
+    truck.transform().setPosition(yard.transform().position() + glm::vec3(0, 0.3f, 0));
+    truck.transform().setRotation(yard.transform().rotation());
+    w.Steps(100);
+    GameObject* material = w.scene().FindWithTag("ConstructionBoxes");
+    ASSERT_NE(material, nullptr);
+    ASSERT_EQ(material->children().size(), 1u);
+    std::string why;
+    EXPECT_TRUE(OnBed(truck, *material->children()[0], &why)) << why;
+    EXPECT_TRUE(w.Get("ConstructionMissionBoxEnd").activeSelf());
+    EXPECT_FALSE(w.Get("WarehouseMissionBox").activeSelf());
+}
+
 // The first delivery of a visit, driven: from the yard into the pick-up, out along the
 // roads to the first drop-off, with only the pedals and the steering axis.
 TEST(OpenWorldScene, AScriptedDriveDeliversTheFirstLoadWithItsCargoOnTheBed) {
@@ -198,6 +215,23 @@ TEST(OpenWorldScene, AScriptedDriveDeliversTheFirstLoadWithItsCargoOnTheBed) {
     EXPECT_TRUE(dropOff.activeSelf());
     w.Steps(2 * 50 + 1);
     EXPECT_FALSE(dropOff.activeSelf());
+}
+
+// The loading screen builds the open world on a worker thread and lets it take over.
+TEST(OpenWorldScene, BuildsInTheBackgroundAndTakesOverWhenAllowed) {
+    TestEngine t(true);
+    BootGame(t.engine(), "GameOver");
+    auto load = t.engine().LoadSceneAsync(t.engine().buildIndexOf("OpenWorld"));
+    load->allowSceneActivation = false;
+    while (!load->built) t.Frames(1);
+    t.Frames(3);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_EQ(t.scene().name(), "GameOver");
+    load->allowSceneActivation = true;
+    t.Frames(2);
+    EXPECT_TRUE(load->isDone);
+    ASSERT_EQ(t.scene().name(), "OpenWorld");
+    EXPECT_EQ(FindUnsetReferences(t.scene()), std::vector<std::string>{});
 }
 
 // What the site shows when the scene starts at a stored stage.

@@ -16,10 +16,19 @@ constexpr float kDrop = 0.03f;  // set down just above what they rest on
 }  // namespace
 
 void CargoLoader::OnEnable() {
+    loaded_ = Load();
+}
+
+void CargoLoader::Start() {
+    if (!loaded_) loaded_ = Load();
+}
+
+bool CargoLoader::Load() {
+    if (gameObject().children().empty()) return false;
     CargoBed* bed = scene().FindObjectOfType<CargoBed>();
     if (!bed) {
         Log::Warn(describe() + ": no active truck with a cargo bed to load onto");
-        return;
+        return false;
     }
     Transform& truck = bed->transform();
     const glm::mat4 toWorld = truck.worldMatrix();
@@ -61,6 +70,7 @@ void CargoLoader::OnEnable() {
             body->setAngularVelocity(carrier->angularVelocity());
         }
     }
+    return true;
 }
 
 }  // namespace gh

@@ -24,8 +24,15 @@ public:
     /// Size of each item as it lies (x across, y up, z along), in child order.
     std::vector<glm::vec3> extents;
 
+    /// Loads on every activation; a load made in play (its items added after the loader)
+    /// is set down when it starts, before the next physics step.
     void OnEnable() override;
+    void Start() override;
     const char* typeName() const override { return "CargoLoader"; }
+
+private:
+    bool Load();
+    bool loaded_ = false;
 };
 
 }  // namespace gh

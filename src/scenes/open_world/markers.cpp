@@ -78,8 +78,9 @@ MeshPtr QuestionBox() {
             glm::rotate(glm::mat4(1.0f), glm::half_pi<float>() * side, glm::vec3(0, 1, 0)));
         const float z = 1.12f;
         b.AddBox({0, 0.62f, z}, {0.9f, 0.22f, 0.06f}, ink);
-        b.AddBox({0.38f, 0.38f, z}, {0.22f, 0.5f, 0.06f}, ink);
-        b.AddBox({0.14f, 0.12f, z}, {0.5f, 0.22f, 0.06f}, ink);
+        // The hook is on -x: seen from outside the face, that is the reader's right.
+        b.AddBox({-0.38f, 0.38f, z}, {0.22f, 0.5f, 0.06f}, ink);
+        b.AddBox({-0.14f, 0.12f, z}, {0.5f, 0.22f, 0.06f}, ink);
         b.AddBox({0, -0.2f, z}, {0.22f, 0.42f, 0.06f}, ink);
         b.AddBox({0, -0.68f, z}, {0.24f, 0.24f, 0.06f}, ink);
     }

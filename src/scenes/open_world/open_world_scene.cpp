@@ -151,7 +151,7 @@ void BuildOpenWorld(Scene& scene, const ProgressFn& progress) {
     follow.bedSpawn = scene.FindIncludingInactive("ConstructionCargoSpawn");
     BuildCoins(scene, world, *sounds.coin);
     BuildLight(scene);
-    report(0.9f);
+    report(1.0f);
 }
 
 }  // namespace ow

@@ -3,7 +3,7 @@
 
 namespace gh::ow {
 
-/// Builds the open world into `scene`, reporting progress up to 0.9. Safe on a loading
+/// Builds the open world into `scene`, reporting the share built (0..1). Safe on a loading
 /// thread: it only creates objects, components and meshes (nothing touches the GPU).
 void BuildOpenWorld(Scene& scene, const ProgressFn& progress);
 

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cstring>
+
 #include "engine/core/scene.h"
+#include "engine/render/palette.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -26,6 +30,9 @@ struct PanelDesc {
     glm::vec2 at{0, 0};  ///< from the screen centre
 };
 
+constexpr float kTitle = 76.0f;       // height of a panel's title bar
+constexpr float kButtonRow = 116.0f;  // room for the buttons along its bottom
+
 // A panel: a title bar in the accent colour with an icon, a body text, and room for
 // buttons along the bottom. Hidden until something shows it.
 GameObject& Panel(Scene& scene, GameObject& canvas, const PanelDesc& d) {
@@ -36,16 +43,20 @@ GameObject& Panel(Scene& scene, GameObject& canvas, const PanelDesc& d) {
         dim.color = kDim;  // takes the pointers, so the HUD below cannot be pressed
     }
     GameObject& box = UiNode(scene, root, "Box", {0.5f, 0.5f}, {0.5f, 0.5f}, d.at, d.size);
-    AddPlate(box, 24.0f, kPanel).raycastTarget = true;
-    GameObject& bar = UiNode(scene, box, "Title", {0.5f, 1}, {0.5f, 1}, {0, 0}, {d.size.x, 84});
+    // Panels that leave the game running let a little of it show through.
+    AddPlate(box, 24.0f, d.modal ? kPanel : palette::WithAlpha(kPanel, 0.84f)).raycastTarget = true;
+    GameObject& bar = UiNode(scene, box, "Title", {0.5f, 1}, {0.5f, 1}, {0, 0}, {d.size.x, kTitle});
     AddPlate(bar, 24.0f, d.accent);
-    GameObject& icon = UiNode(scene, bar, "Icon", {0, 0.5f}, {0, 0.5f}, {22, 0}, {54, 54});
+    GameObject& icon = UiNode(scene, bar, "Icon", {0, 0.5f}, {0, 0.5f}, {20, 0}, {50, 50});
     Icon(icon, d.icon, kInk);
+    // The title fits its bar: bold capitals run about two thirds of their height wide.
+    const float room = d.size.x - 140.0f;
+    const float titleSize = std::min(kBigText, room / (0.68f * std::strlen(d.title)));
     GameObject& title =
-        UiNode(scene, bar, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 0}, {d.size.x - 120, 70});
-    AddLabel(scene, title, "Text", d.title, kBigText, TextAlign::MiddleCenter, kInk);
-    GameObject& body = UiNode(scene, box, "Body", {0.5f, 1}, {0.5f, 1}, {0, -100},
-                              {d.size.x - 60, d.size.y - 220});
+        UiNode(scene, bar, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {28, 0}, {room, kTitle});
+    AddLabel(scene, title, "Text", d.title, titleSize, TextAlign::MiddleCenter, kInk);
+    GameObject& body = UiNode(scene, box, "Body", {0.5f, 1}, {0.5f, 1}, {0, -kTitle - 6.0f},
+                              {d.size.x - 50, d.size.y - kTitle - 6.0f - kButtonRow});
     AddLabel(scene, body, "Text", d.body, kBodyText, TextAlign::MiddleCenter,
              {0.9f, 0.92f, 0.95f, 1.0f});
     root.SetActive(false);
@@ -57,7 +68,8 @@ Button* PanelButton(Scene& scene, GameObject& panel, const char* name, const cha
                     const glm::vec4& color, float width = 240.0f) {
     GameObject& box = *panel.FindChild("Box");
     const float x = slot * (width * 0.5f + 24.0f);
-    return &TextButton(scene, box, name, text, {0.5f, 0.0f}, {x, 70.0f}, {width, 96}, color);
+    return &TextButton(scene, box, name, text, {0.5f, 0.0f}, {x, 0.5f * kButtonRow}, {width, 84},
+                       color);
 }
 
 }  // namespace
@@ -84,27 +96,25 @@ void BuildPanels(Scene& scene, HudRefs& h) {
     h.privacyButton = &privacy.AddComponent<Button>();
     privacy.AddComponent<Image>().color = {1, 1, 1, 0.0f};  // the button's hit area
 
-    h.constructionPanel =
-        &Panel(scene, canvas,
-               {"ConstructionCompletePanel",
-                "BLOCK FINISHED!",
-                "The new flats are ready for their tenants.\nBonus paid: 2000 gold.",
-                kOrange,
-                HudIcons::Star(),
-                false,
-                {560, 330},
-                {0, -150}});
+    h.constructionPanel = &Panel(scene, canvas,
+                                 {"ConstructionCompletePanel",
+                                  "BLOCK FINISHED!",
+                                  "Tenants are moving in!\nBonus: 2000 gold.",
+                                  kOrange,
+                                  HudIcons::Star(),
+                                  false,
+                                  {480, 250},
+                                  {0, -225}});
     h.constructionClose = PanelButton(scene, *h.constructionPanel, "Close", "GREAT", 0, kGo);
-    h.firstConstructionPanel =
-        &Panel(scene, canvas,
-               {"FirstConstructionCompletePanel",
-                "YOUR FIRST BLOCK",
-                "Eight more plots are waiting.\nBring bricks from the brick yard.",
-                kAccent,
-                HudIcons::Star(),
-                false,
-                {560, 330},
-                {0, 190}});
+    h.firstConstructionPanel = &Panel(scene, canvas,
+                                      {"FirstConstructionCompletePanel",
+                                       "YOUR FIRST BLOCK",
+                                       "Eight more plots to go.",
+                                       kAccent,
+                                       HudIcons::Star(),
+                                       false,
+                                       {480, 236},
+                                       {0, 238}});
     h.firstConstructionClose = PanelButton(scene, *h.firstConstructionPanel, "Close", "OK", 0, kGo);
     h.lastConstructionPanel = &Panel(scene, canvas,
                                      {"LastConstructionCompletePanel",

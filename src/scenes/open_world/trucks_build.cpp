@@ -101,6 +101,7 @@ GameObject& Arrow(Scene& scene, GameObject& truck, const char* name, MeshPtr mes
                   float z) {
     GameObject& o = scene.CreateObject(name, &truck);
     o.transform().localPosition = {0.0f, y, z};
+    o.transform().localScale = glm::vec3(0.75f);  // big enough to read, small enough to see past
     auto m = MarkerMaterial(glm::vec4(1.0f));
     m->doubleSided = false;
     o.AddComponent<MeshRenderer>(std::move(mesh), m).castShadows = false;
@@ -133,7 +134,7 @@ TruckSet BuildTrucks(Scene& scene, const glm::vec3& start, float headingDeg) {
         Frame(truck, spec, visual);
         const Bed bed = BedOf(spec, visual);
         AddBoards(scene, truck, bed, boardLook);
-        const float over = spec.cabCentre.y + 0.5f * spec.cabSize.y + 2.2f;
+        const float over = spec.cabCentre.y + 0.5f * spec.cabSize.y + 2.6f;
         out.trucks[n - 1] = &truck;
         out.chassis[n - 1] = truck.FindChild("Chassis");
         out.missionArrows[n - 1] =

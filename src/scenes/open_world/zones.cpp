@@ -18,6 +18,7 @@
 #include "game/openworld/gas_station_box.h"
 #include "game/openworld/mission_box_construction.h"
 #include "game/openworld/rate_game_open_world.h"
+#include "scenes/open_world/cargo_bed.h"
 #include "scenes/open_world/geometry.h"
 #include "scenes/open_world/markers.h"
 
@@ -176,15 +177,20 @@ Prefab ConstructionMaterial() {
                      layer % 2 ? palette::kBrick : palette::Shade(palette::kBrick, 0.12f));
     MeshPtr mesh = b.Build();
     MaterialPtr material = VertexColourMaterial();
-    return [mesh, material](Scene& scene) -> GameObject& {
-        GameObject& o = scene.CreateObject("ConstructionMaterial");
-        o.tag = MissionBoxConstruction::kMaterialTag;
-        o.AddComponent<MeshRenderer>(mesh, material);
-        auto& box = o.AddComponent<BoxCollider>();
-        box.setSize({1.2f, 0.8f, 1.0f});
+    const glm::vec3 size{1.2f, 0.8f, 1.0f};
+    // A load of one item: the loader sets the pallet on the bed of the truck at the pick-up,
+    // moving with it, whatever speed the truck came in at.
+    return [mesh, material, size](Scene& scene) -> GameObject& {
+        GameObject& load = scene.CreateObject("ConstructionMaterial");
+        load.tag = MissionBoxConstruction::kMaterialTag;
+        load.AddComponent<CargoLoader>().extents = {size};
+        GameObject& pallet = scene.CreateObject("Pallet", &load);
+        pallet.AddComponent<MeshRenderer>(mesh, material);
+        auto& box = pallet.AddComponent<BoxCollider>();
+        box.setSize(size);
         box.setCollisionFilter(groups::kDefault | groups::kCargo, kAllCollisionGroups);
-        o.AddComponent<RigidBody>().setMass(180.0f);
-        return o;
+        pallet.AddComponent<RigidBody>().setMass(180.0f);
+        return load;
     };
 }
 
