@@ -36,6 +36,11 @@ const RenderSettings& DefaultSettings() {
 
 bool Blended(const Material& m) { return m.transparent || m.color.a < 1.0f; }
 
+// The opaque pass goes to the rasteriser in up to kMaxParts flushes of at least this many
+// triangles.
+constexpr int kTrianglesPerPart = 6000;
+constexpr int kMaxParts = 3;
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -56,6 +61,7 @@ struct Renderer::Impl {
     int height = 0;
     int shadowSize = 1536;
     int64_t frame = 0;
+    glm::vec2 lastFogRange{0.0f};
     RenderStats stats;
     FrameContent content;
     std::vector<DrawItem> trailItems;
@@ -69,7 +75,7 @@ struct Renderer::Impl {
     void CasterBatches(const glm::mat4& lightViewProj, std::vector<Batch>& still,
                        std::vector<Batch>& movers, bool& stillStale, uint64_t& stillSet);
     void DrawCasters(const std::vector<Batch>& batches);
-    void DrawSurfaces(const std::vector<Batch>& batches);
+    void DrawSurfaces(const std::vector<Batch>& batches, bool split = false);
     void DrawSky(const glm::mat4& viewProj, const RenderSettings& rs, const SurfaceFrame& f);
 };
 
@@ -170,10 +176,22 @@ void Renderer::Impl::DrawCasters(const std::vector<Batch>& batches) {
     }
 }
 
-void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches) {
+void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches, bool split) {
+    // A software rasteriser shades nothing until the draws are flushed to it. Flushing the
+    // pass in a few parts lets its threads fill pixels for one part while this thread still
+    // sets up the triangles of the next (each part costs the tiles it touches a reload).
+    int total = 0;
+    for (const Batch& b : batches) total += b.count * b.gpu->indexCount / 3;
+    const int parts = split ? std::clamp(total / kTrianglesPerPart, 1, kMaxParts) : 1;
+    int done = 0, next = 1;
     for (const Batch& b : batches) {
         surfaces.Use(*b.material, b.gpu->flat, b.shadowed, *textures, samplerRepeat, frame);
         instances.Draw(b);
+        done += b.count * b.gpu->indexCount / 3;
+        if (next < parts && done * parts >= total * next) {
+            glFlush();
+            ++next;
+        }
         ++stats.drawCalls;
         stats.instances += b.count;
         stats.triangles += b.count * b.gpu->indexCount / 3;
@@ -209,7 +227,9 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     const float errorPixels = engine.quality.level == 1 ? 1.0f : 2.0f;
     const float pixelsPerRadian =
         height / (2.0f * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) * 0.5f));
-    content.Collect(engine, {frustum, camPos, pixelsPerRadian / errorPixels}, meshes, frame);
+    // The fog is the scene's, found while collecting: the last frame's range serves.
+    content.Collect(engine, {frustum, camPos, pixelsPerRadian / errorPixels, lastFogRange}, meshes,
+                    frame);
     const RenderSettings& rs = content.settings ? *content.settings : DefaultSettings();
 
     SurfaceFrame f;
@@ -227,6 +247,7 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
         f.fogRange.x = rs.fogStart > 0.0f ? rs.fogStart : cam.farClip * 0.45f;
         f.fogRange.y = rs.fogEnd > 0.0f ? rs.fogEnd : cam.farClip * 0.98f;
     }
+    lastFogRange = f.fogRange;
 
     f.shadows = engine.quality.level == 1 && engine.quality.shadows && content.light &&
                 content.light->castShadows && shadowSize > 0 && shadows.Ensure(shadowSize);
@@ -319,7 +340,7 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     // view (see Camera::viewMatrix) that is clockwise on screen.
     glFrontFace(GL_CW);
     surfaces.BeginFrame(f);
-    DrawSurfaces(batches);
+    DrawSurfaces(batches, true);
     // After the opaque pass the depth test leaves the sky only the pixels nothing covers.
     if (cam.clearToSky) DrawSky(viewProj, rs, f);
 
@@ -396,6 +417,8 @@ void Renderer::Draw(Engine& engine) {
     else
         DrawClearOnly();
     if (auto* uiSystem = engine.system<UiSystem>()) {
+        // The view goes to the rasteriser while this thread lays out the UI.
+        glFlush();
         r.uiList.cmds.clear();
         uiSystem->BuildDrawList(r.width, r.height, r.uiList);
         DrawUiList(r.uiList);

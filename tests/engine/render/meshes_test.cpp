@@ -11,6 +11,7 @@
 #include "engine/render/meshes/primitives.h"
 #include "engine/render/meshes/structures.h"
 #include "engine/render/meshes/terrain.h"
+#include "engine/render/palette.h"
 #include "engine/render/textures.h"
 
 namespace gh {
@@ -144,6 +145,60 @@ TEST(Meshes, CoarserStandInsHaveFewerTrianglesAndKeepTheShape) {
     EXPECT_EQ(MakeCylinder(0.5f, 1.0f, 3)->coarser, nullptr) << "nothing coarser";
 }
 
+TEST(Meshes, BuiltModelsLoseSidesFarAwayAndKeepTheirFlatParts) {
+    using Tri = std::tuple<float, float, float, float, float, float, float, float, float>;
+    auto tris = [](const Mesh& m, size_t first, size_t last) {
+        std::multiset<Tri> out;
+        for (size_t t = first; t < last; t += 3) {
+            glm::vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
+                      c = m.positions[m.indices[t + 2]];
+            out.insert({a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z});
+        }
+        return out;
+    };
+    // A box and a quad (kept as they are), a wheel and a scaled-up wheel, and an appended
+    // mesh that has stand-ins of its own.
+    MeshBuilder b;
+    b.AddBox({0, 1, 0}, {2, 2, 2}, palette::kBrick);
+    b.AddQuad({0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}, palette::kGrass);
+    size_t flatIndices = 12 * 3 + 2 * 3;
+    b.setTransform(glm::translate(glm::mat4(1.0f), {5, 0, 0}));
+    b.AddCylinder(glm::vec3(0.0f), 0.5f, 0.3f, 24, palette::kTyre, palette::kRim);
+    b.setTransform(glm::scale(glm::translate(glm::mat4(1.0f), {-5, 0, 0}), glm::vec3(10.0f)));
+    b.AddCylinder(glm::vec3(0.0f), 0.5f, 0.3f, 24, palette::kTyre, palette::kRim);
+    b.setTransform(glm::translate(glm::mat4(1.0f), {0, 0, 8}));
+    b.Append(*MakeSphere(1.0f, 8, 12));
+    MeshPtr fine = b.Build();
+    auto flat = tris(*fine, 0, flatIndices);
+    int levels = 0;
+    float error = 0.0f;
+    for (const Mesh* m = fine.get(); m->coarser; m = m->coarser.get(), ++levels) {
+        SCOPED_TRACE(levels);
+        const Mesh& next = *m->coarser;
+        ASSERT_TRUE(next.valid());
+        EXPECT_TRUE(NormalsMatchWinding(next));
+        EXPECT_LT(next.triangleCount(), m->triangleCount());
+        EXPECT_GE(m->coarserError, error);
+        error = m->coarserError;
+        EXPECT_EQ(tris(next, 0, flatIndices), flat) << "flat parts come first, unchanged";
+    }
+    EXPECT_GE(levels, 3);
+    EXPECT_LT(error, 1.5f);
+    // The big wheel strays ten times as far for the same sides: it keeps more of them.
+    const Mesh* first = fine->coarser.get();
+    ASSERT_NE(first, nullptr);
+    int bigWheel = 0, smallWheel = 0;
+    for (size_t t = 0; t < first->indices.size(); t += 3) {
+        float x = first->positions[first->indices[t]].x;
+        if (x < -2.0f) ++bigWheel;
+        if (x > 4.0f) ++smallWheel;
+    }
+    EXPECT_GT(bigWheel, smallWheel);
+    MeshBuilder plain;
+    plain.AddBox({0, 0, 0}, {1, 1, 1}, palette::kBrick);
+    EXPECT_EQ(plain.Build()->coarser, nullptr) << "nothing round, nothing coarser";
+}
+
 TEST(Terrain, FollowsHeightsAndPaintsRoadsRockAndSand) {
     TerrainDesc d;
     d.cellsX = 10;
@@ -240,6 +295,14 @@ TEST(Terrain, CoarseChunksMeetTheirNeighboursAndCoverTheirGround) {
         }
     }
     EXPECT_GE(levels, 4);
+    // Flat ground of one colour loses nothing; the grass's patchwork of colours does.
+    TerrainDesc plain;
+    plain.grassDark = plain.grass;
+    MeshPtr flat = MakeTerrainChunks(plain, 32).front();
+    ASSERT_NE(flat->coarser, nullptr);
+    EXPECT_LT(flat->coarserError, 1e-4f);
+    TerrainDesc patchwork;
+    EXPECT_GE(MakeTerrainChunks(patchwork, 32).front()->coarserError, patchwork.cellSize * 0.5f);
     TerrainDesc tiny = d;
     tiny.cellsX = tiny.cellsZ = 2;
     EXPECT_EQ(MakeTerrainChunks(tiny, 32).front()->coarser, nullptr) << "nothing to gain";

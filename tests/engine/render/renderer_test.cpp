@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
 #include "engine/render/palette.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/static_merge.h"
 #include "engine/ui/canvas.h"
@@ -198,6 +199,13 @@ TEST_F(RendererTest, FarMeshesGiveWayToTheirCoarserStandIns) {
         EXPECT_EQ(renderer().stats().triangles, c.triangles)
             << c.distance << " m at level " << c.level << ", scale " << c.scale;
     }
+    // Deep in fog there is no detail to keep: the last case goes coarse.
+    auto& look = s.CreateObject("Look").AddComponent<RenderSettings>();
+    look.fogStart = 10.0f;
+    look.fogEnd = 35.0f;
+    Frame();
+    Frame();
+    EXPECT_EQ(renderer().stats().triangles, 2);
 }
 
 TEST_F(RendererTest, CullsWhatIsOutOfViewAndBatchesSharedMeshes) {

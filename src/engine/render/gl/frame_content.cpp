@@ -33,10 +33,18 @@ void FrameContent::AddRenderer(const MeshRenderer& mr, const View& view, MeshCac
         mo = {world, gpu, gpu->version, frame, frame};
     mo.seen = frame;
     if (mr.mesh->coarser) {
-        glm::vec3 nearest = glm::clamp(view.cameraPos, box.min, box.max);
-        float beyond = glm::distance(nearest, view.cameraPos) / view.coarserBeyondPerMetre;
+        float distance =
+            glm::distance(glm::clamp(view.cameraPos, box.min, box.max), view.cameraPos);
+        float beyond = distance / view.coarserBeyondPerMetre;
+        // What fog leaves of a detail's contrast, at the nearest point (the clearest).
+        float seen = 1.0f;
+        const glm::vec2 fog = view.fogRange;
+        if (mr.material->fog && fog.y > fog.x) {
+            float f = std::clamp((distance - fog.x) / (fog.y - fog.x), 0.0f, 1.0f);
+            seen = 1.0f - f * f * (3.0f - 2.0f * f);
+        }
         float scale =
-            std::max({glm::length(basis[0]), glm::length(basis[1]), glm::length(basis[2])});
+            std::max({glm::length(basis[0]), glm::length(basis[1]), glm::length(basis[2])}) * seen;
         const MeshPtr* pick = &mr.mesh;
         while ((*pick)->coarser && (*pick)->coarserError * scale < beyond) pick = &(*pick)->coarser;
         if (pick != &mr.mesh)

@@ -35,6 +35,8 @@ struct FrameContent {
         /// A mesh gives way to its coarser stand-in beyond this many metres per metre of the
         /// stand-in's error (pixels per radian over the pixels of error allowed).
         float coarserBeyondPerMetre;
+        /// Fog start and end (end <= start: none). Fog hides detail as it hides the rest.
+        glm::vec2 fogRange{0.0f};
     };
     /// Walks the scenes' active objects; uploads meshes that are new or changed.
     void Collect(Engine& engine, const View& view, MeshCache& meshes, int64_t frame);

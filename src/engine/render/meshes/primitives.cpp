@@ -17,36 +17,15 @@ MeshPtr MakeBox(const glm::vec3& size, const glm::vec4& color) {
 }
 
 MeshPtr MakeCylinder(float radius, float height, int segments, const glm::vec4& color) {
-    auto make = [&](int sides) {
-        MeshBuilder b;
-        b.AddCylinder(glm::vec3(0.0f), radius, height, sides, color, color);
-        return b.Build();
-    };
-    MeshPtr fine = make(segments);
-    // Far away, half the sides each step, down to three.
-    AddCoarserChain(*fine, [&](int level, float& error) -> MeshPtr {
-        int sides = std::max(3, segments >> level);
-        if ((segments >> (level - 1)) <= 3) return nullptr;
-        error = PolygonError(radius, sides);
-        return make(sides);
-    });
-    return fine;
+    MeshBuilder b;
+    b.AddCylinder(glm::vec3(0.0f), radius, height, segments, color, color);
+    return b.Build();
 }
 
 MeshPtr MakeSphere(float radius, int rings, int segments, const glm::vec4& color) {
-    auto make = [&](int r, int s) {
-        MeshBuilder b;
-        b.AddSphere(glm::vec3(0.0f), radius, r, s, color);
-        return b.Build();
-    };
-    MeshPtr fine = make(rings, segments);
-    AddCoarserChain(*fine, [&](int level, float& error) -> MeshPtr {
-        int r = std::max(2, rings >> level), s = std::max(3, segments >> level);
-        if ((rings >> (level - 1)) <= 2 && (segments >> (level - 1)) <= 3) return nullptr;
-        error = std::max(PolygonError(radius, s), PolygonError(radius, 2 * r));
-        return make(r, s);
-    });
-    return fine;
+    MeshBuilder b;
+    b.AddSphere(glm::vec3(0.0f), radius, rings, segments, color);
+    return b.Build();
 }
 
 MeshPtr MakePlane(float width, float depth, const glm::vec4& color, float uvRepeat) {
@@ -89,7 +68,7 @@ MeshPtr MakeCoin(float radius, float thickness) {
         if (emboss)
             b.AddCylinder(glm::vec3(0.0f), radius * 0.62f, thickness * 1.5f, sides,
                           palette::kGoldRim, palette::Shade(palette::kGold, 0.2f));
-        return b.Build();
+        return b.Build(false);
     };
     MeshPtr fine = make(16, true);
     // Far away a plain disc of fewer sides.

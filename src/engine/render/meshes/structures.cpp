@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/meshes/lod_chain.h"
 #include "engine/render/meshes/mesh_builder.h"
 
 namespace gh {
@@ -106,25 +105,15 @@ MeshPtr MakeCrane(const CraneDesc& d) {
 }
 
 MeshPtr MakeTree(float height, const glm::vec4& leaf) {
-    auto make = [&](int trunkSides, int leafSides) {
-        MeshBuilder b;
-        float trunkH = height * 0.3f;
-        // The trunk's ends are in the ground and in the foliage.
-        b.AddCylinder({0, trunkH * 0.5f, 0}, height * 0.05f, trunkH, trunkSides, palette::kTrunk,
-                      palette::kTrunk, false);
-        b.AddCone({0, trunkH * 0.8f, 0}, height * 0.28f, height * 0.5f, leafSides, leaf);
-        b.AddCone({0, trunkH * 0.8f + height * 0.3f, 0}, height * 0.2f, height * 0.4f, leafSides,
-                  palette::Shade(leaf, 0.08f));
-        return b.Build();
-    };
-    MeshPtr fine = make(6, 7);
-    // Far away, a three-sided trunk under four-sided cones.
-    AddCoarserChain(*fine, [&](int level, float& error) -> MeshPtr {
-        if (level > 1) return nullptr;
-        error = PolygonError(height * 0.28f, 4);
-        return make(3, 4);
-    });
-    return fine;
+    MeshBuilder b;
+    float trunkH = height * 0.3f;
+    // The trunk's ends are in the ground and in the foliage.
+    b.AddCylinder({0, trunkH * 0.5f, 0}, height * 0.05f, trunkH, 6, palette::kTrunk,
+                  palette::kTrunk, false);
+    b.AddCone({0, trunkH * 0.8f, 0}, height * 0.28f, height * 0.5f, 7, leaf);
+    b.AddCone({0, trunkH * 0.8f + height * 0.3f, 0}, height * 0.2f, height * 0.4f, 7,
+              palette::Shade(leaf, 0.08f));
+    return b.Build();
 }
 
 }  // namespace gh

@@ -139,7 +139,8 @@ MeshPtr CoarseCells(const TerrainDesc& d, int x0, int z0, int x1, int z1, int st
         glm::vec3 centre = (a + c1 + c2) / 3.0f;
         int cx = std::clamp(static_cast<int>((centre.x - d.origin.x) / d.cellSize), x0, x1 - 1);
         int cz = std::clamp(static_cast<int>((centre.z - d.origin.z) / d.cellSize), z0, z1 - 1);
-        b.AddTriangle(a, c1, c2, FaceColor(d, a, c1, c2, cx, cz));
+        const glm::vec4 colour = FaceColor(d, a, c1, c2, cx, cz);
+        b.AddTriangle(a, c1, c2, colour);
         // How far the fine samples under this triangle lie from it.
         int lx = std::min({t[0].ix, t[1].ix, t[2].ix}), hx = std::max({t[0].ix, t[1].ix, t[2].ix});
         int lz = std::min({t[0].iz, t[1].iz, t[2].iz}), hz = std::max({t[0].iz, t[1].iz, t[2].iz});
@@ -154,6 +155,19 @@ MeshPtr CoarseCells(const TerrainDesc& d, int x0, int z0, int x1, int z1, int st
                 if (wb < -1e-4f || wc < -1e-4f || wb + wc > 1.0f + 1e-4f) continue;
                 float h = a.y + wb * (c1.y - a.y) + wc * (c2.y - a.y);
                 error = std::max(error, std::abs(h - P({ix, iz}).y));
+                // A fine cell under it of another colour (the grass's patchwork, a road's
+                // edge) is a detail lost: it counts as half a cell.
+                if (ix >= hx || iz >= hz) continue;
+                glm::vec2 mid(ix + 0.5f, iz + 0.5f);
+                float mb = ((mid.x - A.x) * (C.y - A.y) - (C.x - A.x) * (mid.y - A.y)) / area;
+                float mc = ((B.x - A.x) * (mid.y - A.y) - (mid.x - A.x) * (B.y - A.y)) / area;
+                if (mb < 0.0f || mc < 0.0f || mb + mc > 1.0f) continue;
+                glm::vec3 f00 = P({ix, iz}), f10 = P({ix + 1, iz}), f01 = P({ix, iz + 1}),
+                          f11 = P({ix + 1, iz + 1});
+                for (const glm::vec4& fine :
+                     {FaceColor(d, f00, f01, f10, ix, iz), FaceColor(d, f10, f01, f11, ix, iz)})
+                    if (glm::any(glm::greaterThan(glm::abs(fine - colour), glm::vec4(0.01f))))
+                        error = std::max(error, 0.5f * d.cellSize);
             }
     }
     return b.Build();
