@@ -1,13 +1,17 @@
 // Frame times of a generated low-poly world of a few hundred objects, against a bare
 // clear-and-present of the same window, measured in the same run.
-//   bench_render [--frames N] [--width W] [--height H] [--quality 0|1] [--shadow-size TEXELS]
-//                [--screenshot F.png]
+//   bench_render [--frames N] [--width W] [--height H] [--quality low|high]
+//                [--shadow-size TEXELS] [--shadows 0|1] [--screenshot F.png]
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -123,16 +127,21 @@ void BuildWorld(Scene& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int frames = 300, width = 1280, height = 720, quality = 1, shadowSize = 0;
+    int frames = 300, width = 1280, height = 720, quality = 1, shadowSize = 0, shadows = -1;
     std::string shot;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string k = argv[i];
         if (k == "--frames") frames = std::atoi(argv[i + 1]);
         else if (k == "--width") width = std::atoi(argv[i + 1]);
         else if (k == "--height") height = std::atoi(argv[i + 1]);
-        else if (k == "--quality") quality = std::atoi(argv[i + 1]);
+        else if (k == "--quality") {
+            std::string q = argv[i + 1];
+            quality = q == "high" ? 1 : q == "low" ? 0 : std::atoi(q.c_str());
+        }
         else if (k == "--screenshot") shot = argv[i + 1];
         else if (k == "--shadow-size") shadowSize = std::atoi(argv[i + 1]);
+        else if (k == "--shadows")
+            shadows = std::atoi(argv[i + 1]);
     }
     PlatformConfig config;
     config.width = width;
@@ -148,7 +157,7 @@ int main(int argc, char** argv) {
         platform.Attach(engine);
         if (shadowSize > 0) engine.system<Renderer>()->setShadowMapSize(shadowSize);
         engine.quality.level = quality;
-        engine.quality.shadows = quality == 1;
+        engine.quality.shadows = shadows < 0 ? quality == 1 : shadows == 1;
         engine.addExtraScene({"World", [](Scene& s, const ProgressFn&) { BuildWorld(s); }});
         engine.LoadSceneNow("World");
         auto frame = [&] {
@@ -164,6 +173,34 @@ int main(int argc, char** argv) {
             platform.Present();
         }
         FrameBenchmark r = RunFrameBenchmark(platform, frames, frame);
+        // Where a frame goes: recording the draws (vertex work and binning happen here on a
+        // software renderer), draining the rasteriser, and the present (the window copy).
+        using Clock = std::chrono::steady_clock;
+        auto ms = [](Clock::time_point a, Clock::time_point b) {
+            return std::chrono::duration<double, std::milli>(b - a).count();
+        };
+        auto threadMs = [] {
+            timespec ts{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+            return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+        };
+        std::vector<double> record, recordCpu, drain, present;
+        for (int i = 0; i < std::min(frames, 120); ++i) {
+            auto t0 = Clock::now();
+            double c0 = threadMs();
+            platform.PumpEvents(engine);
+            engine.Frame(1.0f / 60.0f);
+            recordCpu.push_back(threadMs() - c0);
+            auto t1 = Clock::now();
+            platform.Finish();
+            auto t2 = Clock::now();
+            platform.Present();
+            platform.Finish();
+            auto t3 = Clock::now();
+            record.push_back(ms(t0, t1));
+            drain.push_back(ms(t1, t2));
+            present.push_back(ms(t2, t3));
+        }
         const RenderStats& st = engine.system<Renderer>()->stats();
         std::printf("renderer %s, %dx%d, quality %d\n", platform.glRendererName().c_str(),
                     platform.drawableSize().x, platform.drawableSize().y, quality);
@@ -174,6 +211,10 @@ int main(int argc, char** argv) {
                     r.scene.medianMs, r.scene.p99Ms, r.scene.frames, r.scene.cpuMsPerFrame);
         std::printf("bare clear-and-present: median %.2f ms, p99 %.2f ms (cpu %.2f ms a frame)\n",
                     r.bare.medianMs, r.bare.p99Ms, r.bare.cpuMsPerFrame);
+        std::printf("phases (median): record %.2f ms (main thread busy %.2f ms), rasterise %.2f ms, "
+                    "present %.2f ms\n", SummarizeFrameTimes(record).medianMs,
+                    SummarizeFrameTimes(recordCpu).medianMs, SummarizeFrameTimes(drain).medianMs,
+                    SummarizeFrameTimes(present).medianMs);
     }
     return 0;
 }

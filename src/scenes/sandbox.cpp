@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/text.h"
+#include "game/state/pref_keys.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/truck_table.h"
 #include "scenes/kit/camera_rig.h"
@@ -13,6 +14,7 @@
 #include "scenes/kit/hud_style.h"
 #include "scenes/kit/hud_widgets.h"
 #include "scenes/kit/truck_visual.h"
+#include "scenes/menu/truck_paints.h"
 #include "scenes/sandbox_layout.h"
 #include "scenes/sandbox_scenery.h"
 #include "scenes/sandbox_track_visuals.h"
@@ -20,9 +22,6 @@
 
 namespace gh {
 namespace {
-
-// 0 left/right buttons, 1 steering wheel; the menu sets it.
-constexpr const char* kControllerKey = "Controller";
 
 void TitlePanel(Scene& scene, const DriveHud& hud, const TruckSpec& spec) {
     GameObject& plate =
@@ -47,9 +46,10 @@ void BuildSandbox(Scene& scene, const ProgressFn& progress, int number) {
 
     GameObject& truck = *scene.FindWithTag("Player");
     const TruckSpec& spec = TruckByNumber(number);
-    const TruckVisual visual = DressTruck(scene, truck, number);
+    TruckVisual visual = DressTruck(scene, truck, number);
+    WearSharedPaint(visual, number);  // the garage's colour for this truck
     const DriveHud hud = BuildDriveHud(scene);
-    ShowSteeringControl(hud, scene.engine().prefs().GetInt(kControllerKey));
+    ShowSteeringControl(hud, scene.engine().prefs().GetInt(prefkeys::kController));
     BuildCameraRig(scene, truck, spec, visual, &hud, layout.farClip);
     TitlePanel(scene, hud, spec);
 }

@@ -13,4 +13,11 @@ namespace gh {
 std::vector<MeshPtr> GroundWithHoles(const TerrainDesc& desc, const std::vector<glm::vec4>& holes,
                                      int chunkCells);
 
+/// A heightfield's surface (`heights` row by row, `columns` samples along x, `spacing`
+/// apart, starting at `origin`), leaving out every column that only repeats the ones
+/// beside it: a strip that varies along z alone needs few across. Rows alternate between
+/// the two colours.
+MeshPtr StripMesh(const std::vector<float>& heights, int columns, glm::vec2 spacing,
+                  const glm::vec3& origin, const glm::vec4& light, const glm::vec4& dark);
+
 }  // namespace gh

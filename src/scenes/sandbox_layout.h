@@ -30,8 +30,8 @@ struct SandboxLayout {
     float laneLift = 0.03f;  ///< above the ground, against z-fighting
 
     // Hills beyond the track's ground, for a horizon.
-    float hillsHalfSize = 1600.0f;
-    float hillsCell = 50.0f;
+    float hillsHalfSize = 1640.0f;  // a whole number of cells from the ground's edge
+    float hillsCell = 80.0f;
     float hillsHeight = 120.0f;
 
     // Trees scattered round the track, kept off the lanes and features.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <random>
 #include <string>
 
@@ -83,9 +84,38 @@ void Hills(Scene& scene, const SandboxLayout& layout, const TestTrackLayout& tra
     }
 }
 
+// The sides of a cone with no base: nothing here is ever seen from below.
+void ConeSides(SolidBuilder& b, const glm::vec3& base, float radius, float height, int sides,
+               const glm::vec4& color) {
+    const glm::vec3 tip = base + glm::vec3(0.0f, height, 0.0f);
+    for (int i = 0; i < sides; ++i) {
+        const float a0 = glm::two_pi<float>() * i / sides;
+        const float a1 = glm::two_pi<float>() * (i + 1) / sides;
+        b.AddTriangle(base + radius * glm::vec3(std::sin(a0), 0.0f, std::cos(a0)),
+                      base + radius * glm::vec3(std::sin(a1), 0.0f, std::cos(a1)), tip, color);
+    }
+}
+
+// A pine in twenty triangles: the track is ringed by hundreds of them, and every vertex
+// costs the same on a software rasteriser however small the tree is on screen.
+MeshPtr Pine(float height, const glm::vec4& leaf) {
+    SolidBuilder b;
+    const float trunk = height * 0.3f, r = height * 0.05f;
+    for (int i = 0; i < 4; ++i) {
+        const float a0 = glm::half_pi<float>() * i, a1 = glm::half_pi<float>() * (i + 1);
+        const glm::vec3 p0(r * std::sin(a0), 0.0f, r * std::cos(a0));
+        const glm::vec3 p1(r * std::sin(a1), 0.0f, r * std::cos(a1));
+        b.AddQuad(p0, p1, p1 + glm::vec3(0, trunk, 0), p0 + glm::vec3(0, trunk, 0), p::kTrunk);
+    }
+    ConeSides(b, {0.0f, trunk * 0.8f, 0.0f}, height * 0.28f, height * 0.5f, 6, leaf);
+    ConeSides(b, {0.0f, trunk * 0.8f + height * 0.3f, 0.0f}, height * 0.2f, height * 0.4f, 6,
+              p::Shade(leaf, 0.08f));
+    return b.Build();
+}
+
 void Trees(Scene& scene, const SandboxLayout& layout) {
-    const MeshPtr kinds[] = {MakeTree(7.0f, p::kLeaf), MakeTree(5.0f, p::Shade(p::kLeaf, 0.12f)),
-                             MakeTree(9.0f, p::Shade(p::kLeaf, -0.1f))};
+    const MeshPtr kinds[] = {Pine(7.0f, p::kLeaf), Pine(5.0f, p::Shade(p::kLeaf, 0.12f)),
+                             Pine(9.0f, p::Shade(p::kLeaf, -0.1f))};
     const MaterialPtr m = SceneryMaterial();
     std::minstd_rand rng(layout.treeSeed);
     std::uniform_real_distribution<float> pos(-layout.treeArea, layout.treeArea), unit(0.0f, 1.0f);
@@ -110,7 +140,8 @@ void Trees(Scene& scene, const SandboxLayout& layout) {
         t.transform().localPosition = {x, 0.0f, z};
         t.transform().setLocalEulerAngles({0.0f, unit(rng) * 360.0f, 0.0f});
         t.transform().localScale = glm::vec3(0.8f + 0.5f * unit(rng));
-        t.AddComponent<MeshRenderer>(kinds[placed % 3], m);
+        // Off the track: their shadows would fall where nobody drives.
+        t.AddComponent<MeshRenderer>(kinds[placed % 3], m).castShadows = false;
         ++placed;
     }
     for (auto& row : groups)
@@ -120,8 +151,10 @@ void Trees(Scene& scene, const SandboxLayout& layout) {
 MeshPtr ConeMesh() {
     SolidBuilder b;
     b.Box({-0.22f, 0.0f, -0.22f}, {0.22f, 0.05f, 0.22f}, p::kPaintBlack);
-    b.AddCone({0.0f, 0.05f, 0.0f}, 0.17f, 0.7f, 10, p::kWarningOrange);
-    b.AddCylinder({0.0f, 0.42f, 0.0f}, 0.085f, 0.09f, 10, p::kPaintWhite, p::kPaintWhite);
+    ConeSides(b, {0.0f, 0.05f, 0.0f}, 0.17f, 0.7f, 8, p::kWarningOrange);
+    // The reflective band, just proud of the cone's side.
+    ConeSides(b, {0.0f, 0.36f, 0.0f}, 0.1f, 0.34f, 8, p::kPaintWhite);
+    ConeSides(b, {0.0f, 0.47f, 0.0f}, 0.072f, 0.255f, 8, p::kWarningOrange);
     return b.Build();
 }
 

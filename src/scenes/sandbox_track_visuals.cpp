@@ -37,16 +37,15 @@ ImagePtr Concrete() {
     return t;
 }
 
-// A heightfield collider's surface, drawn on its own object.
-void DrawHeightfield(GameObject& o, TerrainDesc look, float lift) {
+// A heightfield collider's surface, drawn on its own object `lift` above it.
+void DrawHeightfield(GameObject& o, const glm::vec4& light, const glm::vec4& dark, float lift) {
     auto* hf = o.GetComponent<HeightfieldCollider>();
     if (!hf) return;
-    look.cellsX = hf->columns() - 1;
-    look.cellsZ = hf->rows() - 1;
-    look.cellSize = hf->spacing().x;
-    look.origin = {0.0f, lift, 0.0f};
-    look.heights = hf->heights();
-    o.AddComponent<MeshRenderer>(MakeTerrain(look), MakeMaterial(glm::vec4(1.0f)));
+    // Ground-hugging: casts nothing worth the shadow pass.
+    o.AddComponent<MeshRenderer>(
+         StripMesh(hf->heights(), hf->columns(), hf->spacing(), {0.0f, lift, 0.0f}, light, dark),
+         MakeMaterial(glm::vec4(1.0f)))
+        .castShadows = false;
 }
 
 void Ground(Scene& scene, const TestTrackLayout& track, const SandboxLayout& layout) {
@@ -156,20 +155,10 @@ void Incline(Scene& scene, const char* name, const glm::vec3& foot, float deg, f
 }
 
 void Surfaces(Scene& scene) {
-    if (GameObject* bumps = scene.Find("Bumps")) {
-        TerrainDesc look;
-        look.grass = p::kDirt;
-        look.grassDark = p::Shade(p::kDirt, -0.12f);
-        look.rockSlope = -1.0f;
-        DrawHeightfield(*bumps, look, 0.02f);
-    }
-    if (GameObject* mud = scene.Find("LowGrip")) {
-        TerrainDesc look;
-        look.grass = p::Rgb(98, 74, 52);
-        look.grassDark = p::Rgb(84, 62, 44);
-        look.rockSlope = -1.0f;
-        DrawHeightfield(*mud, look, 0.012f);
-    }
+    if (GameObject* bumps = scene.Find("Bumps"))
+        DrawHeightfield(*bumps, p::kDirt, p::Shade(p::kDirt, -0.12f), 0.02f);
+    if (GameObject* mud = scene.Find("LowGrip"))
+        DrawHeightfield(*mud, p::Rgb(98, 74, 52), p::Rgb(90, 68, 48), 0.012f);
     if (GameObject* water = scene.Find("Water")) {
         auto* box = water->GetComponent<BoxCollider>();
         const glm::vec3 s = box ? box->size() : glm::vec3(80.0f, 0.2f, 80.0f);

@@ -31,13 +31,14 @@ bool Frustum::Intersects(const Aabb& box) const {
     return true;
 }
 
-glm::mat4 FitShadowViewProj(const glm::mat4& cameraView, float fovYDeg, float aspect,
-                            float nearClip, float distance, const glm::vec3& lightDir,
-                            int mapSize) {
+bool Sphere::Holds(const Sphere& inner) const {
+    return glm::distance(centre, inner.centre) + inner.radius <= radius;
+}
+
+Sphere ViewSliceSphere(const glm::mat4& cameraView, float fovYDeg, float aspect, float nearClip,
+                       float distance) {
     glm::mat4 invView = glm::inverse(cameraView);
     float t = std::tan(glm::radians(fovYDeg) * 0.5f);
-    // Bounding sphere of the view slice [near, distance]: its radius does not change as the
-    // camera turns, so the map's texel size stays put.
     float farH = distance * t, farW = farH * aspect;
     float nearH = nearClip * t, nearW = nearH * aspect;
     float zc = std::min(distance, (distance * distance + farW * farW + farH * farH -
@@ -45,23 +46,31 @@ glm::mat4 FitShadowViewProj(const glm::mat4& cameraView, float fovYDeg, float as
                                       (2.0f * (distance - nearClip) + 1e-6f));
     zc = std::max(zc, nearClip);
     float radius = std::sqrt(farW * farW + farH * farH + (distance - zc) * (distance - zc));
-    radius = std::ceil(radius);
-    glm::vec3 centre = glm::vec3(invView * glm::vec4(0, 0, -zc, 1));
+    return {glm::vec3(invView * glm::vec4(0, 0, -zc, 1)), std::ceil(radius)};
+}
 
+glm::mat4 ShadowViewProj(const Sphere& area, const glm::vec3& lightDir, int mapSize) {
     glm::vec3 dir = glm::normalize(lightDir);
     glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    // Casters up to `back` metres behind the slice (towards the sun) still throw shadows in.
-    const float back = 60.0f;
-    glm::mat4 lightView = glm::lookAt(centre - dir * (radius + back), centre, up);
+    // Casters up to `back` metres beyond the area (towards the sun) still throw shadows in.
+    const float back = 60.0f, radius = area.radius;
+    glm::mat4 lightView = glm::lookAt(area.centre - dir * (radius + back), area.centre, up);
     glm::mat4 proj = glm::ortho(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + back);
     glm::mat4 vp = proj * lightView;
     // Snap the origin to a texel.
     glm::vec4 o = vp * glm::vec4(0, 0, 0, 1);
     float half = mapSize * 0.5f;
     glm::vec2 snapped = glm::round(glm::vec2(o) * half) / half;
-    glm::mat4 snap = glm::translate(glm::mat4(1.0f),
-                                    glm::vec3(snapped.x - o.x, snapped.y - o.y, 0.0f));
+    glm::mat4 snap =
+        glm::translate(glm::mat4(1.0f), glm::vec3(snapped.x - o.x, snapped.y - o.y, 0.0f));
     return snap * vp;
+}
+
+glm::mat4 FitShadowViewProj(const glm::mat4& cameraView, float fovYDeg, float aspect,
+                            float nearClip, float distance, const glm::vec3& lightDir,
+                            int mapSize) {
+    return ShadowViewProj(ViewSliceSphere(cameraView, fovYDeg, aspect, nearClip, distance),
+                          lightDir, mapSize);
 }
 
 }  // namespace gh

@@ -24,6 +24,11 @@ public:
     std::vector<uint32_t> indices;   ///< three per triangle
     /// Hint: rewritten often (trails), uploaded to a streaming buffer.
     bool dynamic = false;
+    /// A stand-in with fewer triangles for far away (it may have its own), whose surface
+    /// strays at most `coarserError` (in this mesh's units) from this one's. The renderer
+    /// draws it where that error would cover less than about a pixel.
+    std::shared_ptr<Mesh> coarser;
+    float coarserError = 0.0f;
 
     /// Call after editing the arrays so the renderer uploads them again.
     void MarkChanged() { ++version_; }

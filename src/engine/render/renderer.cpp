@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -14,7 +15,7 @@
 #include "engine/render/gl/particle_pass.h"
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/shaders.h"
-#include "engine/render/gl/shadow_map.h"
+#include "engine/render/gl/shadow_layers.h"
 #include "engine/render/gl/surface_programs.h"
 #include "engine/render/gl/texture_cache.h"
 #include "engine/render/gl/ui_pass.h"
@@ -22,7 +23,6 @@
 #include "engine/render/material.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/trail_renderer.h"
-
 #include "engine/ui/ui_system.h"
 
 namespace gh {
@@ -36,6 +36,11 @@ const RenderSettings& DefaultSettings() {
 
 bool Blended(const Material& m) { return m.transparent || m.color.a < 1.0f; }
 
+// The opaque pass goes to the rasteriser in up to kMaxParts flushes of at least this many
+// triangles.
+constexpr int kTrianglesPerPart = 6000;
+constexpr int kMaxParts = 3;
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -48,7 +53,7 @@ struct Renderer::Impl {
     InstanceBatches instances;
     UiPass ui;
     ParticlePass particles;
-    ShadowMap shadow;
+    ShadowLayers shadows;
     GLuint emptyVao = 0;
     GLuint samplerRepeat = 0;
     GLuint samplerClamp = 0;
@@ -56,6 +61,7 @@ struct Renderer::Impl {
     int height = 0;
     int shadowSize = 1536;
     int64_t frame = 0;
+    glm::vec2 lastFogRange{0.0f};
     RenderStats stats;
     FrameContent content;
     std::vector<DrawItem> trailItems;
@@ -64,8 +70,12 @@ struct Renderer::Impl {
     bool Init();
     ~Impl();
     void DrawScene(Engine& engine, Camera& cam);
-    std::vector<Batch> CasterBatches(const glm::mat4& lightViewProj);
-    void DrawSurfaces(const std::vector<Batch>& batches);
+    /// Casters in the light's view, still and moving, grouped by mesh; the still ones only
+    /// when the cached layer must be drawn again (`stillStale`).
+    void CasterBatches(const glm::mat4& lightViewProj, std::vector<Batch>& still,
+                       std::vector<Batch>& movers, bool& stillStale, uint64_t& stillSet);
+    void DrawCasters(const std::vector<Batch>& batches);
+    void DrawSurfaces(const std::vector<Batch>& batches, bool split = false);
     void DrawSky(const glm::mat4& viewProj, const RenderSettings& rs, const SurfaceFrame& f);
 };
 
@@ -99,19 +109,18 @@ Renderer::Impl::~Impl() {
     if (samplerClamp) glDeleteSamplers(1, &samplerClamp);
 }
 
-std::vector<Batch> Renderer::Impl::CasterBatches(const glm::mat4& lightViewProj) {
-    Frustum lf(lightViewProj);
-    std::vector<const DrawItem*> casters;
-    for (const DrawItem& it : content.items)
-        if (it.castShadows && !Blended(*it.material) && !it.material->unlit &&
-            lf.Intersects(it.bounds))
-            casters.push_back(&it);
-    // Depth needs no material: group casters by mesh alone.
-    std::sort(casters.begin(), casters.end(),
-              [](const DrawItem* a, const DrawItem* b) { return a->gpu < b->gpu; });
+namespace {
+
+// Depth needs no material, only whether both sides cast: group casters by mesh.
+std::vector<Batch> GroupByMesh(std::vector<const DrawItem*>& casters, InstanceBatches& instances) {
+    std::sort(casters.begin(), casters.end(), [](const DrawItem* a, const DrawItem* b) {
+        if (a->material->doubleSided != b->material->doubleSided) return b->material->doubleSided;
+        return a->gpu < b->gpu;
+    });
     std::vector<Batch> out;
     for (Batch b : instances.Add(casters)) {
         if (!out.empty() && out.back().gpu == b.gpu &&
+            out.back().material->doubleSided == b.material->doubleSided &&
             out.back().firstInstance + out.back().count == b.firstInstance)
             out.back().count += b.count;
         else
@@ -120,10 +129,69 @@ std::vector<Batch> Renderer::Impl::CasterBatches(const glm::mat4& lightViewProj)
     return out;
 }
 
-void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches) {
+uint64_t Mix(uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdull;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ull;
+    return x ^ (x >> 33);
+}
+
+}  // namespace
+
+void Renderer::Impl::CasterBatches(const glm::mat4& lightViewProj, std::vector<Batch>& still,
+                                   std::vector<Batch>& movers, bool& stillStale,
+                                   uint64_t& stillSet) {
+    Frustum lf(lightViewProj);
+    std::vector<const DrawItem*> stillItems, moverItems;
+    // The still set's digest does not depend on the order objects are met in.
+    stillSet = 0;
+    for (const DrawItem& it : content.items) {
+        if (!it.castShadows || Blended(*it.material) || it.material->unlit ||
+            !lf.Intersects(it.bounds))
+            continue;
+        if (it.moving) {
+            moverItems.push_back(&it);
+        } else {
+            stillItems.push_back(&it);
+            stillSet += Mix(reinterpret_cast<uintptr_t>(it.owner) ^
+                            Mix(reinterpret_cast<uintptr_t>(it.gpu) + it.gpu->version) ^
+                            (it.material->doubleSided ? 1 : 0));
+        }
+    }
+    stillSet = Mix(stillSet + stillItems.size());
+    stillStale = shadows.StillLayerStale(stillSet);
+    still = stillStale ? GroupByMesh(stillItems, instances) : std::vector<Batch>{};
+    movers = GroupByMesh(moverItems, instances);
+}
+
+void Renderer::Impl::DrawCasters(const std::vector<Batch>& batches) {
+    glEnable(GL_CULL_FACE);
     for (const Batch& b : batches) {
-        surfaces.Use(*b.material, *textures, samplerRepeat, frame);
+        if (b.material->doubleSided) glDisable(GL_CULL_FACE);
         instances.Draw(b);
+        ++stats.drawCalls;
+        stats.shadowCasters += b.count;
+        stats.shadowTriangles += b.count * b.gpu->indexCount / 3;
+    }
+}
+
+void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches, bool split) {
+    // A software rasteriser shades nothing until the draws are flushed to it. Flushing the
+    // pass in a few parts lets its threads fill pixels for one part while this thread still
+    // sets up the triangles of the next (each part costs the tiles it touches a reload).
+    int total = 0;
+    for (const Batch& b : batches) total += b.count * b.gpu->indexCount / 3;
+    const int parts = split ? std::clamp(total / kTrianglesPerPart, 1, kMaxParts) : 1;
+    int done = 0, next = 1;
+    for (const Batch& b : batches) {
+        surfaces.Use(*b.material, b.gpu->flat, b.shadowed, *textures, samplerRepeat, frame);
+        instances.Draw(b);
+        done += b.count * b.gpu->indexCount / 3;
+        if (next < parts && done * parts >= total * next) {
+            glFlush();
+            ++next;
+        }
         ++stats.drawCalls;
         stats.instances += b.count;
         stats.triangles += b.count * b.gpu->indexCount / 3;
@@ -154,7 +222,14 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     glm::mat4 view = cam.viewMatrix();
     glm::mat4 viewProj = cam.projectionMatrix(aspect) * view;
     glm::vec3 camPos = cam.transform().position();
-    content.Collect(engine, Frustum(viewProj), camPos, meshes, frame);
+    Frustum frustum(viewProj);
+    // Stand-ins take over where their error covers under a pixel (two at the low setting).
+    const float errorPixels = engine.quality.level == 1 ? 1.0f : 2.0f;
+    const float pixelsPerRadian =
+        height / (2.0f * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) * 0.5f));
+    // The fog is the scene's, found while collecting: the last frame's range serves.
+    content.Collect(engine, {frustum, camPos, pixelsPerRadian / errorPixels, lastFogRange}, meshes,
+                    frame);
     const RenderSettings& rs = content.settings ? *content.settings : DefaultSettings();
 
     SurfaceFrame f;
@@ -172,32 +247,42 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
         f.fogRange.x = rs.fogStart > 0.0f ? rs.fogStart : cam.farClip * 0.45f;
         f.fogRange.y = rs.fogEnd > 0.0f ? rs.fogEnd : cam.farClip * 0.98f;
     }
+    lastFogRange = f.fogRange;
+
+    f.shadows = engine.quality.level == 1 && engine.quality.shadows && content.light &&
+                content.light->castShadows && shadowSize > 0 && shadows.Ensure(shadowSize);
+    instances.Clear();
+    std::vector<Batch> stillCasters, movers;
+    bool stillStale = false;
+    uint64_t stillSet = 0;
+    Sphere shadowed;
+    if (f.shadows) {
+        shadowed = ViewSliceSphere(view, cam.fieldOfView, aspect, cam.nearClip,
+                                   std::min(rs.shadowDistance, cam.farClip));
+        f.lightViewProj = shadows.Fit(shadowed, lightDir);
+        CasterBatches(f.lightViewProj, stillCasters, movers, stillStale, stillSet);
+    }
 
     std::vector<const DrawItem*> opaque, blended;
-    for (const DrawItem& it : content.items) {
-        if (!it.visible)
+    for (DrawItem& it : content.items) {
+        if (!it.visible) {
             ++stats.culled;
-        else
-            (Blended(*it.material) ? blended : opaque).push_back(&it);
+            continue;
+        }
+        // Past the shadows' reach the cheaper program does: no light-space position to
+        // carry to every pixel, and most of a wide view is out there.
+        it.shadowed = f.shadows && it.material->receiveShadows && !it.material->unlit &&
+                      glm::distance(glm::clamp(shadowed.centre, it.bounds.min, it.bounds.max),
+                                    shadowed.centre) <= shadowed.radius;
+        (Blended(*it.material) ? blended : opaque).push_back(&it);
     }
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem* a, const DrawItem* b) {
         if (a->material != b->material) return a->material < b->material;
+        if (a->shadowed != b->shadowed) return a->shadowed;
         return a->gpu < b->gpu;
     });
     std::sort(blended.begin(), blended.end(),
               [](const DrawItem* a, const DrawItem* b) { return a->distance > b->distance; });
-
-    f.shadows = engine.quality.level == 1 && engine.quality.shadows && content.light &&
-                content.light->castShadows && shadowSize > 0 && shadow.Ensure(shadowSize);
-    instances.Clear();
-    std::vector<Batch> casters;
-    if (f.shadows) {
-        f.lightViewProj = FitShadowViewProj(view, cam.fieldOfView, aspect, cam.nearClip,
-                                            std::min(rs.shadowDistance, cam.farClip), lightDir,
-                                            shadowSize);
-        f.shadowMap = shadow.texture();
-        casters = CasterBatches(f.lightViewProj);
-    }
     std::vector<Batch> batches = instances.Add(opaque);
     // Nearest first, so the depth test spares the pixels behind (fill rate is what a
     // software rasteriser runs short of).
@@ -210,28 +295,34 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     for (const TrailRenderer* t : content.trails)
         if (GpuMesh* g = meshes.Get(t->mesh(), frame))
             trailItems.push_back({g, t->material.get(), glm::mat4(1.0f), glm::mat3(1.0f), false,
-                                  true, 0.0f, g->bounds});
+                                  true, 0.0f, g->bounds, t, true, false});
     std::vector<const DrawItem*> trailPtrs;
     for (const DrawItem& it : trailItems) trailPtrs.push_back(&it);
     std::vector<Batch> trailBatches = instances.Add(trailPtrs);
     instances.Upload();
 
     if (f.shadows) {
-        shadow.Begin();
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         glDepthFunc(GL_LESS);
-        glDisable(GL_CULL_FACE);  // thin and open meshes cast too
+        // The nearest depth of a closed mesh is a face turned to the sun, so the faces turned
+        // away add nothing but work. A two-sided material casts from both sides.
+        glFrontFace(GL_CCW);  // the light's view is not mirrored
+        glCullFace(GL_BACK);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.0f);
         depth.Use();
         glUniformMatrix4fv(depth.uniform("uViewProj"), 1, GL_FALSE, &f.lightViewProj[0][0]);
-        for (const Batch& b : casters) {
-            instances.Draw(b);
-            ++stats.drawCalls;
-            stats.shadowCasters += b.count;
-            stats.shadowTriangles += b.count * b.gpu->indexCount / 3;
+        if (stillStale) {
+            shadows.BeginStill(stillSet);
+            DrawCasters(stillCasters);
+            stats.shadowStillDrawn = true;
         }
+        if (!movers.empty()) {
+            shadows.BeginMovers();
+            DrawCasters(movers);
+        }
+        f.shadowMap = shadows.texture(!movers.empty());
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         stats.shadowPass = true;
@@ -249,7 +340,7 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     // view (see Camera::viewMatrix) that is clockwise on screen.
     glFrontFace(GL_CW);
     surfaces.BeginFrame(f);
-    DrawSurfaces(batches);
+    DrawSurfaces(batches, true);
     // After the opaque pass the depth test leaves the sky only the pixels nothing covers.
     if (cam.clearToSky) DrawSky(viewProj, rs, f);
 
@@ -326,6 +417,8 @@ void Renderer::Draw(Engine& engine) {
     else
         DrawClearOnly();
     if (auto* uiSystem = engine.system<UiSystem>()) {
+        // The view goes to the rasteriser while this thread lays out the UI.
+        glFlush();
         r.uiList.cmds.clear();
         uiSystem->BuildDrawList(r.width, r.height, r.uiList);
         DrawUiList(r.uiList);

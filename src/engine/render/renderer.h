@@ -14,7 +14,8 @@ struct RenderStats {
     int triangles = 0;
     int uiQuads = 0;
     bool shadowPass = false;
-    int shadowCasters = 0;    ///< mesh renderers drawn into the shadow map
+    bool shadowStillDrawn = false;  ///< the cached layer of still casters was drawn again
+    int shadowCasters = 0;    ///< mesh renderers drawn into the shadow map (either layer)
     int shadowTriangles = 0;
 };
 

@@ -15,9 +15,9 @@ MeshPtr WheelMesh(float R, float w) {
     const glm::mat4 alongX = glm::rotate(glm::mat4(1.0f), glm::half_pi<float>(), {0, 0, 1});
     auto at = [&](float x) { b.setTransform(glm::translate(glm::mat4(1.0f), {x, 0, 0}) * alongX); };
     at(0.0f);
-    b.AddCylinder({0, 0, 0}, R * 0.92f, w, 18, p::kTyre, p::Shade(p::kTyre, -0.3f));
+    b.AddCylinder({0, 0, 0}, R * 0.92f, w, 14, p::kTyre, p::Shade(p::kTyre, -0.3f));
     // Tread blocks staggered across the tyre.
-    const int blocks = 18;
+    const int blocks = 14;
     const float chord = glm::two_pi<float>() * R / blocks * 0.55f;
     for (int i = 0; i < blocks; ++i) {
         const float a = glm::two_pi<float>() * i / blocks;
@@ -26,9 +26,9 @@ MeshPtr WheelMesh(float R, float w) {
         b.AddBox({off, R * 0.955f, 0.0f}, {w * 0.62f, R * 0.09f, chord}, p::Shade(p::kTyre, 0.06f));
     }
     at(w * 0.5f - 0.01f);
-    b.AddCylinder({0, 0, 0}, R * 0.6f, 0.04f, 14, p::kRim, p::kRim);
+    b.AddCylinder({0, 0, 0}, R * 0.6f, 0.04f, 10, p::kRim, p::kRim);
     at(w * 0.5f + 0.005f);
-    b.AddCylinder({0, 0, 0}, R * 0.44f, 0.03f, 14, p::Shade(p::kRim, -0.25f),
+    b.AddCylinder({0, 0, 0}, R * 0.44f, 0.03f, 10, p::Shade(p::kRim, -0.25f),
                   p::Shade(p::kRim, -0.25f));
     at(w * 0.5f + 0.03f);
     b.AddCylinder({0, 0, 0}, R * 0.18f, 0.08f, 8, p::kChrome, p::kChrome);

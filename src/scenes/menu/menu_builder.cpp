@@ -37,6 +37,23 @@ void BuildGold(Scene& scene, GameObject& canvas, MenuScene& menu) {
     menu.totalScoreText = &text.gameObject();
 }
 
+// The screens stand one screen width apart, so on a screen wider than the layout's 16:9 the
+// neighbours would show at the edges: bars cover everything outside the centre width.
+void AddPillarbox(Scene& scene, GameObject& canvas, float centreWidth) {
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& bar = scene.CreateObject(side < 0 ? "PillarLeft" : "PillarRight", &canvas);
+        auto& rt = bar.AddComponent<RectTransform>();
+        rt.anchorMin = {0.5f, 0.0f};
+        rt.anchorMax = {0.5f, 1.0f};
+        rt.pivot = {side < 0 ? 1.0f : 0.0f, 0.5f};
+        rt.anchoredPosition = {side * centreWidth * 0.5f, 0.0f};
+        rt.sizeDelta = {4.0f * centreWidth, 0.0f};
+        Image& image = bar.AddComponent<Image>();
+        image.color = st::kFade;
+        image.raycastTarget = false;
+    }
+}
+
 void Build(Scene& scene, const ProgressFn& progress) {
     const MenuLayout& L = TheMenuLayout();
     AddFadeVeil(scene);  // first: the menu fades the scene's first opacity group
@@ -50,7 +67,9 @@ void Build(Scene& scene, const ProgressFn& progress) {
     progress(0.7f);
 
     GameObject& canvas = AddCanvasRoot(scene, "MenuCanvas", 0);
-    GameObject& container = FillNode(scene, canvas, "MenuContainer");
+    // The screens keep the layout's 16:9 width on any screen; wider screens get bars.
+    GameObject& container = scene.CreateObject("MenuContainer", &canvas);
+    container.AddComponent<RectTransform>().sizeDelta = {L.screenSpacing, 720.0f};
     menu.menuContainer = container.GetComponent<RectTransform>();
     // Level select stands to the right of the main screen, the shop to its left.
     GameObject& main = FillNode(scene, container, "MainScreen");
@@ -61,6 +80,7 @@ void Build(Scene& scene, const ProgressFn& progress) {
     BuildMainScreen(scene, main, menu);
     BuildLevelSelectScreen(scene, levels, menu, loader);
     BuildShopScreen(scene, shop, menu);
+    AddPillarbox(scene, canvas, L.screenSpacing);
     BuildGold(scene, canvas, menu);
     BuildSettingsPanels(scene, canvas, menu);
 

@@ -2,12 +2,16 @@
 
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "engine/render/meshes/mesh_builder.h"
 #include "engine/render/meshes/primitives.h"
 #include "engine/render/meshes/structures.h"
 #include "engine/render/meshes/terrain.h"
+#include "engine/render/palette.h"
 #include "engine/render/textures.h"
 
 namespace gh {
@@ -103,6 +107,98 @@ TEST(Meshes, MeshValidityCatchesBadArrays) {
     EXPECT_FALSE(m->valid());
 }
 
+TEST(Meshes, CoarserStandInsHaveFewerTrianglesAndKeepTheShape) {
+    struct Case {
+        std::string name;
+        std::function<MeshPtr()> make;
+        int levels;  // at least
+    } cases[] = {
+        {"cylinder", [] { return MakeCylinder(0.5f, 1.0f, 18); }, 2},
+        {"sphere", [] { return MakeSphere(1.0f, 8, 12); }, 2},
+        {"coin", [] { return MakeCoin(); }, 1},
+        {"tree", [] { return MakeTree(); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshPtr fine = c.make();
+        Aabb box = fine->bounds();
+        int levels = 0;
+        float error = 0.0f;
+        for (const Mesh* m = fine.get(); m->coarser; m = m->coarser.get(), ++levels) {
+            const Mesh& next = *m->coarser;
+            ASSERT_TRUE(next.valid());
+            EXPECT_LT(next.triangleCount(), m->triangleCount());
+            EXPECT_GE(m->coarserError, error);
+            error = m->coarserError;
+            EXPECT_GT(error, 0.0f);
+            EXPECT_TRUE(NormalsMatchWinding(next));
+            // Both are drawn inside the same round shape: their bounds differ by no more
+            // than the error.
+            Aabb b = next.bounds();
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(b.min[k], box.min[k], error + 1e-4f) << k;
+                EXPECT_NEAR(b.max[k], box.max[k], error + 1e-4f) << k;
+            }
+        }
+        EXPECT_GE(levels, c.levels);
+    }
+    EXPECT_EQ(MakeCylinder(0.5f, 1.0f, 3)->coarser, nullptr) << "nothing coarser";
+}
+
+TEST(Meshes, BuiltModelsLoseSidesFarAwayAndKeepTheirFlatParts) {
+    using Tri = std::tuple<float, float, float, float, float, float, float, float, float>;
+    auto tris = [](const Mesh& m, size_t first, size_t last) {
+        std::multiset<Tri> out;
+        for (size_t t = first; t < last; t += 3) {
+            glm::vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
+                      c = m.positions[m.indices[t + 2]];
+            out.insert({a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z});
+        }
+        return out;
+    };
+    // A box and a quad (kept as they are), a wheel and a scaled-up wheel, and an appended
+    // mesh that has stand-ins of its own.
+    MeshBuilder b;
+    b.AddBox({0, 1, 0}, {2, 2, 2}, palette::kBrick);
+    b.AddQuad({0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}, palette::kGrass);
+    size_t flatIndices = 12 * 3 + 2 * 3;
+    b.setTransform(glm::translate(glm::mat4(1.0f), {5, 0, 0}));
+    b.AddCylinder(glm::vec3(0.0f), 0.5f, 0.3f, 24, palette::kTyre, palette::kRim);
+    b.setTransform(glm::scale(glm::translate(glm::mat4(1.0f), {-5, 0, 0}), glm::vec3(10.0f)));
+    b.AddCylinder(glm::vec3(0.0f), 0.5f, 0.3f, 24, palette::kTyre, palette::kRim);
+    b.setTransform(glm::translate(glm::mat4(1.0f), {0, 0, 8}));
+    b.Append(*MakeSphere(1.0f, 8, 12));
+    MeshPtr fine = b.Build();
+    auto flat = tris(*fine, 0, flatIndices);
+    int levels = 0;
+    float error = 0.0f;
+    for (const Mesh* m = fine.get(); m->coarser; m = m->coarser.get(), ++levels) {
+        SCOPED_TRACE(levels);
+        const Mesh& next = *m->coarser;
+        ASSERT_TRUE(next.valid());
+        EXPECT_TRUE(NormalsMatchWinding(next));
+        EXPECT_LT(next.triangleCount(), m->triangleCount());
+        EXPECT_GE(m->coarserError, error);
+        error = m->coarserError;
+        EXPECT_EQ(tris(next, 0, flatIndices), flat) << "flat parts come first, unchanged";
+    }
+    EXPECT_GE(levels, 3);
+    EXPECT_LT(error, 1.5f);
+    // The big wheel strays ten times as far for the same sides: it keeps more of them.
+    const Mesh* first = fine->coarser.get();
+    ASSERT_NE(first, nullptr);
+    int bigWheel = 0, smallWheel = 0;
+    for (size_t t = 0; t < first->indices.size(); t += 3) {
+        float x = first->positions[first->indices[t]].x;
+        if (x < -2.0f) ++bigWheel;
+        if (x > 4.0f) ++smallWheel;
+    }
+    EXPECT_GT(bigWheel, smallWheel);
+    MeshBuilder plain;
+    plain.AddBox({0, 0, 0}, {1, 1, 1}, palette::kBrick);
+    EXPECT_EQ(plain.Build()->coarser, nullptr) << "nothing round, nothing coarser";
+}
+
 TEST(Terrain, FollowsHeightsAndPaintsRoadsRockAndSand) {
     TerrainDesc d;
     d.cellsX = 10;
@@ -144,6 +240,72 @@ TEST(Terrain, FollowsHeightsAndPaintsRoadsRockAndSand) {
     d.sandBelow = 1.5f;
     MeshPtr shore = MakeTerrain(d);
     EXPECT_EQ(shore->colors[0], d.sand);
+}
+
+// Edges used by one triangle only, as position pairs (smaller first).
+std::multiset<std::pair<std::tuple<float, float, float>, std::tuple<float, float, float>>>
+OpenEdges(const Mesh& m) {
+    using P = std::tuple<float, float, float>;
+    std::map<std::pair<P, P>, int> uses;
+    for (size_t t = 0; t < m.indices.size(); t += 3)
+        for (int k = 0; k < 3; ++k) {
+            glm::vec3 a = m.positions[m.indices[t + k]],
+                      b = m.positions[m.indices[t + (k + 1) % 3]];
+            P pa{a.x, a.y, a.z}, pb{b.x, b.y, b.z};
+            ++uses[std::minmax(pa, pb)];
+        }
+    std::multiset<std::pair<P, P>> out;
+    for (auto& [e, n] : uses)
+        if (n == 1) out.insert(e);
+    return out;
+}
+
+TEST(Terrain, CoarseChunksMeetTheirNeighboursAndCoverTheirGround) {
+    TerrainDesc d;
+    d.cellsX = 44;
+    d.cellsZ = 37;
+    d.cellSize = 3.0f;
+    d.height = [](float x, float z) { return 8.0f * std::sin(x * 0.05f) * std::cos(z * 0.04f); };
+    d.road = [](float x, float) { return std::abs(x - 40.0f) < 5.0f ? 1.0f : 0.0f; };
+    // 32-cell chunks: a full one, strips along two edges and a 12 x 5 corner.
+    int levels = 0;
+    for (const MeshPtr& chunk : MakeTerrainChunks(d, 32)) {
+        Aabb box = chunk->bounds();
+        float area = (box.max.x - box.min.x) * (box.max.z - box.min.z);
+        auto border = OpenEdges(*chunk);
+        float error = 0.0f;
+        for (const Mesh* m = chunk.get(); m->coarser; m = m->coarser.get()) {
+            SCOPED_TRACE(std::to_string(++levels));
+            const Mesh& c = *m->coarser;
+            ASSERT_TRUE(c.valid());
+            EXPECT_LT(c.triangleCount(), m->triangleCount());
+            EXPECT_GE(m->coarserError, error) << "errors only grow down the chain";
+            error = m->coarserError;
+            EXPECT_LT(error, 8.0f);
+            EXPECT_EQ(OpenEdges(c), border) << "the border keeps every fine edge";
+            float covered = 0.0f;
+            for (size_t t = 0; t < c.indices.size(); t += 3) {
+                glm::vec3 a = c.positions[c.indices[t]], b = c.positions[c.indices[t + 1]],
+                          e = c.positions[c.indices[t + 2]];
+                glm::vec3 n = glm::cross(b - a, e - a);
+                EXPECT_GT(n.y, 0.0f) << "faces up";
+                covered += n.y * 0.5f;
+            }
+            EXPECT_NEAR(covered, area, area * 1e-4f) << "no holes, no overlaps";
+        }
+    }
+    EXPECT_GE(levels, 4);
+    // Flat ground of one colour loses nothing; the grass's patchwork of colours does.
+    TerrainDesc plain;
+    plain.grassDark = plain.grass;
+    MeshPtr flat = MakeTerrainChunks(plain, 32).front();
+    ASSERT_NE(flat->coarser, nullptr);
+    EXPECT_LT(flat->coarserError, 1e-4f);
+    TerrainDesc patchwork;
+    EXPECT_GE(MakeTerrainChunks(patchwork, 32).front()->coarserError, patchwork.cellSize * 0.5f);
+    TerrainDesc tiny = d;
+    tiny.cellsX = tiny.cellsZ = 2;
+    EXPECT_EQ(MakeTerrainChunks(tiny, 32).front()->coarser, nullptr) << "nothing to gain";
 }
 
 TEST(Terrain, HeightGridTakesPrecedenceOverTheFunction) {

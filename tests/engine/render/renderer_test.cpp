@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
 #include "engine/render/palette.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/static_merge.h"
 #include "engine/ui/canvas.h"
@@ -81,6 +82,130 @@ TEST_F(RendererTest, ShadowsOnlyAtTheHighSettingWithShadowsOn) {
         for (int x = 0; x < kWidth; ++x)
             if (PixelAt(lit, x, y).g + 25 < PixelAt(flat, x, y).g) ++darker;
     EXPECT_GT(darker, 100) << "a visible shadow";
+}
+
+TEST_F(RendererTest, AnOpenQuadCastsFromItsSunwardSideOrFromBothWhenTwoSided) {
+    BuildScene();
+    engine().quality = {1, true};
+    // A 3 m quad out of view, 10 m up the sun's ray from a patch of ground that is in view.
+    glm::vec3 ray = engine().activeScene().Find("Sun")->transform().forward();
+    GameObject& quad = engine().activeScene().CreateObject("Quad");
+    quad.transform().localPosition = glm::vec3(3, 0, -2) - ray * 10.0f;
+    auto& mr = quad.AddComponent<MeshRenderer>(MakePlane(3, 3), MakeMaterial(palette::kSteel));
+    quad.SetActive(false);
+    ImageData open = Frame();
+    quad.SetActive(true);
+    struct Case {
+        const char* name;
+        bool faceDown;
+        bool twoSided;
+        bool shadow;
+    } cases[] = {{"facing the sun", false, false, true},
+                 {"turned away", true, false, false},
+                 {"turned away, two-sided", true, true, true}};
+    for (const Case& c : cases) {
+        quad.transform().setEulerAngles({c.faceDown ? 180.0f : 0.0f, 0, 0});
+        mr.material->doubleSided = c.twoSided;
+        ImageData img = Frame();
+        int darker = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (PixelAt(img, x, y).g + 25 < PixelAt(open, x, y).g) ++darker;
+        EXPECT_EQ(darker > 100, c.shadow) << c.name << ": " << darker << " pixels darker";
+    }
+}
+
+TEST_F(RendererTest, StillCastersAreCachedAndMoversDrawnEachFrame) {
+    BuildScene();
+    engine().quality = {1, true};
+    GameObject* box = engine().activeScene().Find("Box");
+    auto shadowed = [&](const ImageData& img, const ImageData& bare) {
+        int n = 0;
+        for (int y = kHeight / 2; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (PixelAt(img, x, y).g + 25 < PixelAt(bare, x, y).g) ++n;
+        return n;
+    };
+    engine().quality = {0, false};
+    ImageData bare = Frame();
+    engine().quality = {1, true};
+    ImageData first = Frame();
+    EXPECT_TRUE(renderer().stats().shadowStillDrawn);
+    EXPECT_GT(shadowed(first, bare), 100);
+    ImageData again = Frame();
+    EXPECT_FALSE(renderer().stats().shadowStillDrawn) << "nothing changed";
+    EXPECT_EQ(renderer().stats().shadowCasters, 0);
+    EXPECT_EQ(shadowed(again, bare), shadowed(first, bare)) << "the cached shadow is drawn";
+
+    // Moving, the box leaves the cached layer (drawn again without it, once) and is drawn
+    // every frame over a copy; its shadow goes with it.
+    box->transform().localPosition = {2, 1, 0};
+    Frame();
+    EXPECT_TRUE(renderer().stats().shadowStillDrawn);
+    for (int i = 0; i < 3; ++i) {
+        box->transform().localPosition = {2.0f - i, 1, 0};
+        ImageData img = Frame();
+        EXPECT_FALSE(renderer().stats().shadowStillDrawn) << i;
+        EXPECT_EQ(renderer().stats().shadowCasters, 1) << i;
+        EXPECT_GT(shadowed(img, bare), 100) << i;
+    }
+    box->transform().localPosition = {0, 1, 0};
+    ImageData back = Frame();
+    EXPECT_EQ(shadowed(back, bare), shadowed(first, bare)) << "shadow where the box is";
+    // Kept still, it joins the cached layer again.
+    bool rejoined = false;
+    for (int i = 0; i < 40; ++i) {
+        Frame();
+        rejoined = rejoined || renderer().stats().shadowStillDrawn;
+    }
+    EXPECT_TRUE(rejoined);
+    EXPECT_EQ(renderer().stats().shadowCasters, 0);
+    // Gone: the cached layer is drawn again without it.
+    box->SetActive(false);
+    ImageData gone = Frame();
+    EXPECT_TRUE(renderer().stats().shadowStillDrawn);
+    EXPECT_LT(shadowed(gone, bare), 20);
+    // The camera going far away also redraws it.
+    box->SetActive(true);
+    Frame();
+    camera->transform().localPosition = {0, 5, -300};
+    Frame();
+    EXPECT_TRUE(renderer().stats().shadowStillDrawn);
+}
+
+TEST_F(RendererTest, FarMeshesGiveWayToTheirCoarserStandIns) {
+    Scene& s = test().EmptyScene();
+    // Twelve triangles near, two far: the stand-in strays 0.1 m (times the object's scale).
+    MeshPtr fine = MakeBox();
+    fine->coarser = MakePlane(1, 1);
+    fine->coarserError = 0.1f;
+    GameObject& thing = s.CreateObject("Thing");
+    thing.AddComponent<MeshRenderer>(fine, MakeMaterial(palette::kPaintBlue)).castShadows = false;
+    GameObject& cam = s.CreateObject("Camera");
+    cam.AddComponent<Camera>();
+    // 180 pixels high over 60 degrees: 156 pixels a radian, so 0.1 m covers a pixel at 15.6 m.
+    struct Case {
+        float distance;
+        int level;
+        float scale;
+        int triangles;
+    } cases[] = {{5, 1, 1, 12}, {30, 1, 1, 2}, {10, 1, 1, 12}, {10, 0, 1, 2}, {40, 1, 4, 12}};
+    for (const Case& c : cases) {
+        thing.transform().localScale = glm::vec3(c.scale);
+        // Distances are to the nearest face of its bounds.
+        cam.transform().localPosition = {0, 0, -c.distance - 0.5f * c.scale};
+        engine().quality = {c.level, false};
+        Frame();
+        EXPECT_EQ(renderer().stats().triangles, c.triangles)
+            << c.distance << " m at level " << c.level << ", scale " << c.scale;
+    }
+    // Deep in fog there is no detail to keep: the last case goes coarse.
+    auto& look = s.CreateObject("Look").AddComponent<RenderSettings>();
+    look.fogStart = 10.0f;
+    look.fogEnd = 35.0f;
+    Frame();
+    Frame();
+    EXPECT_EQ(renderer().stats().triangles, 2);
 }
 
 TEST_F(RendererTest, CullsWhatIsOutOfViewAndBatchesSharedMeshes) {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/frame_content.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/frustum.h"
@@ -12,8 +14,49 @@
 
 namespace gh {
 
-void FrameContent::Collect(Engine& engine, const Frustum& view, const glm::vec3& cameraPos,
-                           MeshCache& meshes, int64_t frame) {
+void FrameContent::AddRenderer(const MeshRenderer& mr, const View& view, MeshCache& meshes,
+                               int64_t frame) {
+    if (!mr.mesh || !mr.material) return;
+    const bool textured = mr.material->texture != nullptr;
+    GpuMesh* gpu = meshes.Get(mr.mesh, frame, textured);
+    if (!gpu) return;
+    glm::mat4 world = mr.transform().worldMatrix();
+    glm::mat3 basis(world);
+    if (std::abs(glm::determinant(basis)) < 1e-12f) return;  // scaled to nothing
+    Aabb box = gpu->bounds.transformed(world);
+    // A renderer seen for the first time counts as still: a scene's scenery goes straight
+    // into the cached shadow layer. A change of level of detail is no move.
+    auto [m, fresh] =
+        motion_.try_emplace(&mr, Motion{world, gpu, gpu->version, frame - kStillFrames, frame});
+    Motion& mo = m->second;
+    if (!fresh && (mo.world != world || mo.gpu != gpu || mo.version != gpu->version))
+        mo = {world, gpu, gpu->version, frame, frame};
+    mo.seen = frame;
+    if (mr.mesh->coarser) {
+        float distance =
+            glm::distance(glm::clamp(view.cameraPos, box.min, box.max), view.cameraPos);
+        float beyond = distance / view.coarserBeyondPerMetre;
+        // What fog leaves of a detail's contrast, at the nearest point (the clearest).
+        float seen = 1.0f;
+        const glm::vec2 fog = view.fogRange;
+        if (mr.material->fog && fog.y > fog.x) {
+            float f = std::clamp((distance - fog.x) / (fog.y - fog.x), 0.0f, 1.0f);
+            seen = 1.0f - f * f * (3.0f - 2.0f * f);
+        }
+        float scale =
+            std::max({glm::length(basis[0]), glm::length(basis[1]), glm::length(basis[2])}) * seen;
+        const MeshPtr* pick = &mr.mesh;
+        while ((*pick)->coarser && (*pick)->coarserError * scale < beyond) pick = &(*pick)->coarser;
+        if (pick != &mr.mesh)
+            if (GpuMesh* coarse = meshes.Get(*pick, frame, textured)) gpu = coarse;
+    }
+    items.push_back({gpu, mr.material.get(), world, glm::transpose(glm::inverse(basis)),
+                     mr.castShadows, view.frustum.Intersects(box),
+                     glm::distance(box.center(), view.cameraPos), box, &mr,
+                     frame - mo.changed < kStillFrames, false});
+}
+
+void FrameContent::Collect(Engine& engine, const View& view, MeshCache& meshes, int64_t frame) {
     items.clear();
     emitters.clear();
     trails.clear();
@@ -25,17 +68,7 @@ void FrameContent::Collect(Engine& engine, const Frustum& view, const glm::vec3&
             for (Component* comp : o->GetComponents<Component>()) {
                 if (!comp->enabled()) continue;
                 if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
-                    if (!mr->mesh || !mr->material) continue;
-                    GpuMesh* gpu = meshes.Get(mr->mesh, frame);
-                    if (!gpu) continue;
-                    glm::mat4 world = o->transform().worldMatrix();
-                    glm::mat3 basis(world);
-                    if (std::abs(glm::determinant(basis)) < 1e-12f) continue;  // scaled to nothing
-                    Aabb box = gpu->bounds.transformed(world);
-                    items.push_back({gpu, mr->material.get(), world,
-                                     glm::transpose(glm::inverse(basis)), mr->castShadows,
-                                     view.Intersects(box), glm::distance(box.center(), cameraPos),
-                                     box});
+                    AddRenderer(*mr, view, meshes, frame);
                 } else if (auto* pe = dynamic_cast<ParticleEmitter*>(comp)) {
                     if (!pe->particles().empty()) emitters.push_back(pe);
                 } else if (auto* tr = dynamic_cast<TrailRenderer*>(comp)) {
@@ -51,6 +84,8 @@ void FrameContent::Collect(Engine& engine, const Frustum& view, const glm::vec3&
     };
     if (engine.hasActiveScene()) visit(engine.activeScene());
     visit(engine.persistentScene());
+    if (frame % 120 == 0)
+        std::erase_if(motion_, [&](const auto& kv) { return frame - kv.second.seen > 120; });
 }
 
 }  // namespace gh

@@ -18,9 +18,12 @@ InstanceBatches::~InstanceBatches() {
 std::vector<Batch> InstanceBatches::Add(const std::vector<const DrawItem*>& items) {
     std::vector<Batch> out;
     for (const DrawItem* it : items) {
-        if (out.empty() || out.back().gpu != it->gpu || out.back().material != it->material)
-            out.push_back({it->gpu, it->material, data_.size() / kFloatsPerInstance, 0});
+        if (out.empty() || out.back().gpu != it->gpu || out.back().material != it->material ||
+            out.back().shadowed != it->shadowed)
+            out.push_back({it->gpu, it->material, data_.size() / kFloatsPerInstance, 0,
+                           it->distance, it->shadowed});
         ++out.back().count;
+        out.back().nearest = std::min(out.back().nearest, it->distance);
         const float* m = &it->world[0][0];
         data_.insert(data_.end(), m, m + 16);
         const float* n = &it->normal[0][0];

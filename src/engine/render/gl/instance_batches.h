@@ -20,15 +20,19 @@ struct DrawItem {
     bool visible;    ///< in the camera's view
     float distance;  ///< from the camera to the centre of its bounds
     Aabb bounds;     ///< world space
+    const void* owner;  ///< the renderer it comes from (the same one frame after frame)
+    bool moving;        ///< moved, or changed mesh, in the last few frames
+    bool shadowed;      ///< within reach of the shadow map (else drawn without the lookup)
 };
 
-/// Draws of one (material, mesh) pair with their instance range.
+/// Draws of one (material, mesh) pair, shadowed or not, with their instance range.
 struct Batch {
     GpuMesh* gpu;
     const Material* material;
     size_t firstInstance;
     GLsizei count;
     float nearest = 0.0f;  ///< distance of its nearest instance
+    bool shadowed = false;
 };
 
 /// Collects per-instance data (model and normal matrices) for all the frame's draws into one

@@ -1,19 +1,13 @@
 #include "engine/render/gl/mesh_cache.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <vector>
+
+#include "engine/render/gl/gpu_geometry.h"
 
 namespace gh {
 
 namespace {
-
-struct Vertex {
-    float pos[3];
-    float normal[3];
-    float uv[2];
-    uint8_t color[4];
-};
-static_assert(sizeof(Vertex) == 36);
 
 void Free(GpuMesh& g) {
     if (g.vao) glDeleteVertexArrays(1, &g.vao);
@@ -22,40 +16,28 @@ void Free(GpuMesh& g) {
     g.vao = g.vbo = g.ibo = 0;
 }
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 }  // namespace
 
 MeshCache::~MeshCache() {
     for (auto& [id, g] : entries_) Free(g);
 }
 
-GpuMesh* MeshCache::Get(const std::shared_ptr<const Mesh>& mesh, int64_t frame) {
+GpuMesh* MeshCache::Get(const std::shared_ptr<const Mesh>& mesh, int64_t frame, bool textured) {
     if (!mesh || mesh->indices.empty()) return nullptr;
-    GpuMesh& g = entries_[mesh->id()];
+    GpuMesh& g = entries_[mesh->id() * 2 + (textured ? 1 : 0)];
     g.lastUsed = frame;
     if (!g.uploaded || g.version != mesh->version()) {
         if (!mesh->valid()) return nullptr;
         g.source = mesh;
-        Upload(g, *mesh);
+        Upload(g, *mesh, textured);
     }
     return g.indexCount > 0 ? &g : nullptr;
 }
 
-void MeshCache::Upload(GpuMesh& g, const Mesh& m) {
-    std::vector<Vertex> verts(m.positions.size());
-    for (size_t i = 0; i < verts.size(); ++i) {
-        Vertex& v = verts[i];
-        for (int k = 0; k < 3; ++k) {
-            v.pos[k] = m.positions[i][k];
-            v.normal[k] = m.normals[i][k];
-        }
-        glm::vec2 uv = m.uvs.empty() ? glm::vec2(0.0f) : m.uvs[i];
-        v.uv[0] = uv.x;
-        v.uv[1] = uv.y;
-        glm::vec4 c = m.colors.empty() ? glm::vec4(1.0f) : m.colors[i];
-        for (int k = 0; k < 4; ++k) v.color[k] = Byte(c[k]);
-    }
+void MeshCache::Upload(GpuMesh& g, const Mesh& m, bool textured) {
+    using Vertex = GpuVertex;
+    GpuGeometry geo = PackForGpu(m, textured);
+    const std::vector<Vertex>& verts = geo.vertices;
     GLenum usage = m.dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);
@@ -83,16 +65,17 @@ void MeshCache::Upload(GpuMesh& g, const Mesh& m) {
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     }
     glBufferData(GL_ARRAY_BUFFER, verts.size() * sizeof(Vertex), verts.data(), usage);
-    if (m.positions.size() <= 0xffff) {
-        std::vector<uint16_t> idx(m.indices.begin(), m.indices.end());
+    if (verts.size() <= 0xffff) {
+        std::vector<uint16_t> idx(geo.indices.begin(), geo.indices.end());
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * 2, idx.data(), usage);
         g.indexType = GL_UNSIGNED_SHORT;
     } else {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, m.indices.size() * 4, m.indices.data(), usage);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, geo.indices.size() * 4, geo.indices.data(), usage);
         g.indexType = GL_UNSIGNED_INT;
     }
     glBindVertexArray(0);
-    g.indexCount = static_cast<GLsizei>(m.indices.size());
+    g.flat = geo.flat;
+    g.indexCount = static_cast<GLsizei>(geo.indices.size());
     g.bounds = m.bounds();
     g.version = m.version();
     g.uploaded = true;

@@ -17,6 +17,7 @@ struct GpuMesh {
     GLsizei indexCount = 0;
     GLenum indexType = GL_UNSIGNED_SHORT;
     Aabb bounds;
+    bool flat = false;  ///< welded: draw with the flat-interpolating shaders (see PackForGpu)
     uint32_t version = 0;
     bool uploaded = false;
     std::weak_ptr<const Mesh> source;
@@ -24,19 +25,20 @@ struct GpuMesh {
 };
 
 /// Uploads meshes on first use and when their version changes; frees the GPU copy of a mesh
-/// that no longer exists. Vertex attributes: 0 position, 1 normal, 2 uv, 3 colour; the
-/// instance attributes 4..10 are bound per draw by the caller.
+/// that no longer exists. A mesh drawn without a texture gets a copy without UVs, which welds
+/// tighter (a mesh drawn both ways has both). Vertex attributes: 0 position, 1 normal, 2 uv, 3
+/// colour; the instance attributes 4..10 are bound per draw by the caller.
 class MeshCache {
 public:
     ~MeshCache();
     /// The current GPU copy of `mesh`, or null when it has no triangles.
-    GpuMesh* Get(const std::shared_ptr<const Mesh>& mesh, int64_t frame);
+    GpuMesh* Get(const std::shared_ptr<const Mesh>& mesh, int64_t frame, bool textured = true);
     /// Frees copies whose mesh is gone (call now and then).
     void Sweep();
     size_t size() const { return entries_.size(); }
 
 private:
-    void Upload(GpuMesh& gpu, const Mesh& mesh);
+    void Upload(GpuMesh& gpu, const Mesh& mesh, bool textured);
     std::unordered_map<uint64_t, GpuMesh> entries_;
 };
 

@@ -24,19 +24,23 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uCameraPos;
 uniform vec2 uFogRange;    // start, end; end <= start turns fog off
+// Meshes are flat-shaded (a normal per face), so lighting per vertex is lighting per face:
+// the fragment stage only multiplies, which keeps CPU rasterisers fast. Welded meshes (FLAT)
+// take the face's values from its last vertex and interpolate only fog, UVs and the shadow
+// position.
+#if FLAT
+#define FACE flat
+#else
+#define FACE
+#endif
+FACE out vec4 vBase;  // lit colour (ambient only with SHADOWS), alpha
 #if SHADOWS
 uniform mat4 uLightViewProj;
-out vec4 vShadow;
+FACE out vec3 vSun;
+FACE out vec3 vShadowOffset;
+out vec3 vShadow;
 #endif
-// Meshes are flat-shaded (a normal per face), so lighting per vertex is lighting per face:
-// the fragment stage only multiplies, which keeps CPU rasterisers fast.
-#if SHADOWS
-out vec3 vAmbient;
-out vec3 vSun;
-#else
-out vec3 vLit;
-#endif
-out vec2 vAlphaFog;
+out float vFog;
 #if TEXTURED
 out vec2 vUv;
 #endif
@@ -52,10 +56,14 @@ void main() {
         sun = base.rgb * uSunColor * max(dot(n * facing, uSunDir), 0.0);
     }
 #if SHADOWS
-    vAmbient = ambient;
+    vBase = vec4(ambient, base.a);
     vSun = sun;
+    // Looked up a little out along the face's normal so lit faces do not shadow themselves;
+    // the light's projection is orthographic (w 1), so the offset maps linearly.
+    vShadow = (uLightViewProj * world).xyz;
+    vShadowOffset = mat3(uLightViewProj) * (n * 0.06);
 #else
-    vLit = ambient + sun;
+    vBase = vec4(ambient + sun, base.a);
 #endif
     float fog = 0.0;
     if (uFogRange.y > uFogRange.x) {
@@ -63,13 +71,9 @@ void main() {
                         (uFogRange.y - uFogRange.x), 0.0, 1.0);
         fog = f * f * (3.0 - 2.0 * f);
     }
-    vAlphaFog = vec2(base.a, fog);
+    vFog = fog;
 #if TEXTURED
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-#endif
-#if SHADOWS
-    // Offset along the normal so lit faces do not shadow themselves.
-    vShadow = uLightViewProj * vec4(world.xyz + n * 0.06, 1.0);
 #endif
     gl_Position = uViewProj * world;
 }
@@ -78,16 +82,19 @@ void main() {
 const char* const kSurfaceFragment = R"(
 precision highp float;
 precision mediump sampler2DShadow;
-#if SHADOWS
-in vec3 vAmbient;
-in vec3 vSun;
-in vec4 vShadow;
-uniform mediump sampler2DShadow uShadowMap;
-uniform int uReceiveShadows;
+#if FLAT
+#define FACE flat
 #else
-in vec3 vLit;
+#define FACE
 #endif
-in vec2 vAlphaFog;
+FACE in vec4 vBase;
+#if SHADOWS
+FACE in vec3 vSun;
+FACE in vec3 vShadowOffset;
+in vec3 vShadow;
+uniform mediump sampler2DShadow uShadowMap;
+#endif
+in float vFog;
 #if TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
@@ -97,27 +104,25 @@ uniform vec3 uFogColor;
 out vec4 fragColor;
 
 void main() {
+    vec3 lit = vBase.rgb;
 #if SHADOWS
     vec3 sun = vSun;
-    // Faces turned from the sun have nothing to shadow; the projection is orthographic (w 1).
-    if (uReceiveShadows != 0 && sun != vec3(0.0)) {
-        vec3 p = vShadow.xyz * 0.5 + 0.5;
+    // Faces turned from the sun have nothing to shadow.
+    if (sun != vec3(0.0)) {
+        vec3 p = (vShadow + vShadowOffset) * 0.5 + 0.5;
         // One filtered compare: a 2x2-texel soft edge.
         if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
             sun *= texture(uShadowMap, vec3(p.xy, p.z - 0.0008));
     }
-    vec3 lit = vAmbient + sun;
-#else
-    vec3 lit = vLit;
+    lit += sun;
 #endif
+    float alpha = vBase.a;
 #if TEXTURED
     vec4 tex = texture(uTexture, vUv);
     lit *= tex.rgb;
-    float alpha = vAlphaFog.x * tex.a;
-#else
-    float alpha = vAlphaFog.x;
+    alpha *= tex.a;
 #endif
-    fragColor = vec4(mix(lit + uEmissive, uFogColor, vAlphaFog.y), alpha);
+    fragColor = vec4(mix(lit + uEmissive, uFogColor, vFog), alpha);
 }
 )";
 

@@ -42,10 +42,13 @@ bool ShadowMap::Ensure(int size) {
     return true;
 }
 
-void ShadowMap::Begin() const {
+void ShadowMap::Begin(bool clear) const {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, size_, size_);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clear) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
 }
 
 }  // namespace gh

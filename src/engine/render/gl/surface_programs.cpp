@@ -10,13 +10,15 @@ namespace gh {
 
 bool SurfacePrograms::Init() {
     for (int s = 0; s < 2; ++s)
-        for (int t = 0; t < 2; ++t) {
-            std::string defines = "#define SHADOWS " + std::to_string(s) + "\n#define TEXTURED " +
-                                  std::to_string(t) + "\n";
-            if (!variants_[s][t].program.Build("surface", shaders::kSurfaceVertex,
-                                               shaders::kSurfaceFragment, defines))
-                return false;
-        }
+        for (int t = 0; t < 2; ++t)
+            for (int f = 0; f < 2; ++f) {
+                std::string defines = "#define SHADOWS " + std::to_string(s) +
+                                      "\n#define TEXTURED " + std::to_string(t) +
+                                      "\n#define FLAT " + std::to_string(f) + "\n";
+                if (!variants_[s][t][f].program.Build("surface", shaders::kSurfaceVertex,
+                                                      shaders::kSurfaceFragment, defines))
+                    return false;
+            }
     return true;
 }
 
@@ -44,13 +46,14 @@ void SurfacePrograms::SetFrameUniforms(Variant& v) {
     v.frameSet = frameNumber_;
 }
 
-void SurfacePrograms::Use(const Material& m, TextureCache& textures, GLuint sampler,
-                          int64_t frameNumber) {
-    Variant& v = Pick(m.texture != nullptr);
+void SurfacePrograms::Use(const Material& m, bool flat, bool shadowed, TextureCache& textures,
+                          GLuint sampler, int64_t frameNumber) {
+    shadowed = shadowed && frame_.shadows;
+    Variant& v = Pick(shadowed, m.texture != nullptr, flat);
     if (&v != current_) {
         v.program.Use();
         if (v.frameSet != frameNumber_) SetFrameUniforms(v);
-        if (frame_.shadows) {
+        if (shadowed) {
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, frame_.shadowMap);
             glBindSampler(1, 0);
@@ -67,7 +70,6 @@ void SurfacePrograms::Use(const Material& m, TextureCache& textures, GLuint samp
     // A material without fog gets an empty range.
     glm::vec2 fog = m.fog ? frame_.fogRange : glm::vec2(0.0f);
     glUniform2fv(p.uniform("uFogRange"), 1, &fog[0]);
-    if (frame_.shadows) glUniform1i(p.uniform("uReceiveShadows"), m.receiveShadows && !m.unlit);
     if (m.texture) {
         glm::vec4 uvx(m.textureScale, m.textureOffset);
         glUniform4fv(p.uniform("uUvTransform"), 1, &uvx[0]);

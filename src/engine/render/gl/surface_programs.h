@@ -23,26 +23,33 @@ struct SurfaceFrame {
     GLuint shadowMap = 0;
 };
 
-/// The four surface shader variants (with or without shadows, with or without a texture);
-/// switches between them as materials need and sets each one's frame uniforms once a frame.
+/// The surface shader variants (with or without shadows, a texture, welded flat faces);
+/// switches between them as draws need and sets each one's frame uniforms once a frame.
 class SurfacePrograms {
 public:
     bool Init();
     void BeginFrame(const SurfaceFrame& frame);
-    /// Makes `m` current: picks the variant, sets the material's uniforms and texture.
-    void Use(const Material& m, TextureCache& textures, GLuint sampler, int64_t frameNumber);
+    /// Makes `m` current for a mesh (welded `flat` or not, `shadowed` or not): picks the
+    /// variant, sets the material's uniforms and texture.
+    void Use(const Material& m, bool flat, bool shadowed, TextureCache& textures, GLuint sampler,
+             int64_t frameNumber);
     /// Forgets the current material (after other programs ran).
-    void Reset() { currentMaterial_ = nullptr; current_ = nullptr; }
+    void Reset() {
+        currentMaterial_ = nullptr;
+        current_ = nullptr;
+    }
 
 private:
     struct Variant {
         ShaderProgram program;
         int64_t frameSet = -1;
     };
-    Variant& Pick(bool textured) { return variants_[frame_.shadows ? 1 : 0][textured ? 1 : 0]; }
+    Variant& Pick(bool shadowed, bool textured, bool flat) {
+        return variants_[shadowed ? 1 : 0][textured ? 1 : 0][flat ? 1 : 0];
+    }
     void SetFrameUniforms(Variant& v);
 
-    Variant variants_[2][2];
+    Variant variants_[2][2][2];
     Variant* current_ = nullptr;
     const Material* currentMaterial_ = nullptr;
     SurfaceFrame frame_;

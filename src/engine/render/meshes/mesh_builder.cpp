@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <iterator>
+
+#include "engine/render/meshes/lod_chain.h"
 
 namespace gh {
 
@@ -15,6 +18,7 @@ void MeshBuilder::Vertex(const glm::vec3& p, const glm::vec3& n, const glm::vec4
 
 void MeshBuilder::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
                               const glm::vec4& color) {
+    PartScope scope(*this, Part::Kind::Copy);
     glm::vec3 wa = glm::vec3(xf_ * glm::vec4(a, 1.0f));
     glm::vec3 wb = glm::vec3(xf_ * glm::vec4(b, 1.0f));
     glm::vec3 wc = glm::vec3(xf_ * glm::vec4(c, 1.0f));
@@ -38,6 +42,7 @@ void MeshBuilder::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm:
 
 void MeshBuilder::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
                           const glm::vec3& d, const glm::vec4& color) {
+    PartScope scope(*this, Part::Kind::Copy);
     AddTriangle(a, b, c, color);
     AddTriangle(a, c, d, color);
 }
@@ -45,6 +50,7 @@ void MeshBuilder::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec
 void MeshBuilder::AddQuadUv(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
                             const glm::vec3& d, const glm::vec4& color, const glm::vec2& uvA,
                             const glm::vec2& uvC) {
+    PartScope scope(*this, Part::Kind::Copy);
     size_t first = mesh_->uvs.size();
     AddQuad(a, b, c, d, color);
     if (mesh_->uvs.size() != first + 6) return;  // a degenerate half was skipped
@@ -53,21 +59,25 @@ void MeshBuilder::AddQuadUv(const glm::vec3& a, const glm::vec3& b, const glm::v
     for (int i = 0; i < 6; ++i) mesh_->uvs[first + i] = uv[i];
 }
 
-void MeshBuilder::AddBox(const glm::vec3& center, const glm::vec3& size, const glm::vec4& color) {
+void MeshBuilder::AddBox(const glm::vec3& center, const glm::vec3& size, const glm::vec4& color,
+                         unsigned faces) {
+    PartScope scope(*this, Part::Kind::Copy);
     glm::vec3 h = size * 0.5f;
     glm::vec3 p[8];
     for (int i = 0; i < 8; ++i)
         p[i] = center + glm::vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z);
-    AddQuad(p[4], p[5], p[7], p[6], color);  // +Z
-    AddQuad(p[1], p[0], p[2], p[3], color);  // -Z
-    AddQuad(p[5], p[1], p[3], p[7], color);  // +X
-    AddQuad(p[0], p[4], p[6], p[2], color);  // -X
-    AddQuad(p[2], p[6], p[7], p[3], color);  // +Y
-    AddQuad(p[0], p[1], p[5], p[4], color);  // -Y
+    if (faces & kPosZ) AddQuad(p[4], p[5], p[7], p[6], color);
+    if (faces & kNegZ) AddQuad(p[1], p[0], p[2], p[3], color);
+    if (faces & kPosX) AddQuad(p[5], p[1], p[3], p[7], color);
+    if (faces & kNegX) AddQuad(p[0], p[4], p[6], p[2], color);
+    if (faces & kPosY) AddQuad(p[2], p[6], p[7], p[3], color);
+    if (faces & kNegY) AddQuad(p[0], p[1], p[5], p[4], color);
 }
 
 void MeshBuilder::AddCylinder(const glm::vec3& center, float radius, float height, int segments,
-                              const glm::vec4& color, const glm::vec4& capColor) {
+                              const glm::vec4& color, const glm::vec4& capColor, bool caps) {
+    PartScope scope(*this, Part::Kind::Cylinder);
+    Remember(scope.part(), center, radius, height, 0, segments, caps, color, capColor);
     segments = std::max(3, segments);
     float y0 = center.y - height * 0.5f, y1 = center.y + height * 0.5f;
     for (int i = 0; i < segments; ++i) {
@@ -77,6 +87,7 @@ void MeshBuilder::AddCylinder(const glm::vec3& center, float radius, float heigh
         glm::vec3 d1(std::sin(a1) * radius, 0, std::cos(a1) * radius);
         glm::vec3 c0 = center + d0, c1 = center + d1;
         AddQuad({c0.x, y0, c0.z}, {c1.x, y0, c1.z}, {c1.x, y1, c1.z}, {c0.x, y1, c0.z}, color);
+        if (!caps) continue;
         AddTriangle({center.x, y1, center.z}, {c0.x, y1, c0.z}, {c1.x, y1, c1.z}, capColor);
         AddTriangle({center.x, y0, center.z}, {c1.x, y0, c1.z}, {c0.x, y0, c0.z}, capColor);
     }
@@ -84,6 +95,8 @@ void MeshBuilder::AddCylinder(const glm::vec3& center, float radius, float heigh
 
 void MeshBuilder::AddCone(const glm::vec3& base, float radius, float height, int segments,
                           const glm::vec4& color) {
+    PartScope scope(*this, Part::Kind::Cone);
+    Remember(scope.part(), base, radius, height, 0, segments, true, color, color);
     segments = std::max(3, segments);
     glm::vec3 tip = base + glm::vec3(0, height, 0);
     for (int i = 0; i < segments; ++i) {
@@ -98,6 +111,8 @@ void MeshBuilder::AddCone(const glm::vec3& base, float radius, float height, int
 
 void MeshBuilder::AddSphere(const glm::vec3& center, float radius, int rings, int segments,
                             const glm::vec4& color) {
+    PartScope scope(*this, Part::Kind::Sphere);
+    Remember(scope.part(), center, radius, 0.0f, rings, segments, true, color, color);
     rings = std::max(2, rings);
     segments = std::max(3, segments);
     auto at = [&](int r, int s) {
@@ -119,6 +134,13 @@ void MeshBuilder::AddSphere(const glm::vec3& center, float radius, int rings, in
 }
 
 void MeshBuilder::Append(const Mesh& mesh, const glm::vec4& tint) {
+    PartScope scope(*this, mesh.coarser ? Part::Kind::Mesh : Part::Kind::Copy);
+    if (Part* p = scope.part(); p && mesh.coarser) {
+        p->xf = xf_;
+        p->color = tint;
+        p->coarser = mesh.coarser;
+        p->coarserError = mesh.coarserError;
+    }
     auto base = static_cast<uint32_t>(mesh_->positions.size());
     glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(xf_)));
     for (size_t i = 0; i < mesh.positions.size(); ++i) {
@@ -131,11 +153,64 @@ void MeshBuilder::Append(const Mesh& mesh, const glm::vec4& tint) {
     for (uint32_t idx : mesh.indices) mesh_->indices.push_back(base + idx);
 }
 
-MeshPtr MeshBuilder::Build() {
+MeshPtr MeshBuilder::Build(bool coarser) {
     MeshPtr out = std::move(mesh_);
     mesh_ = std::make_shared<Mesh>();
     out->MarkChanged();
+    bool round = false;
+    for (const Part& p : parts_) round = round || p.kind != Part::Kind::Copy;
+    if (coarser && round) {
+        // Each step allows about three times the error of the one before.
+        static constexpr float kErrors[] = {0.04f, 0.12f, 0.4f, 1.2f};
+        AddCoarserChain(*out, [&](int level, float& error) -> MeshPtr {
+            if (level > static_cast<int>(std::size(kErrors))) return nullptr;
+            return Coarsen(*out, kErrors[level - 1], error);
+        });
+    }
+    parts_.clear();
     return out;
+}
+
+void MeshBuilder::Remember(Part* p, const glm::vec3& at, float radius, float height, int rings,
+                           int segments, bool caps, const glm::vec4& color,
+                           const glm::vec4& capColor) const {
+    if (!p) return;
+    p->xf = xf_;
+    p->at = at;
+    p->radius = radius;
+    p->height = height;
+    p->rings = rings;
+    p->segments = segments;
+    p->caps = caps;
+    p->color = color;
+    p->capColor = capColor;
+}
+
+MeshBuilder::PartScope::PartScope(MeshBuilder& b, Part::Kind kind) : b_(b) {
+    if (b_.depth_++ > 0) return;
+    Part p;
+    p.kind = kind;
+    p.firstVertex = static_cast<uint32_t>(b_.mesh_->positions.size());
+    p.firstIndex = static_cast<uint32_t>(b_.mesh_->indices.size());
+    b_.parts_.push_back(p);
+    part_ = &b_.parts_.back();
+}
+
+MeshBuilder::PartScope::~PartScope() {
+    if (--b_.depth_ > 0) return;
+    Part& p = b_.parts_.back();
+    p.lastVertex = static_cast<uint32_t>(b_.mesh_->positions.size());
+    p.lastIndex = static_cast<uint32_t>(b_.mesh_->indices.size());
+    // Runs of plain geometry share one part.
+    if (b_.parts_.size() >= 2 && p.kind == Part::Kind::Copy) {
+        Part& before = b_.parts_[b_.parts_.size() - 2];
+        if (before.kind == Part::Kind::Copy && before.lastVertex == p.firstVertex &&
+            before.lastIndex == p.firstIndex) {
+            before.lastVertex = p.lastVertex;
+            before.lastIndex = p.lastIndex;
+            b_.parts_.pop_back();
+        }
+    }
 }
 
 }  // namespace gh

@@ -10,10 +10,13 @@ namespace gh {
 MeshPtr MakeBuilding(const BuildingDesc& d) {
     MeshBuilder b;
     float h = d.floors * d.floorHeight;
-    b.AddBox({0, h * 0.5f, 0}, {d.width, h, d.depth}, d.wall);
+    // Faces on the ground or set into a wall are left out: nothing sees them.
+    using F = MeshBuilder;
+    const unsigned standing = F::kAllFaces & ~F::kNegY;
+    b.AddBox({0, h * 0.5f, 0}, {d.width, h, d.depth}, d.wall, standing);
     // A plinth and a band per floor give the walls some depth.
     glm::vec4 band = palette::Shade(d.wall, -0.12f);
-    b.AddBox({0, 0.3f, 0}, {d.width + 0.2f, 0.6f, d.depth + 0.2f}, band);
+    b.AddBox({0, 0.3f, 0}, {d.width + 0.2f, 0.6f, d.depth + 0.2f}, band, standing);
     for (int f = 1; f < d.floors; ++f)
         b.AddBox({0, f * d.floorHeight, 0}, {d.width + 0.12f, 0.18f, d.depth + 0.12f}, band);
     // Windows: thin boxes standing proud of each long and short wall.
@@ -28,15 +31,15 @@ MeshPtr MakeBuilding(const BuildingDesc& d) {
             }
     };
     windowsAlong(d.width, [&](float x, float y) {
-        b.AddBox({x, y, d.depth * 0.5f}, {winW, winH, proud * 2}, d.window);
-        b.AddBox({x, y, -d.depth * 0.5f}, {winW, winH, proud * 2}, d.window);
+        b.AddBox({x, y, d.depth * 0.5f}, {winW, winH, proud * 2}, d.window, ~F::kNegZ);
+        b.AddBox({x, y, -d.depth * 0.5f}, {winW, winH, proud * 2}, d.window, ~F::kPosZ);
     });
     windowsAlong(d.depth, [&](float z, float y) {
-        b.AddBox({d.width * 0.5f, y, z}, {proud * 2, winH, winW}, d.window);
-        b.AddBox({-d.width * 0.5f, y, z}, {proud * 2, winH, winW}, d.window);
+        b.AddBox({d.width * 0.5f, y, z}, {proud * 2, winH, winW}, d.window, ~F::kNegX);
+        b.AddBox({-d.width * 0.5f, y, z}, {proud * 2, winH, winW}, d.window, ~F::kPosX);
     });
     if (d.door)
-        b.AddBox({0, 1.1f, d.depth * 0.5f}, {1.4f, 2.2f, proud * 2.5f}, palette::kWood);
+        b.AddBox({0, 1.1f, d.depth * 0.5f}, {1.4f, 2.2f, proud * 2.5f}, palette::kWood, ~F::kNegZ);
     if (d.gabled) {
         float rh = std::min(d.width, d.depth) * 0.35f, ox = d.width * 0.5f + 0.3f;
         float oz = d.depth * 0.5f + 0.3f;
@@ -104,8 +107,9 @@ MeshPtr MakeCrane(const CraneDesc& d) {
 MeshPtr MakeTree(float height, const glm::vec4& leaf) {
     MeshBuilder b;
     float trunkH = height * 0.3f;
+    // The trunk's ends are in the ground and in the foliage.
     b.AddCylinder({0, trunkH * 0.5f, 0}, height * 0.05f, trunkH, 6, palette::kTrunk,
-                  palette::kTrunk);
+                  palette::kTrunk, false);
     b.AddCone({0, trunkH * 0.8f, 0}, height * 0.28f, height * 0.5f, 7, leaf);
     b.AddCone({0, trunkH * 0.8f + height * 0.3f, 0}, height * 0.2f, height * 0.4f, 7,
               palette::Shade(leaf, 0.08f));
