@@ -294,8 +294,8 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     trailItems.clear();
     for (const TrailRenderer* t : content.trails)
         if (GpuMesh* g = meshes.Get(t->mesh(), frame))
-            trailItems.push_back({g, t->material.get(), glm::mat4(1.0f), glm::mat3(1.0f), false,
-                                  true, 0.0f, g->bounds, t, true, false});
+            trailItems.push_back({g, t->material.get(), glm::mat4(1.0f), false, true, 0.0f,
+                                  g->bounds, t, true, false});
     std::vector<const DrawItem*> trailPtrs;
     for (const DrawItem& it : trailItems) trailPtrs.push_back(&it);
     std::vector<Batch> trailBatches = instances.Add(trailPtrs);

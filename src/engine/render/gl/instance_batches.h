@@ -15,7 +15,6 @@ struct DrawItem {
     GpuMesh* gpu;
     const Material* material;
     glm::mat4 world;
-    glm::mat3 normal;
     bool castShadows;
     bool visible;    ///< in the camera's view
     float distance;  ///< from the camera to the centre of its bounds
@@ -35,11 +34,11 @@ struct Batch {
     bool shadowed = false;
 };
 
-/// Collects per-instance data (model and normal matrices) for all the frame's draws into one
+/// Collects per-instance data (the model matrix's three rows) for all the frame's draws into one
 /// buffer, uploaded once, and issues the instanced draws.
 class InstanceBatches {
 public:
-    static constexpr size_t kFloatsPerInstance = 25;
+    static constexpr size_t kFloatsPerInstance = 12;
     bool Init();
     ~InstanceBatches();
     void Clear() { data_.clear(); }
