@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_systems.h"
@@ -65,20 +66,23 @@ struct OpenWorldTour {
     /// Answers the panels a player meets on the way (a quick-delivery offer, an empty tank,
     /// the rating prompt) and starts the tour again once it has been driven.
     void KeepGoing() {
-        Scene& s = engine->activeScene();
-        auto tap = [&](const char* panel, const char* button) {
-            if (GameObject* p = s.Find(panel))
-                if (GameObject* b = p->FindChild(std::string("Box/") + button))
-                    if (auto* bt = b->GetComponent<Button>()) bt->onClick.Invoke();
-        };
-        tap("QuickDeliveryPanel", "Decline");
-        tap("RefillPannel", "Refill");
-        tap("RefillPannelConfirmed", "Close");
-        tap("RatePannel", "Close");
+        if (taps.empty()) {
+            Scene& s = engine->activeScene();
+            for (auto [panel, button] :
+                 {std::pair{"QuickDeliveryPanel", "Decline"}, std::pair{"RefillPannel", "Refill"},
+                  std::pair{"RefillPannelConfirmed", "Close"}, std::pair{"RatePannel", "Close"}})
+                if (GameObject* p = s.FindIncludingInactive(panel))
+                    taps.push_back(
+                        {p, p->FindChild(std::string("Box/") + button)->GetComponent<Button>()});
+        }
+        for (auto& [panel, button] : taps)
+            if (panel && panel->activeSelf() && button) button->onClick.Invoke();
         if (driver->done()) driver->Follow(ow::PlanRoute(roads, Stops(true)));
     }
 
 private:
+    std::vector<std::pair<Ref<GameObject>, Ref<Button>>>
+        taps;  // a panel and the button a player takes
     // Warehouse, drop-off, a station near it, and on to the next: every mission in turn,
     // three times round (some two hours of driving), so the drive never stops to replan.
     static std::vector<std::string_view> Stops(bool again = false) {

@@ -228,8 +228,11 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     const float pixelsPerRadian =
         height / (2.0f * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) * 0.5f));
     // The fog is the scene's, found while collecting: the last frame's range serves.
-    content.Collect(engine, {frustum, camPos, pixelsPerRadian / errorPixels, lastFogRange}, meshes,
-                    frame);
+    content.Collect(engine,
+                    {frustum, camPos, pixelsPerRadian / errorPixels, lastFogRange,
+                     engine.quality.level == 1 && engine.quality.shadows},
+                    meshes, frame);
+    stats.culled = content.culled;
     const RenderSettings& rs = content.settings ? *content.settings : DefaultSettings();
 
     SurfaceFrame f;

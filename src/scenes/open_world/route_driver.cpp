@@ -33,6 +33,22 @@ void RouteDriver::Follow(std::vector<glm::vec2> points) {
     index_ = 0;
     done_ = route.empty();
     stuckFor_ = reverseFor_ = 0.0f;
+    // Heading change over the dozen metres after each point gives its bend's radius.
+    bend_.assign(route.size(), cruiseMps);
+    for (size_t i = 1; i + 6 < route.size(); ++i) {
+        const glm::vec2 a = route[i] - route[i - 1], b = route[i + 6] - route[i + 5];
+        const float turn = std::abs(WrapAngle(std::atan2(b.y, b.x) - std::atan2(a.y, a.x)));
+        if (turn < 1e-3f) continue;
+        float span = 0.0f;
+        for (size_t k = i; k < i + 6; ++k) span += glm::distance(route[k], route[k + 1]);
+        bend_[i] = std::min(cruiseMps, std::sqrt(lateralAccel * span / turn));
+    }
+}
+
+CarController* RouteDriver::Car() {
+    CarController* car = car_.get();
+    if (!car || !car->isActiveAndEnabled()) car_ = car = scene().FindObjectOfType<CarController>();
+    return car;
 }
 
 void RouteDriver::Press(Pedal pedal) {
@@ -67,28 +83,18 @@ float RouteDriver::SpeedLimitAhead(float speed) const {
     float limit = cruiseMps;
     const float horizon = 20.0f + speed * speed / (2.0f * brakeDecel);
     float along = 0.0f;
-    for (size_t i = index_ + 1; i + 6 < route.size() && along < horizon; ++i) {
+    size_t i = index_ + 1;
+    for (; i < route.size() && along < horizon; ++i) {
         along += glm::distance(route[i - 1], route[i]);
-        // Heading change over the next dozen metres gives the bend's radius.
-        const glm::vec2 a = route[i] - route[i - 1], b = route[i + 6] - route[i + 5];
-        const float turn = std::abs(WrapAngle(std::atan2(b.y, b.x) - std::atan2(a.y, a.x)));
-        float span = 0.0f;
-        for (size_t k = i; k < i + 6; ++k) span += glm::distance(route[k], route[k + 1]);
-        if (turn < 1e-3f) continue;
-        const float radius = span / turn;
-        const float bend = std::sqrt(lateralAccel * radius);
-        limit = std::min(limit, std::sqrt(bend * bend + 2.0f * brakeDecel * along));
+        limit = std::min(limit, std::sqrt(bend_[i] * bend_[i] + 2.0f * brakeDecel * along));
     }
     // And come to a stop at the end of the route.
-    float left = 0.0f;
-    for (size_t i = index_ + 1; i < route.size() && left < horizon; ++i)
-        left += glm::distance(route[i - 1], route[i]);
-    if (left < horizon) limit = std::min(limit, std::sqrt(2.0f * brakeDecel * left) + 1.0f);
+    if (i == route.size()) limit = std::min(limit, std::sqrt(2.0f * brakeDecel * along) + 1.0f);
     return std::max(limit, 3.0f);
 }
 
 void RouteDriver::Update() {
-    CarController* car = scene().FindObjectOfType<CarController>();
+    CarController* car = Car();
     if (!car) {
         Press(Pedal::None);
         Steer(0.0f);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 
 namespace gh {
 
@@ -37,7 +38,10 @@ private:
     void Press(Pedal pedal);
     void Steer(float value);
     float SpeedLimitAhead(float speed) const;
+    CarController* Car();
 
+    std::vector<float> bend_;  // the speed each route point's bend allows, m/s
+    Ref<CarController> car_;
     size_t index_ = 0;
     bool done_ = false;
     Pedal held_ = Pedal::None;

@@ -25,14 +25,25 @@ void FrameContent::AddRenderer(const MeshRenderer& mr, const View& view, MeshCac
     glm::mat3 basis(world);
     if (std::abs(glm::determinant(basis)) < 1e-12f) return;  // scaled to nothing
     Aabb box = gpu->bounds.transformed(world);
-    // A renderer seen for the first time counts as still: a scene's scenery goes straight
-    // into the cached shadow layer. A change of level of detail is no move.
-    auto [m, fresh] =
-        motion_.try_emplace(&mr, Motion{world, gpu, gpu->version, frame - kStillFrames, frame});
-    Motion& mo = m->second;
-    if (!fresh && (mo.world != world || mo.gpu != gpu || mo.version != gpu->version))
-        mo = {world, gpu, gpu->version, frame, frame};
-    mo.seen = frame;
+    const bool visible = view.frustum.Intersects(box);
+    // Out of view it may still cast a shadow into it; else it is done with.
+    const bool caster = mr.castShadows && view.shadows;
+    if (!visible && !caster) {
+        ++culled;
+        return;
+    }
+    bool moving = false;
+    if (caster) {
+        // A renderer seen for the first time counts as still: a scene's scenery goes straight
+        // into the cached shadow layer. A change of level of detail is no move.
+        auto [m, fresh] =
+            motion_.try_emplace(&mr, Motion{world, gpu, gpu->version, frame - kStillFrames, frame});
+        Motion& mo = m->second;
+        if (!fresh && (mo.world != world || mo.gpu != gpu || mo.version != gpu->version))
+            mo = {world, gpu, gpu->version, frame, frame};
+        mo.seen = frame;
+        moving = frame - mo.changed < kStillFrames;
+    }
     if (mr.mesh->coarser) {
         float distance =
             glm::distance(glm::clamp(view.cameraPos, box.min, box.max), view.cameraPos);
@@ -51,13 +62,13 @@ void FrameContent::AddRenderer(const MeshRenderer& mr, const View& view, MeshCac
         if (pick != &mr.mesh)
             if (GpuMesh* coarse = meshes.Get(*pick, frame, textured)) gpu = coarse;
     }
-    items.push_back({gpu, mr.material.get(), world, mr.castShadows, view.frustum.Intersects(box),
-                     glm::distance(box.center(), view.cameraPos), box, &mr,
-                     frame - mo.changed < kStillFrames, false});
+    items.push_back({gpu, mr.material.get(), world, mr.castShadows, visible,
+                     glm::distance(box.center(), view.cameraPos), box, &mr, moving, false});
 }
 
 void FrameContent::Collect(Engine& engine, const View& view, MeshCache& meshes, int64_t frame) {
     items.clear();
+    culled = 0;
     emitters.clear();
     trails.clear();
     light = nullptr;

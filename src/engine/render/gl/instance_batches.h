@@ -16,7 +16,7 @@ struct DrawItem {
     const Material* material;
     glm::mat4 world;
     bool castShadows;
-    bool visible;    ///< in the camera's view
+    bool visible;    ///< in the camera's view (else only a shadow caster)
     float distance;  ///< from the camera to the centre of its bounds
     Aabb bounds;     ///< world space
     const void* owner;  ///< the renderer it comes from (the same one frame after frame)
