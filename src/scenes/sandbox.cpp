@@ -23,14 +23,14 @@
 namespace gh {
 namespace {
 
-void TitlePanel(Scene& scene, const DriveHud& hud, const TruckSpec& spec) {
+void TitlePanel(Scene& scene, const DriveHud& hud, const TruckSpec& truckSpec) {
     GameObject& plate =
         UiNode(scene, *hud.topLeft, "Title", {0, 1}, {0, 1}, {0, 0}, {300.0f, 92.0f});
     AddPlate(plate, hud::kCorner, hud::kPlate);
     GameObject& title = UiNode(scene, plate, "Scene", {0, 1}, {0, 1}, {20, -10}, {270, 40});
     AddLabel(scene, title, "Text", "SANDBOX", hud::kBodyText, TextAlign::MiddleLeft, hud::kAccent);
     GameObject& truck = UiNode(scene, plate, "Truck", {0, 1}, {0, 1}, {20, -50}, {270, 32});
-    AddLabel(scene, truck, "Text", spec.name, hud::kSmallText + 2.0f, TextAlign::MiddleLeft,
+    AddLabel(scene, truck, "Text", truckSpec.name, hud::kSmallText + 2.0f, TextAlign::MiddleLeft,
              hud::kInk);
 }
 
@@ -45,13 +45,13 @@ void BuildSandbox(Scene& scene, const ProgressFn& progress, int number) {
     AddSandboxScenery(scene, layout);
 
     GameObject& truck = *scene.FindWithTag("Player");
-    const TruckSpec& spec = TruckByNumber(number);
+    const TruckSpec& truckSpec = TruckByNumber(number);
     TruckVisual visual = DressTruck(scene, truck, number);
     WearSharedPaint(visual, number);  // the garage's colour for this truck
     const DriveHud hud = BuildDriveHud(scene);
     ShowSteeringControl(hud, scene.engine().prefs().GetInt(prefkeys::kController));
-    BuildCameraRig(scene, truck, spec, visual, &hud, layout.farClip);
-    TitlePanel(scene, hud, spec);
+    BuildCameraRig(scene, truck, truckSpec, visual, &hud, layout.farClip);
+    TitlePanel(scene, hud, truckSpec);
 }
 
 }  // namespace

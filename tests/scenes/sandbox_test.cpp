@@ -163,15 +163,15 @@ TEST(Sandbox, CameraButtonGoesRoundTheThreeViews) {
         s.Seconds(0.5f);
         const glm::vec3 local = glm::inverse(s.truck().transform().worldMatrix()) *
                                 glm::vec4(s.Get(cameras[view]).transform().position(), 1.0f);
-        const TruckSpec& spec = TruckByNumber(1);
-        const glm::vec3 cabLo = spec.cabCentre - spec.cabSize * 0.5f;
-        const glm::vec3 cabHi = spec.cabCentre + spec.cabSize * 0.5f;
+        const TruckSpec& truckSpec = TruckByNumber(1);
+        const glm::vec3 cabLo = truckSpec.cabCentre - truckSpec.cabSize * 0.5f;
+        const glm::vec3 cabHi = truckSpec.cabCentre + truckSpec.cabSize * 0.5f;
         if (view == 2) {
             EXPECT_TRUE(glm::all(glm::greaterThan(local, cabLo)) &&
                         glm::all(glm::lessThan(local, cabHi)))
                 << local.x << " " << local.y << " " << local.z;
         } else {
-            EXPECT_LT(local.z, spec.bodyCentre.z - spec.bodySize.z * 0.5f);
+            EXPECT_LT(local.z, truckSpec.bodyCentre.z - truckSpec.bodySize.z * 0.5f);
             EXPECT_GT(local.y, cabHi.y);
         }
         s.Tap(s.Get("CameraButton" + std::to_string(view + 1)));

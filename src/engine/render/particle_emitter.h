@@ -4,14 +4,15 @@
 #include <random>
 #include <vector>
 
-#include "engine/core/component.h"
+#include "engine/render/render_component.h"
 
 namespace gh {
 
 /// Smoke and dust: camera-facing puffs simulated on the CPU in world space, so a moving
 /// wheel leaves its puffs behind. Simulated in Update with the scaled frame time.
-class ParticleEmitter final : public Component {
+class ParticleEmitter final : public RenderComponent {
 public:
+    ParticleEmitter() : RenderComponent(Kind::Particles) {}
     struct Particle {
         glm::vec3 position;
         glm::vec3 velocity;

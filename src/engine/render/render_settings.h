@@ -1,13 +1,14 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "engine/core/component.h"
+#include "engine/render/render_component.h"
 
 namespace gh {
 
 /// Per-scene look: ambient light, sky gradient and fog. A scene without one uses the defaults.
-class RenderSettings final : public Component {
+class RenderSettings final : public RenderComponent {
 public:
+    RenderSettings() : RenderComponent(Kind::Settings) {}
     glm::vec3 ambientColor{0.46f, 0.50f, 0.58f};
     glm::vec3 skyZenith{0.30f, 0.52f, 0.84f};
     glm::vec3 skyHorizon{0.78f, 0.86f, 0.93f};

@@ -228,8 +228,11 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     const float pixelsPerRadian =
         height / (2.0f * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) * 0.5f));
     // The fog is the scene's, found while collecting: the last frame's range serves.
-    content.Collect(engine, {frustum, camPos, pixelsPerRadian / errorPixels, lastFogRange}, meshes,
-                    frame);
+    content.Collect(engine,
+                    {frustum, camPos, pixelsPerRadian / errorPixels, lastFogRange,
+                     engine.quality.level == 1 && engine.quality.shadows},
+                    meshes, frame);
+    stats.culled = content.culled;
     const RenderSettings& rs = content.settings ? *content.settings : DefaultSettings();
 
     SurfaceFrame f;
@@ -294,8 +297,8 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     trailItems.clear();
     for (const TrailRenderer* t : content.trails)
         if (GpuMesh* g = meshes.Get(t->mesh(), frame))
-            trailItems.push_back({g, t->material.get(), glm::mat4(1.0f), glm::mat3(1.0f), false,
-                                  true, 0.0f, g->bounds, t, true, false});
+            trailItems.push_back({g, t->material.get(), glm::mat4(1.0f), false, true, 0.0f,
+                                  g->bounds, t, true, false});
     std::vector<const DrawItem*> trailPtrs;
     for (const DrawItem& it : trailItems) trailPtrs.push_back(&it);
     std::vector<Batch> trailBatches = instances.Add(trailPtrs);

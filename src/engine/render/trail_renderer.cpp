@@ -7,7 +7,7 @@
 
 namespace gh {
 
-TrailRenderer::TrailRenderer() : mesh_(std::make_shared<Mesh>()) {
+TrailRenderer::TrailRenderer() : RenderComponent(Kind::Trail), mesh_(std::make_shared<Mesh>()) {
     mesh_->dynamic = true;
     material = std::make_shared<Material>();
     material->transparent = true;

@@ -3,16 +3,16 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_component.h"
 
 namespace gh {
 
 /// A ribbon that grows behind a point (skid marks). It lies flat on the surface given by the
 /// normal of each point, fades out over `lifetime` and can be ended: the next point then
 /// starts a new ribbon while the old one fades where it lies.
-class TrailRenderer final : public Component {
+class TrailRenderer final : public RenderComponent {
 public:
     TrailRenderer();
 

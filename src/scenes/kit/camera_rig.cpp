@@ -32,11 +32,11 @@ std::optional<float> GroundBelow(Scene& scene, const Ref<GameObject>& truck, con
 
 }  // namespace
 
-CameraRig BuildCameraRig(Scene& scene, GameObject& truck, const TruckSpec& spec,
+CameraRig BuildCameraRig(Scene& scene, GameObject& truck, const TruckSpec& truckSpec,
                          const TruckVisual& visual, const DriveHud* hud, float farClip) {
     using View = ChaseCamera::View;
-    const float length = spec.bodySize.z;
-    const float height = spec.cabCentre.y + spec.cabSize.y * 0.5f;
+    const float length = truckSpec.bodySize.z;
+    const float height = truckSpec.cabCentre.y + truckSpec.cabSize.y * 0.5f;
     struct Framing {
         const char* name;
         View view;

@@ -214,11 +214,11 @@ void Interior(const TruckDims& d, SolidBuilder& trim, const glm::vec3& eye) {
 
 }  // namespace
 
-TruckMeshes BuildTruckMeshes(const TruckSpec& spec, const TruckStyle& style) {
-    const TruckDims d(spec);
+TruckMeshes BuildTruckMeshes(const TruckSpec& truckSpec, const TruckStyle& style) {
+    const TruckDims d(truckSpec);
     SolidBuilder paint, trim, lamps;
     TruckMeshes out;
-    out.driverEye = {-spec.cabSize.x * 0.22f, d.cy0 + 0.74f * d.ch, spec.cabCentre.z + 0.1f};
+    out.driverEye = {-truckSpec.cabSize.x * 0.22f, d.cy0 + 0.74f * d.ch, truckSpec.cabCentre.z + 0.1f};
     Hull(d, paint, trim);
     Stripe(d, style, trim);
     Cab(d, style, paint, trim);

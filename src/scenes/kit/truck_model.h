@@ -32,7 +32,7 @@ struct TruckMeshes {
 };
 
 /// Builds the model of a truck from its table entry and its look.
-TruckMeshes BuildTruckMeshes(const TruckSpec& spec, const TruckStyle& style);
+TruckMeshes BuildTruckMeshes(const TruckSpec& truckSpec, const TruckStyle& style);
 /// The model of truck `number` (1..14), built once per process and shared.
 std::shared_ptr<const TruckMeshes> TruckModel(int number);
 

@@ -30,11 +30,11 @@ GameObject& Part(Scene& scene, GameObject& parent, const std::string& name, Mesh
     return o;
 }
 
-GameObject& WheelObject(Scene& scene, GameObject& root, const TruckSpec& spec, int i) {
+GameObject& WheelObject(Scene& scene, GameObject& root, const TruckSpec& truckSpec, int i) {
     const std::string name = "WheelMesh" + std::to_string(i);
     if (GameObject* o = root.FindChild(name)) return *o;
     GameObject& o = scene.CreateObject(name, &root);
-    o.transform().localPosition = spec.wheelPosition(i);
+    o.transform().localPosition = truckSpec.wheelPosition(i);
     return o;
 }
 
@@ -93,11 +93,11 @@ void PaintTruck(const TruckVisual& truck, const glm::vec4& color) {
 }
 
 TruckVisual DressTruck(Scene& scene, GameObject& root, int number) {
-    const TruckSpec& spec = TruckByNumber(number);
+    const TruckSpec& truckSpec = TruckByNumber(number);
     const auto model = TruckModel(number);
     TruckVisual v;
     v.root = &root;
-    v.paint = MakeMaterial(glm::vec4(spec.colour, 1.0f));
+    v.paint = MakeMaterial(glm::vec4(truckSpec.colour, 1.0f));
     v.lamp = MakeMaterial(palette::kLampOff);
     v.deckHeight = model->deckHeight;
     v.deckFront = model->deckFront;
@@ -112,15 +112,15 @@ TruckVisual DressTruck(Scene& scene, GameObject& root, int number) {
     v.body = &body;
 
     for (int i = 0; i < 4; ++i) {
-        GameObject& wheel = WheelObject(scene, root, spec, i);
+        GameObject& wheel = WheelObject(scene, root, truckSpec, i);
         GameObject& tyre = Part(scene, wheel, "Tyre", model->wheel, TruckTrimMaterial());
         // Hubs face outwards: the left wheels (negative x) are turned round.
-        if (spec.wheelPosition(i).x < 0.0f)
+        if (truckSpec.wheelPosition(i).x < 0.0f)
             tyre.transform().localRotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
         v.wheels[i] = &wheel;
         v.guards[i] = &Part(scene, root, "Mudguard" + std::to_string(i),
                             i < 2 ? model->frontGuard : model->rearGuard, TruckTrimMaterial(),
-                            spec.wheelPosition(i));
+                            truckSpec.wheelPosition(i));
     }
 
     CarController* car = root.GetComponent<CarController>();
@@ -135,11 +135,11 @@ TruckVisual DressTruck(Scene& scene, GameObject& root, int number) {
     v.mudguards = &guards;
 
     GameObject& engine = scene.CreateObject("Engine", &root);
-    engine.transform().localPosition = {0.0f, model->deckHeight, spec.frontAxleZ};
+    engine.transform().localPosition = {0.0f, model->deckHeight, truckSpec.frontAxleZ};
     engine.AddComponent<EngineSound>();
     engine.AddComponent<TruckEngineSound>().car = car;
     v.engineSound = &engine;
-    HookWheelEffects(scene, root, spec.wheelRadius * 0.78f);
+    HookWheelEffects(scene, root, truckSpec.wheelRadius * 0.78f);
     return v;
 }
 

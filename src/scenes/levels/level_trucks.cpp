@@ -49,9 +49,9 @@ MeshPtr CrateMesh() {
 
 // Low boards round the deck, part of the truck's body: they hold the crates when the truck
 // speeds up or brakes, and a crate is lost only when a bump throws it over them.
-void AddDeckBoards(Scene& scene, GameObject& truck, const TruckSpec& spec,
+void AddDeckBoards(Scene& scene, GameObject& truck, const TruckSpec& truckSpec,
                    const TruckVisual& visual) {
-    const float hw = 0.5f * spec.bodySize.x;
+    const float hw = 0.5f * truckSpec.bodySize.x;
     const float len = visual.deckFront - visual.deckRear;
     const float y = visual.deckHeight + 0.5f * kBoardHeight;
     const float midZ = 0.5f * (visual.deckFront + visual.deckRear);

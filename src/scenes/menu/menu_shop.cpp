@@ -49,15 +49,15 @@ GameObject& Line(Scene& scene, GameObject& card, const std::string& name, float 
 // The card of truck `n`: its name and figures, and the colour field that paints it.
 void BuildCard(Scene& scene, GameObject& screen, MenuScene& menu, int n) {
     const MenuLayout& L = TheMenuLayout();
-    const TruckSpec& spec = TruckByNumber(n);
+    const TruckSpec& truckSpec = TruckByNumber(n);
     GameObject& card = UiNode(scene, screen, "TruckCard" + std::to_string(n), {0, 0.5f}, {0, 0.5f},
                               {30, -70}, L.cardSize);
     AddPlate(card, st::kCorner, st::kPanel);
-    Line(scene, card, "Name", -18, 56, spec.name, st::kHeadText, st::kAccent);
-    Line(scene, card, "Class", -74, 36, std::string(ClassOf(n)) + ", " + DriveOf(spec.driveType),
+    Line(scene, card, "Name", -18, 56, truckSpec.name, st::kHeadText, st::kAccent);
+    Line(scene, card, "Class", -74, 36, std::string(ClassOf(n)) + ", " + DriveOf(truckSpec.driveType),
          st::kSmallText, st::kInk);
     Line(scene, card, "Mass", -110, 36,
-         "Mass " + std::to_string(static_cast<int>(spec.mass)) + " kg", st::kSmallText,
+         "Mass " + std::to_string(static_cast<int>(truckSpec.mass)) + " kg", st::kSmallText,
          st::kInkDim);
     Line(scene, card, "Price", -146, 36,
          TruckForSale(n) ? "Price " + std::to_string(TruckPrice(n)) + " gold"
@@ -67,7 +67,7 @@ void BuildCard(Scene& scene, GameObject& screen, MenuScene& menu, int n) {
     GameObject& field = UiNode(scene, card, "Picker", {0.5f, 0}, {0.5f, 0}, {0, 28}, L.pickerSize);
     field.AddComponent<Image>().cornerRadius = 8.0f;
     ColorPicker& picker = field.AddComponent<ColorPicker>();
-    picker.color = glm::vec4(spec.colour, 1.0f);
+    picker.color = glm::vec4(truckSpec.colour, 1.0f);
     menu.ColorPanel(n) = &card;
     menu.Picker(n) = &picker;
     card.SetActive(n == 1);

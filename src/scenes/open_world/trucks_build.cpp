@@ -116,7 +116,7 @@ TruckSet BuildTrucks(Scene& scene, const glm::vec3& start, float headingDeg) {
     const MeshPtr mission = MissionArrowMesh(), downtown = DowntownArrowMesh(),
                   quick = QuickArrowMesh();
     for (int n = 1; n <= kTrucks; ++n) {
-        const TruckSpec& spec = TruckByNumber(n);
+        const TruckSpec& truckSpec = TruckByNumber(n);
         GameObject& truck = BuildTruck(scene, n, start, headingDeg);
         // Trigger volumes hear of every collider of a body on its own, so a truck of two
         // boxes would pay twice at a drop-off. Only the chassis keeps the truck's tag; the
@@ -131,18 +131,18 @@ TruckSet BuildTrucks(Scene& scene, const glm::vec3& start, float headingDeg) {
 
         TruckVisual visual = DressTruck(scene, truck, n);
         WearSharedPaint(visual, n);  // the colour the garage painted it
-        Frame(truck, spec, visual);
-        const Bed bed = BedOf(spec, visual);
+        Frame(truck, truckSpec, visual);
+        const Bed bed = BedOf(truckSpec, visual);
         AddBoards(scene, truck, bed, boardLook);
-        const float over = spec.cabCentre.y + 0.5f * spec.cabSize.y + 2.6f;
+        const float over = truckSpec.cabCentre.y + 0.5f * truckSpec.cabSize.y + 2.6f;
         out.trucks[n - 1] = &truck;
         out.chassis[n - 1] = truck.FindChild("Chassis");
         out.missionArrows[n - 1] =
-            &Arrow(scene, truck, "MissionArrow", mission, over, spec.cabCentre.z);
+            &Arrow(scene, truck, "MissionArrow", mission, over, truckSpec.cabCentre.z);
         out.downTownArrows[n - 1] =
-            &Arrow(scene, truck, "DownTownArrow", downtown, over, spec.cabCentre.z);
+            &Arrow(scene, truck, "DownTownArrow", downtown, over, truckSpec.cabCentre.z);
         out.quickArrows[n - 1] =
-            &Arrow(scene, truck, "QuickDeliveryArrow", quick, over + 0.6f, spec.cabCentre.z);
+            &Arrow(scene, truck, "QuickDeliveryArrow", quick, over + 0.6f, truckSpec.cabCentre.z);
         out.barrels[n - 1] = &Barrels(scene, truck, bed);
         out.barrels[n - 1]->SetActive(false);
         truck.SetActive(n == 1);

@@ -108,8 +108,8 @@ TEST(InstanceBatches, EachBatchKnowsItsNearestInstance) {
     GpuMesh a, b;
     Material mat;
     auto item = [&](GpuMesh* g, float distance) {
-        return DrawItem{g,        &mat,   glm::mat4(1.0f), glm::mat3(1.0f), true, true,
-                        distance, Aabb{}, nullptr,         false,           false};
+        return DrawItem{g,        &mat,   glm::mat4(1.0f), true,  true,
+                        distance, Aabb{}, nullptr,         false, false};
     };
     DrawItem items[] = {item(&a, 40), item(&a, 12), item(&a, 30), item(&b, 90), item(&b, 55)};
     InstanceBatches batches;

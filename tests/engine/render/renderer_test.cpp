@@ -267,6 +267,22 @@ TEST_F(RendererTest, HidesWhatIsInactiveOrDisabledAndFollowsTheMainCamera) {
     box->GetComponent<MeshRenderer>()->setEnabled(false);
     Frame();
     EXPECT_EQ(renderer().stats().instances, 1);
+    box->GetComponent<MeshRenderer>()->setEnabled(true);
+    Frame();
+    EXPECT_EQ(renderer().stats().instances, 2) << "back once enabled";
+    // A child drawn only while its parent is active, and gone once destroyed.
+    GameObject& child = engine().activeScene().CreateObject("Lid", box);
+    child.AddComponent<MeshRenderer>(MakeBox(), MakeMaterial(palette::kSteel));
+    Frame();
+    EXPECT_EQ(renderer().stats().instances, 3);
+    box->SetActive(false);
+    Frame();
+    EXPECT_EQ(renderer().stats().instances, 1);
+    box->SetActive(true);
+    child.Destroy();
+    Frame();
+    Frame();
+    EXPECT_EQ(renderer().stats().instances, 2);
     // A second camera of higher depth, looking away at the sky only.
     GameObject& up = engine().activeScene().CreateObject("SkyCam");
     up.transform().localPosition = {0, 50, 0};

@@ -9,6 +9,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/render_component.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/trail_renderer.h"
 
@@ -24,14 +25,25 @@ void FrameContent::AddRenderer(const MeshRenderer& mr, const View& view, MeshCac
     glm::mat3 basis(world);
     if (std::abs(glm::determinant(basis)) < 1e-12f) return;  // scaled to nothing
     Aabb box = gpu->bounds.transformed(world);
-    // A renderer seen for the first time counts as still: a scene's scenery goes straight
-    // into the cached shadow layer. A change of level of detail is no move.
-    auto [m, fresh] =
-        motion_.try_emplace(&mr, Motion{world, gpu, gpu->version, frame - kStillFrames, frame});
-    Motion& mo = m->second;
-    if (!fresh && (mo.world != world || mo.gpu != gpu || mo.version != gpu->version))
-        mo = {world, gpu, gpu->version, frame, frame};
-    mo.seen = frame;
+    const bool visible = view.frustum.Intersects(box);
+    // Out of view it may still cast a shadow into it; else it is done with.
+    const bool caster = mr.castShadows && view.shadows;
+    if (!visible && !caster) {
+        ++culled;
+        return;
+    }
+    bool moving = false;
+    if (caster) {
+        // A renderer seen for the first time counts as still: a scene's scenery goes straight
+        // into the cached shadow layer. A change of level of detail is no move.
+        auto [m, fresh] =
+            motion_.try_emplace(&mr, Motion{world, gpu, gpu->version, frame - kStillFrames, frame});
+        Motion& mo = m->second;
+        if (!fresh && (mo.world != world || mo.gpu != gpu || mo.version != gpu->version))
+            mo = {world, gpu, gpu->version, frame, frame};
+        mo.seen = frame;
+        moving = frame - mo.changed < kStillFrames;
+    }
     if (mr.mesh->coarser) {
         float distance =
             glm::distance(glm::clamp(view.cameraPos, box.min, box.max), view.cameraPos);
@@ -50,40 +62,57 @@ void FrameContent::AddRenderer(const MeshRenderer& mr, const View& view, MeshCac
         if (pick != &mr.mesh)
             if (GpuMesh* coarse = meshes.Get(*pick, frame, textured)) gpu = coarse;
     }
-    items.push_back({gpu, mr.material.get(), world, glm::transpose(glm::inverse(basis)),
-                     mr.castShadows, view.frustum.Intersects(box),
-                     glm::distance(box.center(), view.cameraPos), box, &mr,
-                     frame - mo.changed < kStillFrames, false});
+    items.push_back({gpu, mr.material.get(), world, mr.castShadows, visible,
+                     glm::distance(box.center(), view.cameraPos), box, &mr, moving, false});
 }
 
 void FrameContent::Collect(Engine& engine, const View& view, MeshCache& meshes, int64_t frame) {
     items.clear();
+    culled = 0;
     emitters.clear();
     trails.clear();
     light = nullptr;
     settings = nullptr;
-    auto visit = [&](Scene& scene) {
-        for (GameObject* o : scene.objects()) {
-            if (o->destroyed() || !o->activeInHierarchy()) continue;
-            for (Component* comp : o->GetComponents<Component>()) {
-                if (!comp->enabled()) continue;
-                if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
-                    AddRenderer(*mr, view, meshes, frame);
-                } else if (auto* pe = dynamic_cast<ParticleEmitter*>(comp)) {
-                    if (!pe->particles().empty()) emitters.push_back(pe);
-                } else if (auto* tr = dynamic_cast<TrailRenderer*>(comp)) {
-                    if (tr->mesh() && !tr->mesh()->indices.empty() && tr->material)
-                        trails.push_back(tr);
-                } else if (auto* l = dynamic_cast<Light*>(comp)) {
-                    if (!light) light = l;
-                } else if (auto* rs = dynamic_cast<RenderSettings*>(comp)) {
-                    if (!settings) settings = rs;
-                }
+    Scene* active = engine.hasActiveScene() ? &engine.activeScene() : nullptr;
+    Scene* persistent = &engine.persistentScene();
+    // The sun and the look come from the active scene before the persistent one.
+    const Light* persistentLight = nullptr;
+    const RenderSettings* persistentSettings = nullptr;
+    for (RenderComponent* rc : RenderComponent::listed()) {
+        if (&rc->engine() != &engine) continue;
+        Scene* scene = &rc->scene();
+        if ((scene != active && scene != persistent) || rc->gameObject().destroyed() ||
+            !rc->isActiveAndEnabled())
+            continue;
+        switch (rc->kind()) {
+            case RenderComponent::Kind::Mesh:
+                AddRenderer(static_cast<const MeshRenderer&>(*rc), view, meshes, frame);
+                break;
+            case RenderComponent::Kind::Particles: {
+                auto* pe = static_cast<const ParticleEmitter*>(rc);
+                if (!pe->particles().empty()) emitters.push_back(pe);
+                break;
+            }
+            case RenderComponent::Kind::Trail: {
+                auto* tr = static_cast<const TrailRenderer*>(rc);
+                if (tr->mesh() && !tr->mesh()->indices.empty() && tr->material)
+                    trails.push_back(tr);
+                break;
+            }
+            case RenderComponent::Kind::Light: {
+                const Light*& slot = scene == active ? light : persistentLight;
+                if (!slot) slot = static_cast<const Light*>(rc);
+                break;
+            }
+            case RenderComponent::Kind::Settings: {
+                const RenderSettings*& slot = scene == active ? settings : persistentSettings;
+                if (!slot) slot = static_cast<const RenderSettings*>(rc);
+                break;
             }
         }
-    };
-    if (engine.hasActiveScene()) visit(engine.activeScene());
-    visit(engine.persistentScene());
+    }
+    if (!light) light = persistentLight;
+    if (!settings) settings = persistentSettings;
     if (frame % 120 == 0)
         std::erase_if(motion_, [&](const auto& kv) { return frame - kv.second.seen > 120; });
 }

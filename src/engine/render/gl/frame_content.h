@@ -22,7 +22,8 @@ struct FrameContent {
     /// Frames a renderer must keep its place and mesh to count as still.
     static constexpr int64_t kStillFrames = 30;
 
-    std::vector<DrawItem> items;
+    std::vector<DrawItem> items;  ///< in view, or casting shadows
+    int culled = 0;               ///< renderers left out: out of view and casting none
     std::vector<const ParticleEmitter*> emitters;
     std::vector<const TrailRenderer*> trails;
     const Light* light = nullptr;
@@ -37,6 +38,8 @@ struct FrameContent {
         float coarserBeyondPerMetre;
         /// Fog start and end (end <= start: none). Fog hides detail as it hides the rest.
         glm::vec2 fogRange{0.0f};
+        /// Shadows may be drawn: renderers out of view are kept as casters.
+        bool shadows = false;
     };
     /// Walks the scenes' active objects; uploads meshes that are new or changed.
     void Collect(Engine& engine, const View& view, MeshCache& meshes, int64_t frame);

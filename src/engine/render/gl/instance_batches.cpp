@@ -24,10 +24,9 @@ std::vector<Batch> InstanceBatches::Add(const std::vector<const DrawItem*>& item
                            it->distance, it->shadowed});
         ++out.back().count;
         out.back().nearest = std::min(out.back().nearest, it->distance);
-        const float* m = &it->world[0][0];
-        data_.insert(data_.end(), m, m + 16);
-        const float* n = &it->normal[0][0];
-        data_.insert(data_.end(), n, n + 9);
+        // Rows of the affine part: the vertex stage works out the normals from them.
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) data_.push_back(it->world[c][r]);
     }
     return out;
 }
@@ -42,12 +41,9 @@ void InstanceBatches::Draw(const Batch& b) const {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const GLsizei stride = kFloatsPerInstance * sizeof(float);
     const size_t base = b.firstInstance * stride;
-    for (GLuint i = 0; i < 4; ++i)
+    for (GLuint i = 0; i < 3; ++i)
         glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, stride,
                               (void*)(base + i * 4 * sizeof(float)));
-    for (GLuint i = 0; i < 3; ++i)
-        glVertexAttribPointer(8 + i, 3, GL_FLOAT, GL_FALSE, stride,
-                              (void*)(base + (16 + i * 3) * sizeof(float)));
     glDrawElementsInstanced(GL_TRIANGLES, b.gpu->indexCount, b.gpu->indexType, nullptr, b.count);
 }
 

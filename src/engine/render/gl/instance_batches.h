@@ -15,9 +15,8 @@ struct DrawItem {
     GpuMesh* gpu;
     const Material* material;
     glm::mat4 world;
-    glm::mat3 normal;
     bool castShadows;
-    bool visible;    ///< in the camera's view
+    bool visible;    ///< in the camera's view (else only a shadow caster)
     float distance;  ///< from the camera to the centre of its bounds
     Aabb bounds;     ///< world space
     const void* owner;  ///< the renderer it comes from (the same one frame after frame)
@@ -35,11 +34,11 @@ struct Batch {
     bool shadowed = false;
 };
 
-/// Collects per-instance data (model and normal matrices) for all the frame's draws into one
+/// Collects per-instance data (the model matrix's three rows) for all the frame's draws into one
 /// buffer, uploaded once, and issues the instanced draws.
 class InstanceBatches {
 public:
-    static constexpr size_t kFloatsPerInstance = 25;
+    static constexpr size_t kFloatsPerInstance = 12;
     bool Init();
     ~InstanceBatches();
     void Clear() { data_.clear(); }

@@ -56,7 +56,7 @@ void MeshCache::Upload(GpuMesh& g, const Mesh& m, bool textured) {
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               (void*)offsetof(Vertex, color));
-        for (GLuint a = 4; a <= 10; ++a) {
+        for (GLuint a = 4; a <= 6; ++a) {
             glEnableVertexAttribArray(a);
             glVertexAttribDivisor(a, 1);
         }

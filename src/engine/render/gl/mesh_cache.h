@@ -27,7 +27,7 @@ struct GpuMesh {
 /// Uploads meshes on first use and when their version changes; frees the GPU copy of a mesh
 /// that no longer exists. A mesh drawn without a texture gets a copy without UVs, which welds
 /// tighter (a mesh drawn both ways has both). Vertex attributes: 0 position, 1 normal, 2 uv, 3
-/// colour; the instance attributes 4..10 are bound per draw by the caller.
+/// colour; the instance attributes 4..6 are bound per draw by the caller.
 class MeshCache {
 public:
     ~MeshCache();

@@ -7,13 +7,9 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aM0;
-layout(location = 5) in vec4 aM1;
-layout(location = 6) in vec4 aM2;
-layout(location = 7) in vec4 aM3;
-layout(location = 8) in vec3 aN0;
-layout(location = 9) in vec3 aN1;
-layout(location = 10) in vec3 aN2;
+layout(location = 4) in vec4 aRow0;  // the model matrix's rows (its last is 0 0 0 1)
+layout(location = 5) in vec4 aRow1;
+layout(location = 6) in vec4 aRow2;
 uniform mat4 uViewProj;
 uniform vec4 uUvTransform;  // scale xy, offset zw
 uniform vec4 uColor;
@@ -45,8 +41,15 @@ out float vFog;
 out vec2 vUv;
 #endif
 void main() {
-    vec4 world = mat4(aM0, aM1, aM2, aM3) * vec4(aPos, 1.0);
-    vec3 n = normalize(mat3(aN0, aN1, aN2) * aNormal);
+    vec4 p = vec4(aPos, 1.0);
+    vec4 world = vec4(dot(aRow0, p), dot(aRow1, p), dot(aRow2, p), 1.0);
+    // Normals go through the cofactors of the model's basis (the inverse transpose times its
+    // determinant, whose sign keeps mirrored objects facing out).
+    vec3 c0 = vec3(aRow0.x, aRow1.x, aRow2.x), c1 = vec3(aRow0.y, aRow1.y, aRow2.y),
+         c2 = vec3(aRow0.z, aRow1.z, aRow2.z);
+    vec3 x12 = cross(c1, c2);
+    vec3 n = normalize(mat3(x12, cross(c2, c0), cross(c0, c1)) * aNormal) *
+             sign(dot(c0, x12));
     vec4 base = uColor * aColor;
     vec3 ambient = base.rgb, sun = vec3(0.0);
     if (uUnlit == 0) {
@@ -128,12 +131,14 @@ void main() {
 
 const char* const kDepthVertex = R"(
 layout(location = 0) in vec3 aPos;
-layout(location = 4) in vec4 aM0;
-layout(location = 5) in vec4 aM1;
-layout(location = 6) in vec4 aM2;
-layout(location = 7) in vec4 aM3;
+layout(location = 4) in vec4 aRow0;
+layout(location = 5) in vec4 aRow1;
+layout(location = 6) in vec4 aRow2;
 uniform mat4 uViewProj;
-void main() { gl_Position = uViewProj * (mat4(aM0, aM1, aM2, aM3) * vec4(aPos, 1.0)); }
+void main() {
+    vec4 p = vec4(aPos, 1.0);
+    gl_Position = uViewProj * vec4(dot(aRow0, p), dot(aRow1, p), dot(aRow2, p), 1.0);
+}
 )";
 
 const char* const kDepthFragment = R"(
