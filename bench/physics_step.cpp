@@ -1,11 +1,13 @@
 // One 0.02 s physics step of a truck driving on a heightfield among static scenery and
-// trigger volumes (coins), beside Bullet's own step of the same world in the same run.
+// trigger volumes (coins), and one whole frame of the test track with a truck driving flat
+// out, each beside Bullet's own step of the same world in the same run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <vector>
 
+#include "app/test_drive_session.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
@@ -14,6 +16,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/wheel_collider.h"
+#include "game/vehicle/car_controller.h"
 
 namespace gh {
 namespace {
@@ -30,12 +33,16 @@ void BuildTrack(Scene& s, int coins) {
     GameObject& ground = s.CreateObject("Ground");
     ground.tag = "Terrain";
     ground.transform().localPosition = glm::vec3(-256.0f, 0.0f, -256.0f);
-    ground.AddComponent<HeightfieldCollider>().setHeights(n, n, std::move(h), glm::vec2(spacing));
+    auto& terrain = ground.AddComponent<HeightfieldCollider>();
+    terrain.setHeights(n, n, std::move(h), glm::vec2(spacing));
+    terrain.setStationary(true);
     for (int i = 0; i < 20; ++i) {  // buildings and ramps, away from the truck's circle
         GameObject& b = s.CreateObject("Building");
         float a = i * 0.314f;
         b.transform().localPosition = glm::vec3(90.0f * std::cos(a), 3.0f, 90.0f * std::sin(a));
-        b.AddComponent<BoxCollider>().setSize({8, 6, 8});
+        auto& box = b.AddComponent<BoxCollider>();
+        box.setSize({8, 6, 8});
+        box.setStationary(true);
     }
     for (int i = 0; i < coins; ++i) {  // coins on and around the truck's circle, then beyond
         GameObject& c = s.CreateObject("Coin");
@@ -91,30 +98,61 @@ double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-// Each iteration times one full step, then one more step of Bullet alone on the very same
-// world; the manual time is the full step, the counters give both and their ratio.
-void BM_PhysicsStepVsBullet(benchmark::State& state) {
-    Track track(static_cast<int>(state.range(0)));
-    double full = 0.0, bullet = 0.0;
+// Each iteration times one full step (`full`), then one more step of Bullet alone on the
+// very same world; the manual time is the full step, the counters give both and their ratio.
+template <class Full>
+void TimeAgainstBullet(benchmark::State& state, PhysicsWorld& world, Full&& full) {
+    double fullSeconds = 0.0, bullet = 0.0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        track.Drive();
+        full();
         auto t1 = std::chrono::steady_clock::now();
-        track.world->StepSolverOnly(kDt);
+        world.StepSolverOnly(kDt);
         auto t2 = std::chrono::steady_clock::now();
-        full += Seconds(t1 - t0);
+        fullSeconds += Seconds(t1 - t0);
         bullet += Seconds(t2 - t1);
         state.SetIterationTime(Seconds(t1 - t0));
     }
     double n = static_cast<double>(state.iterations());
-    state.counters["step_us"] = 1e6 * full / n;
+    state.counters["step_us"] = 1e6 * fullSeconds / n;
     state.counters["bullet_us"] = 1e6 * bullet / n;
-    state.counters["ratio"] = full / bullet;
+    state.counters["ratio"] = fullSeconds / bullet;
+}
+
+void BM_PhysicsStepVsBullet(benchmark::State& state) {
+    Track track(static_cast<int>(state.range(0)));
+    TimeAgainstBullet(state, *track.world, [&] { track.Drive(); });
 }
 // The argument is the number of coin triggers: the open world has hundreds.
 BENCHMARK(BM_PhysicsStepVsBullet)
     ->Arg(30)
     ->Arg(500)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The test track as the game has it: one truck from the table held flat out along the
+// runway by its drive model, at the 50 mph cap. The full step is one whole frame of one
+// step (drive model, wheels, Bullet, events). At the end of the runway the truck is put back
+// at its start, keeping its speed.
+void BM_TestTrackFrameVsBullet(benchmark::State& state) {
+    TestDriveSession drive("TestTrack", static_cast<int>(state.range(0)));
+    DriveEvent forward;
+    forward.kind = DriveEvent::Kind::PressForward;
+    drive.Apply(forward);
+    Transform& truck = drive.car().gameObject().transform();
+    const glm::vec3 start = truck.position();
+    PhysicsWorld& world = PhysicsWorld::Of(drive.engine().activeScene());
+    drive.Steps(1500);  // up to the cap
+    TimeAgainstBullet(state, world, [&] {
+        if (truck.position().z > 500.0f) truck.setPosition(start);  // a few ns in thousands
+        drive.Step();
+    });
+    state.counters["mph"] = drive.car().CurrentSpeed();
+}
+// The argument is the truck: a light front-driven pickup and a heavy four-wheel hauler.
+BENCHMARK(BM_TestTrackFrameVsBullet)
+    ->Arg(3)
+    ->Arg(12)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

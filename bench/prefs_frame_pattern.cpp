@@ -2,8 +2,8 @@
 // 60 Hz), the record changing three times a second and another key once a second. Reports
 // the time each frame spends in the store; goal p99.9 <= 1 ms.
 // Frames are compressed in time so that a run takes seconds, not ten minutes: paced, a frame
-// lasts 250 us (67x the game's write rate); unpaced, frames run back to back, a stress case
-// in which the background checkpoints never find the log idle.
+// lasts 250 us (67x the game's write rate); unpaced, frames run back to back, a stress case.
+// The frame pays for the journal record only; commits and checkpoints are on other threads.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,7 +20,8 @@ namespace {
 constexpr int kFrames = 36000;
 
 // bg_checkpoint 1: checkpoints on their own thread (what the game uses); 0: SQLite's
-// automatic checkpoints inside the committing call, for comparison. frame_us: the pacing.
+// automatic checkpoints inside the writer thread's commits, for comparison. frame_us: the
+// pacing.
 void BM_StoreFramePattern(benchmark::State& state) {
     PrefsStoreOptions options;
     options.backgroundCheckpoint = state.range(0) != 0;

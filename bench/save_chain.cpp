@@ -64,7 +64,8 @@ void BM_BareCipher(benchmark::State& state) {
 BENCHMARK(BM_BareCipher);
 
 // arg 0: the record as it is (the every-frame case: the stored text is the same, so the
-// store writes nothing); arg 1: gold changes before every Save (a commit each time).
+// store writes nothing); arg 1: gold changes before every Save (a journal record each time;
+// the store's writer thread commits them in batches meanwhile).
 void BM_Save(benchmark::State& state) {
     BenchSaveStore bench;
     SaveManager& store = bench.store();

@@ -1,15 +1,14 @@
 // Builders of the scenes still to come. Each moves to its own file when it is built.
+#include "scenes/sandbox.h"
 #include "scenes/scene_builders.h"
 #include "scenes/test_track.h"
 
 namespace gh {
 
-const SceneBuilder BuildMenuScene;
-const SceneBuilder BuildGameOverScene;
-const SceneBuilder BuildOpenWorldScene;
-
-SceneBuilder CareerLevelBuilder(int) { return {}; }
-
-std::vector<SceneEntry> ExtraScenes() { return TestTrackScenes(1); }
+std::vector<SceneEntry> ExtraScenes() {
+    std::vector<SceneEntry> scenes = TestTrackScenes(1);
+    for (auto& sandbox : SandboxScenes()) scenes.push_back(std::move(sandbox));
+    return scenes;
+}
 
 }  // namespace gh

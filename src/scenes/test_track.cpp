@@ -9,7 +9,6 @@
 #include "engine/physics/heightfield_collider.h"
 #include "game/vehicle/back_button.h"
 #include "game/vehicle/forward_button.h"
-#include "game/vehicle/surface_grip.h"
 #include "game/vehicle/truck_prefab.h"
 #include "scenes/test_track_layout.h"
 
@@ -30,8 +29,9 @@ GameObject& AddHeightfield(Scene& scene, const char* name, glm::vec2 min, glm::v
     GameObject& o = scene.CreateObject(name);
     o.tag = "Terrain";
     o.transform().localPosition = {min.x, 0.0f, min.y};
-    o.AddComponent<HeightfieldCollider>().setHeights(columns, rows, std::move(heights),
-                                                     {spacing, spacing});
+    auto& terrain = o.AddComponent<HeightfieldCollider>();
+    terrain.setHeights(columns, rows, std::move(heights), {spacing, spacing});
+    terrain.setStationary(true);  // the track never moves
     return o;
 }
 
@@ -41,7 +41,9 @@ GameObject& AddStaticBox(Scene& scene, const std::string& name, const char* tag,
     o.tag = tag;
     o.transform().localPosition = centre;
     o.transform().setEulerAngles({pitchDeg, 0.0f, 0.0f});
-    o.AddComponent<BoxCollider>().setSize(size);
+    auto& box = o.AddComponent<BoxCollider>();
+    box.setSize(size);
+    box.setStationary(true);
     return o;
 }
 
@@ -97,7 +99,7 @@ void BuildTrack(Scene& scene, int truck, TrackSpot spot) {
                                              c == 0 || r == 0 || c == columns - 1 || r == rows - 1;
                                          return edge ? 0.0f : L.lowGripRise;
                                      });
-    mud.AddComponent<SurfaceGrip>().grip = L.lowGrip;
+    mud.GetComponent<HeightfieldCollider>()->setGrip(L.lowGrip);
 
     // The pedals; the UI layer gives them their look and their pointer events.
     scene.CreateObject("Forward").AddComponent<ForwardButton>();

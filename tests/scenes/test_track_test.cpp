@@ -212,12 +212,12 @@ TEST(TestTrack, TractionControlCutsTorqueWhileWheelsSpinOnLowGrip) {
         // In telemetry: some sample where a driven wheel spins past the slip limit and
         // the torque has fallen since the previous sample.
         const auto drive = Column(rows, "drive_torque");
-        const TruckSpec& spec = TruckByNumber(truck);
-        const bool rear = spec.driveType == CarDriveType::RearWheelDrive;
+        const TruckSpec& truckSpec = TruckByNumber(truck);
+        const bool rear = truckSpec.driveType == CarDriveType::RearWheelDrive;
         const auto slip = Column(rows, rear ? "fwd_slip_2" : "fwd_slip_0");
         bool cut = false;
         for (size_t i = 1; i < rows.size(); ++i)
-            cut |= slip[i] >= spec.slipLimit && drive[i] < drive[i - 1];
+            cut |= slip[i] >= truckSpec.slipLimit && drive[i] < drive[i - 1];
         EXPECT_TRUE(cut);
     }
 }

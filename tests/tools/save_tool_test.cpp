@@ -92,6 +92,7 @@ TEST(SaveTool, ShowReadsTheDataFolderOfARunningGameAndChangesNothing) {
     TempFolder folder;
     PrefsOpenResult game = OpenPrefsStore(folder.path());
     game.store->SetString("save", vectors::kExtremes);
+    game.store->Flush();  // the game at rest: its writer's thread changes nothing meanwhile
     const auto before = Listing(folder.path());
     for (const auto& args : {std::vector<std::string>{"show", "--data-dir", folder.path()},
                              std::vector<std::string>{"show", "--data-dir=" + folder.path()}}) {

@@ -63,6 +63,7 @@ void Engine::Frame(float frameSeconds) {
         RunFixedStep();
     }
     if (accumulator_ < 0.0f) accumulator_ = 0.0f;
+    time_.fixedStepFraction = std::clamp(accumulator_ / time_.fixedDeltaTime, 0.0f, 1.0f);
     time_.deltaTime = frameDelta;
 
     RunStarts();

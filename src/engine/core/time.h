@@ -17,6 +17,9 @@ struct Time {
     double timeSinceLevelLoad = 0.0; ///< scaled seconds since the active scene loaded
     int64_t frameCount = 0;
     bool inFixedStep = false;        ///< true while per-step callbacks run
+    /// How far this frame has run past its last physics step, in steps (0..1): what is left
+    /// in the step accumulator. Drawing interpolates moving bodies by it.
+    float fixedStepFraction = 0.0f;
 };
 
 }  // namespace gh

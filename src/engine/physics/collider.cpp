@@ -35,6 +35,16 @@ void Collider::setCollisionFilter(uint32_t group, uint32_t mask) {
     ShapeChanged();
 }
 
+void Collider::setGrip(float grip) {
+    grip_ = grip > 0.0f ? grip : 0.0f;  // NaN too
+}
+
+void Collider::setStationary(bool stationary) {
+    if (stationary_ == stationary) return;
+    stationary_ = stationary;
+    ShapeChanged();
+}
+
 uint32_t Collider::effectiveGroup() const {
     return group_ ? group_ : 1u << std::clamp(gameObject().layer, 0, 31);
 }

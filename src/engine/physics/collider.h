@@ -45,6 +45,19 @@ public:
     /// The group bits in effect (the layer's bit when no group was set).
     uint32_t effectiveGroup() const;
 
+    /// Grip of this surface for the tyres of wheels standing on it: multiplies their
+    /// friction, from the step they touch it (1 ordinary ground; mud or ice less). Never
+    /// negative.
+    float grip() const { return grip_; }
+    void setGrip(float grip);
+
+    /// A stationary collider promises that its object never moves while the collider is
+    /// enabled (terrain, buildings): the world then never checks it for moves, which it
+    /// otherwise does every step for each collider without a body. Changing the flag takes
+    /// effect like a shape change.
+    bool stationary() const { return stationary_; }
+    void setStationary(bool stationary);
+
     /// Tag of this collider's object.
     const std::string& tag() const;
 
@@ -68,6 +81,8 @@ private:
     glm::vec3 center_{0.0f};
     uint32_t group_ = 0;
     uint32_t mask_ = kAllCollisionGroups;
+    float grip_ = 1.0f;
+    bool stationary_ = false;
     detail::ColliderRecord* record_ = nullptr;  // set while registered with a world
 };
 

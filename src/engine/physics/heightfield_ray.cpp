@@ -58,10 +58,30 @@ bool RayHeightGrid(const HeightGrid& g, const glm::vec3& from, const glm::vec3& 
     float t0 = 0.0f, t1 = 1.0f;
     glm::vec3 hiCorner(g.columns - 1.0f, 0.0f, g.rows - 1.0f);
     if (!ClipToBox(o, d, glm::vec3(0.0f), hiCorner, {0, 2}, t0, t1)) return false;
-    auto H = [&](int x, int z) { return g.heights[z * g.columns + x]; };
+    // The segment's hit on the two triangles of cell (cx, cz), if any.
+    auto cellHit = [&](int cx, int cz) {
+        auto H = [&](int x, int z) { return g.heights[z * g.columns + x]; };
+        glm::vec3 a(cx, H(cx, cz), cz), b(cx, H(cx, cz + 1), cz + 1);
+        glm::vec3 c(cx + 1, H(cx + 1, cz), cz), e2(cx + 1, H(cx + 1, cz + 1), cz + 1);
+        float best = 2.0f, tt;
+        glm::vec3 n(0.0f), bestN(0.0f, 1.0f, 0.0f);
+        if (Triangle(o, d, a, b, c, tt, n) && tt < best) best = tt, bestN = n;
+        if (Triangle(o, d, c, b, e2, tt, n) && tt < best) best = tt, bestN = n;
+        if (best > 1.0f) return false;
+        t = best;
+        // Back to shape space: normals scale by the inverse of the grid's scale.
+        glm::vec3 ns = bestN / g.scale;
+        if (ns.y < 0.0f) ns = -ns;
+        normal = glm::normalize(ns);
+        return true;
+    };
     glm::vec3 p = o + d * t0;
     int cx = std::clamp(static_cast<int>(std::floor(p.x)), 0, g.columns - 2);
     int cz = std::clamp(static_cast<int>(std::floor(p.z)), 0, g.rows - 2);
+    // The whole segment over one cell (a wheel's ray, near vertical): no walk.
+    glm::vec3 q = o + d * t1;
+    if (static_cast<int>(std::floor(q.x)) == cx && static_cast<int>(std::floor(q.z)) == cz)
+        return cellHit(cx, cz);
     int stepX = d.x > 0 ? 1 : -1, stepZ = d.z > 0 ? 1 : -1;
     // t at which the walk crosses the next cell border in x and in z.
     auto border = [&](float pos, float dir, int cell, int step) {
@@ -73,20 +93,7 @@ bool RayHeightGrid(const HeightGrid& g, const glm::vec3& from, const glm::vec3& 
     float dtX = std::abs(d.x) < 1e-12f ? 1e30f : 1.0f / std::abs(d.x);
     float dtZ = std::abs(d.z) < 1e-12f ? 1e30f : 1.0f / std::abs(d.z);
     for (int guard = 0; guard < g.columns + g.rows + 2; ++guard) {
-        glm::vec3 a(cx, H(cx, cz), cz), b(cx, H(cx, cz + 1), cz + 1);
-        glm::vec3 c(cx + 1, H(cx + 1, cz), cz), e2(cx + 1, H(cx + 1, cz + 1), cz + 1);
-        float best = 2.0f, tt;
-        glm::vec3 n(0.0f), bestN(0.0f, 1.0f, 0.0f);
-        if (Triangle(o, d, a, b, c, tt, n) && tt < best) best = tt, bestN = n;
-        if (Triangle(o, d, c, b, e2, tt, n) && tt < best) best = tt, bestN = n;
-        if (best <= 1.0f) {
-            t = best;
-            // Back to shape space: normals scale by the inverse of the grid's scale.
-            glm::vec3 ns = bestN / g.scale;
-            if (ns.y < 0.0f) ns = -ns;
-            normal = glm::normalize(ns);
-            return true;
-        }
+        if (cellHit(cx, cz)) return true;
         float tNext = std::min(nextX, nextZ);
         if (tNext > t1) return false;
         if (nextX < nextZ) {

@@ -69,14 +69,31 @@ struct BodyRecord {
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRecord*> children;  // compound order
     FilterInfo filter;
-    glm::vec3 com{0.0f};              // centre of mass in the object's local space
-    TransformWatch watch;             // the object's pose as last synced with the body
+    glm::vec3 com{0.0f};   // centre of mass in the object's local space
+    TransformWatch watch;  // the object's pose as last synced with the body
+    // The object's pose after the last two steps, for drawing between them.
+    glm::vec3 lastPosition{0.0f}, position{0.0f};
+    glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f}, rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 preStepVelocity{0.0f};  // for the relative velocity of collisions
     glm::vec3 preStepAngular{0.0f};
     std::vector<WheelRecord*> wheels;  // rebuilt at each flush
     bool dirty = true;                 // colliders or kind changed: rebuild the Bullet body
     bool massDirty = false;            // mass, centre of mass or inertia changed: update in place
     bool inWorld = false;
+
+    /// The pose now is where the object stands, after the step before as well (nothing to
+    /// draw between: a new body, a teleport, a body at rest).
+    void HoldPose(const glm::vec3& p, const glm::quat& q) {
+        lastPosition = position = p;
+        lastRotation = rotation = q;
+    }
+    /// A step moved the object to p, q.
+    void StepPose(const glm::vec3& p, const glm::quat& q) {
+        lastPosition = position;
+        lastRotation = rotation;
+        position = p;
+        rotation = q;
+    }
 };
 
 struct WheelRecord {

@@ -1,8 +1,10 @@
 #include "engine/physics/rigid_body.h"
 
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/world_impl.h"
@@ -22,6 +24,34 @@ RigidBody* RigidBody::Carrying(const GameObject& object) {
         if (RigidBody* rb = o->GetComponent<RigidBody>())
             if (rb->isActiveAndEnabled()) return rb;
     return nullptr;
+}
+
+void RigidBody::GetInterpolatedPose(glm::vec3& position, glm::quat& rotation) const {
+    const Transform& t = transform();
+    const detail::BodyRecord* rec = record_;
+    if (!rec || !rec->inWorld || kinematic_ || rec->watch.Changed(gameObject())) {
+        position = t.position();
+        rotation = t.rotation();
+        return;
+    }
+    float a = time().fixedStepFraction;
+    position = glm::mix(rec->lastPosition, rec->position, a);
+    rotation = glm::slerp(rec->lastRotation, rec->rotation, a);
+}
+
+glm::mat4 RigidBody::InterpolatedWorldMatrix(const GameObject& object) {
+    glm::mat4 world = object.transform().worldMatrix();
+    const RigidBody* rb = Carrying(object);
+    if (!rb) return world;
+    glm::vec3 p;
+    glm::quat q;
+    rb->GetInterpolatedPose(p, q);
+    // Undo the body object's stepped pose (its scale stays), apply the drawn one.
+    const Transform& bt = rb->transform();
+    glm::mat4 drawn = glm::translate(glm::mat4(1.0f), p) * glm::mat4_cast(q);
+    glm::mat4 stepped =
+        glm::translate(glm::mat4(1.0f), bt.position()) * glm::mat4_cast(bt.rotation());
+    return drawn * glm::inverse(stepped) * world;
 }
 
 RigidBody::~RigidBody() {

@@ -69,6 +69,16 @@ public:
     void setCanSleep(bool on);
     void WakeUp();
 
+    /// Where to draw the body's object this frame: between its poses after the last two
+    /// steps, by how far the frame has run past the last one (Time::fixedStepFraction), so
+    /// motion looks even at frame rates that are not the step rate. The transform keeps the
+    /// stepped pose that physics and game code work with. A body that game code moved since
+    /// the step, a kinematic one, or one outside a world is drawn where its transform is.
+    void GetInterpolatedPose(glm::vec3& position, glm::quat& rotation) const;
+    /// The world matrix to draw `object` with: its own, carried along with the interpolated
+    /// pose of the body it belongs to (if any).
+    static glm::mat4 InterpolatedWorldMatrix(const GameObject& object);
+
     /// True while the body is in a physics world (enabled in a live scene).
     bool inWorld() const { return record_ != nullptr; }
 

@@ -49,16 +49,29 @@ void WheelCollider::OnDestroy() {
 }
 
 RigidBody* WheelCollider::attachedRigidbody() const {
+    // The body the world drives this wheel with, while it has one; else look it up.
+    if (record_ && record_->body && record_->body->comp) return record_->body->comp;
     return RigidBody::Carrying(gameObject());
 }
 
 void WheelCollider::GetWorldPose(glm::vec3& position, glm::quat& rotation) const {
     const RigidBody* rb = attachedRigidbody();
-    glm::vec3 up = rb ? rb->transform().up() : transform().up();
+    glm::vec3 mount, up;
+    glm::quat wheel;
+    detail::Pose body;
+    glm::vec3 scale;
+    if (rb) detail::WorldPose(rb->gameObject(), body, scale);
+    if (rb && detail::MountBelow(*this, rb->gameObject(), body, scale, mount, wheel)) {
+        up = body.rotation * glm::vec3(0.0f, 1.0f, 0.0f);
+    } else {
+        mount = detail::Mount(*this);
+        wheel = transform().rotation();
+        up = rb ? rb->transform().up() : transform().up();
+    }
     float sd = std::max(suspensionDistance, 0.0f);
-    position = detail::Mount(*this) - up * (sd * (1.0f - compression_));
+    position = mount - up * (sd * (1.0f - compression_));
     glm::quat spin = glm::angleAxis(spin_, glm::vec3(1.0f, 0.0f, 0.0f));
-    rotation = transform().rotation() * detail::SteerRotation(steerAngle) * spin;
+    rotation = wheel * detail::SteerRotation(steerAngle) * spin;
 }
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {

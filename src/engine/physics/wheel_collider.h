@@ -105,6 +105,8 @@ private:
     float omega_ = 0.0f;
     float spin_ = 0.0f;  // rad, kept in [0, 2π)
     float compression_ = 0.0f;
+    bool sliding_ = false;      // the tyre slid in the last step
+    glm::vec2 gripUsed_{0.0f};  // and gave this share of its grip forwards and sideways
     detail::WheelRecord* record_ = nullptr;
 };
 

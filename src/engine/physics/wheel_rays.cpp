@@ -40,10 +40,13 @@ struct SingleRay final : public btCollisionWorld::ClosestRayResultCallback {
     int child = -1;
 };
 
+// Whether the segment's own bounds meet the box: cheap, and enough to skip far objects (the
+// shape's test sorts out the rest).
 bool SegmentTouchesBox(const glm::vec3& a, const glm::vec3& b, const btVector3& lo,
                        const btVector3& hi) {
-    float t0 = 0.0f, t1 = 1.0f;
-    return ClipToBox(a, b - a, ToGlm(lo), ToGlm(hi), {0, 1, 2}, t0, t1);
+    glm::vec3 mn = glm::min(a, b), mx = glm::max(a, b);
+    return mn.x <= hi.x() && mx.x >= lo.x() && mn.y <= hi.y() && mx.y >= lo.y() && mn.z <= hi.z() &&
+           mx.z >= lo.z();
 }
 
 }  // namespace
@@ -56,63 +59,80 @@ bool WorldImpl::WheelCandidates(const glm::vec3& lo, const glm::vec3& hi, const 
     return !list.overflow;
 }
 
-bool WorldImpl::CastAmong(const std::vector<const btCollisionObject*>& candidates,
-                          const glm::vec3& from, const glm::vec3& to, uint32_t mask,
-                          RaycastHit& hit, const btCollisionObject** hitObject) {
-    float best = 1.0f;
-    const btCollisionObject* bestObj = nullptr;
-    int bestChild = -1;
-    glm::vec3 bestNormal(0.0f);
+void WorldImpl::CastAmong(const std::vector<const btCollisionObject*>& candidates, int count,
+                          const WheelRay* rays, RaycastHit* hits,
+                          const btCollisionObject** hitObjects) {
+    float best[kWheelRays];
+    int bestChild[kWheelRays];
+    glm::vec3 bestNormal[kWheelRays];
+    for (int i = 0; i < count; ++i) {
+        best[i] = 1.0f;
+        bestChild[i] = -1;
+        hitObjects[i] = nullptr;
+    }
+    // Candidates outside, rays inside: each object's set-up is done once for all the rays.
     for (const btCollisionObject* obj : candidates) {
         const FilterInfo* f = FilterOf(obj);
-        if (!(f->group & mask)) continue;
         const btBroadphaseProxy* proxy = obj->getBroadphaseHandle();
-        if (!SegmentTouchesBox(from, to, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
         const btTransform& xf = obj->getWorldTransform();
         const ColliderRecord* rec = obj->getUserIndex() == kStandaloneCollider
                                         ? static_cast<const ColliderRecord*>(obj->getUserPointer())
                                         : nullptr;
-        if (rec && !rec->built.heights.empty()) {
+        bool terrain = rec && !rec->built.heights.empty();
+        HeightGrid grid;
+        btTransform inv = btTransform::getIdentity();
+        if (terrain) {
             // Terrain: our own grid walk; Bullet's test visits far more of the grid.
-            HeightGrid grid{rec->built.heights.data(), rec->built.columns, rec->built.rows,
-                            ToGlm(obj->getCollisionShape()->getLocalScaling()),
-                            rec->built.heightMid};
-            btTransform inv = xf.inverse();
-            float t;
-            glm::vec3 n;
-            if (RayHeightGrid(grid, ToGlm(inv * ToBt(from)), ToGlm(inv * ToBt(to)), t, n) &&
-                t < best) {
-                best = t;
-                bestObj = obj;
-                bestChild = -1;
-                bestNormal = ToGlm(xf.getBasis() * ToBt(n));
-            }
-            continue;
+            grid = HeightGrid{rec->built.heights.data(), rec->built.columns, rec->built.rows,
+                              ToGlm(obj->getCollisionShape()->getLocalScaling()),
+                              rec->built.heightMid};
+            inv = xf.inverse();
         }
-        btVector3 a = ToBt(from), b = ToBt(to);
-        SingleRay cb(a, b);
-        cb.m_closestHitFraction = best;
-        btTransform ta(btQuaternion::getIdentity(), a), tb(btQuaternion::getIdentity(), b);
-        btCollisionWorld::rayTestSingle(ta, tb, const_cast<btCollisionObject*>(obj),
-                                        obj->getCollisionShape(), xf, cb);
-        if (cb.hasHit() && cb.m_closestHitFraction < best) {
-            best = cb.m_closestHitFraction;
-            bestObj = obj;
-            bestChild = cb.child;
-            bestNormal = ToGlm(cb.m_hitNormalWorld.normalized());
+        for (int i = 0; i < count; ++i) {
+            const WheelRay& ray = rays[i];
+            if (!(f->group & ray.mask)) continue;
+            if (!SegmentTouchesBox(ray.from, ray.to, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+            if (terrain) {
+                float t;
+                glm::vec3 n;
+                if (RayHeightGrid(grid, ToGlm(inv * ToBt(ray.from)), ToGlm(inv * ToBt(ray.to)), t,
+                                  n) &&
+                    t < best[i]) {
+                    best[i] = t;
+                    hitObjects[i] = obj;
+                    bestChild[i] = -1;
+                    bestNormal[i] = ToGlm(xf.getBasis() * ToBt(n));
+                }
+                continue;
+            }
+            btVector3 a = ToBt(ray.from), b = ToBt(ray.to);
+            SingleRay cb(a, b);
+            cb.m_closestHitFraction = best[i];
+            btTransform ta(btQuaternion::getIdentity(), a), tb(btQuaternion::getIdentity(), b);
+            btCollisionWorld::rayTestSingle(ta, tb, const_cast<btCollisionObject*>(obj),
+                                            obj->getCollisionShape(), xf, cb);
+            if (cb.hasHit() && cb.m_closestHitFraction < best[i]) {
+                best[i] = cb.m_closestHitFraction;
+                hitObjects[i] = obj;
+                bestChild[i] = cb.child;
+                bestNormal[i] = ToGlm(cb.m_hitNormalWorld.normalized());
+            }
         }
     }
-    if (!bestObj) return false;
-    glm::vec3 d = to - from;
-    if (glm::dot(bestNormal, d) > 0.0f) bestNormal = -bestNormal;
-    hit.point = from + d * best;
-    hit.normal = bestNormal;
-    hit.distance = best * glm::length(d);
-    ColliderRecord* rec = ColliderOf(bestObj, bestChild);
-    hit.collider = rec ? rec->comp : nullptr;
-    hit.rigidbody = rec && rec->owner ? rec->owner->comp : nullptr;
-    if (hitObject) *hitObject = bestObj;
-    return true;
+    for (int i = 0; i < count; ++i) {
+        const btCollisionObject* obj = hitObjects[i];
+        if (!obj) continue;
+        glm::vec3 d = rays[i].to - rays[i].from;
+        glm::vec3 n = bestNormal[i];
+        if (glm::dot(n, d) > 0.0f) n = -n;
+        RaycastHit& hit = hits[i];
+        hit.point = rays[i].from + d * best[i];
+        hit.normal = n;
+        hit.distance = best[i] * glm::length(d);
+        ColliderRecord* rec = ColliderOf(obj, bestChild[i]);
+        hit.collider = rec ? rec->comp : nullptr;
+        hit.rigidbody = rec && rec->owner ? rec->owner->comp : nullptr;
+    }
 }
 
 }  // namespace gh::detail

@@ -29,9 +29,16 @@ struct WheelState {
     glm::vec3 groundVelocity{0.0f};
     float preload = 0.0f;  // N the spring carries at the target position
     float omega = 0.0f;    // rad/s, in and out
+    // The tyre slid in the last step, and the impulse it gave, as shares of its grip
+    // forwards and sideways: the solve starts from there. In and out.
+    bool sliding = false;
+    glm::vec2 gripUsed{0.0f};
+    float grip = 1.0f;  // the ground's grip, multiplies the tyre's friction
     // Results.
     glm::vec3 impulse{0.0f};  // total impulse on the body, N·s
     float normalForce = 0.0f;
+    double tyreForward = 0.0;  // forward tyre impulse, N·s (what turns the wheel)
+    // In: as the last step left them; out: this step's.
     float forwardSlip = 0.0f;
     float sidewaysSlip = 0.0f;
 };
@@ -43,9 +50,10 @@ constexpr int kMaxWheelsPerBody = 16;
 /// Slip denominators never go below this speed.
 constexpr float kMinSlipSpeed = 1.0f;
 
-/// Suspension impulses, then tyre friction as clamped impulses iterated over the wheels;
-/// updates the body's velocities and each wheel's spin. `gravityStep` is gravity × dt:
-/// friction aims at the contact velocity the coming solver step will see.
+/// Suspension impulses, then tyre friction within each tyre's friction ellipse, each solved
+/// for all wheels and the body together; updates the body's velocities and each wheel's spin.
+/// `gravityStep` is gravity × dt: both aim at the contact velocity the coming solver step
+/// will see.
 void SolveWheels(SolverBody& body, WheelState* wheels, int count, float dt,
                  const glm::vec3& gravityStep);
 

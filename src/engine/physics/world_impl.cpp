@@ -323,6 +323,7 @@ void WorldImpl::RebuildBody(BodyRecord& rec) {
         body.setAngularVelocity(ToBt(w));
     }
     rec.watch.Take(rb.gameObject());
+    rec.HoldPose(pos, rot);
     rec.inWorld = true;
     rec.dirty = false;
     rec.massDirty = false;
@@ -433,6 +434,7 @@ void WorldImpl::SyncFromTransforms() {
         glm::vec3 p = t.position();
         glm::quat q = glm::normalize(t.rotation());
         btTransform bt = ToBt(p + q * b.com, q);
+        b.HoldPose(p, q);
         // A kinematic body gets its velocity from the last pose to this one; a dynamic one
         // is teleported.
         b.body->setWorldTransform(bt);
@@ -465,7 +467,8 @@ void WorldImpl::RebuildProbes() {
     next.reserve(probes.size() + 8);
     for (auto& cp : colliders) {
         ColliderRecord& c = *cp;
-        if (!c.object) continue;
+        // A stationary collider never moves; a trigger riding on a body is polled too.
+        if (!c.object || (c.comp->stationary() && !c.owner)) continue;
         bool kept =
             c.probe >= 0 && c.probe < static_cast<int>(probes.size()) && probes[c.probe].rec == &c;
         next.push_back({&c, &c.comp->gameObject(),
@@ -493,7 +496,10 @@ void WorldImpl::ApplyPendingForces(float dt) {
 void WorldImpl::WriteBack(float dt) {
     for (auto& bp : bodies) {
         BodyRecord& b = *bp;
-        if (!b.inWorld || b.comp->kinematic_ || !b.body->isActive()) continue;
+        if (!b.inWorld || b.comp->kinematic_ || !b.body->isActive()) {
+            b.HoldPose(b.position, b.rotation);
+            continue;
+        }
         const btTransform& bt = b.body->getWorldTransform();
         glm::quat q = glm::normalize(ToGlm(bt.getRotation()));
         glm::vec3 p = ToGlm(bt.getOrigin()) - q * b.com;
@@ -501,6 +507,7 @@ void WorldImpl::WriteBack(float dt) {
         t.setPosition(p);
         t.setRotation(q);
         b.watch.Take(b.comp->gameObject());
+        b.StepPose(t.position(), t.rotation());
     }
     UpdateWheelPoses(dt);
 }

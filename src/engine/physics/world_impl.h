@@ -7,7 +7,9 @@
 
 #include "engine/physics/collision_filter.h"
 #include "engine/physics/contact_tracker.h"
+#include "engine/physics/physics_types.h"
 #include "engine/physics/records.h"
+#include "engine/physics/wheel_solver.h"
 
 namespace gh {
 class GameObject;
@@ -55,10 +57,16 @@ struct WorldImpl {
     /// False when there are too many to list (then cast against the whole world).
     bool WheelCandidates(const glm::vec3& lo, const glm::vec3& hi, const BodyRecord& body,
                          std::vector<const btCollisionObject*>& out);
-    /// Closest hit of a wheel ray among the candidates.
-    bool CastAmong(const std::vector<const btCollisionObject*>& candidates, const glm::vec3& from,
-                   const glm::vec3& to, uint32_t mask, RaycastHit& hit,
-                   const btCollisionObject** hitObject);
+    /// One wheel's ray: from above the mount down past full droop, and what it may hit.
+    struct WheelRay {
+        glm::vec3 from, to;
+        uint32_t mask;
+    };
+    static constexpr int kWheelRays = 16;  // rays of one body, at most
+    /// Closest hit of each of `count` rays among the candidates; a null hit object for a
+    /// ray that hits none of them.
+    void CastAmong(const std::vector<const btCollisionObject*>& candidates, int count,
+                   const WheelRay* rays, RaycastHit* hits, const btCollisionObject** hitObjects);
     /// The collider a Bullet object and compound child index stand for.
     ColliderRecord* ColliderOf(const btCollisionObject* obj, int childIndex) const;
     static const FilterInfo* FilterOf(const btCollisionObject* obj);
@@ -78,6 +86,13 @@ struct WorldImpl {
     // Records that left but whose shapes a compound may still use until the next flush.
     std::vector<std::unique_ptr<ColliderRecord>> graveyard;
     std::vector<const btCollisionObject*> wheelCandidates;  // reused every step
+    /// What a wheel's ray found, kept beside the solver's state.
+    struct WheelContact {
+        RaycastHit hit;
+        btRigidBody* ground = nullptr;  // a dynamic or kinematic body under the wheel
+    };
+    std::vector<WheelState> wheelStates;  // one body's wheels, reused every step
+    std::vector<WheelContact> wheelContacts;
     /// Standalone colliders in one dense list, polled every step for moves made by game
     /// code; each holds the pose last given to Bullet.
     struct Probe {

@@ -14,12 +14,6 @@ namespace gh::detail {
 
 namespace {
 
-// What the ray found, kept beside the solver's state.
-struct WheelContact {
-    RaycastHit hit;
-    btRigidBody* ground = nullptr;  // a dynamic or kinematic body under the wheel
-};
-
 void ClearContact(WheelCollider& w, WheelHit& hit, bool& grounded, float& compression) {
     (void)w;
     hit = WheelHit{};
@@ -31,57 +25,83 @@ void ClearContact(WheelCollider& w, WheelHit& hit, bool& grounded, float& compre
 
 void WorldImpl::StepWheels(float dt) {
     glm::vec3 g = ToGlm(world.getGravity());
-    WheelState states[kMaxWheelsPerBody];
-    WheelContact contactsOf[kMaxWheelsPerBody];
+    // Kept between steps, filled wheel by wheel.
+    wheelStates.resize(kMaxWheelsPerBody);
+    wheelContacts.resize(kMaxWheelsPerBody);
+    WheelState* states = wheelStates.data();
+    WheelContact* contactsOf = wheelContacts.data();
     for (auto& bp : bodies) {
         BodyRecord& b = *bp;
         if (b.wheels.empty()) continue;
         bool drivable = b.inWorld && !b.comp->kinematic_;
         btRigidBody& body = *b.body;
-        glm::quat bodyRot = glm::normalize(ToGlm(body.getWorldTransform().getRotation()));
+        const btTransform& xf = body.getWorldTransform();
+        glm::quat bodyRot = glm::normalize(ToGlm(xf.getRotation()));
+        const Pose bodyPose{ToGlm(xf.getOrigin()) - bodyRot * b.com, bodyRot};
+        glm::vec3 bodyScale = b.comp->transform().worldScale();
         glm::vec3 up = bodyRot * glm::vec3(0.0f, 1.0f, 0.0f);
         int n = static_cast<int>(b.wheels.size());
         float preload = b.comp->useGravity_ ? b.comp->mass_ * glm::length(g) / n : 0.0f;
         // One broadphase query for all of this body's wheel rays, then each ray against
         // the few objects found.
-        glm::vec3 from[kMaxWheelsPerBody], to[kMaxWheelsPerBody];
+        WheelRay rays[kMaxWheelsPerBody];
+        glm::quat wheelRot[kMaxWheelsPerBody];
         glm::vec3 lo(1e30f), hi(-1e30f);
         for (int i = 0; i < n; ++i) {
             const WheelCollider& wc = *b.wheels[i]->comp;
             float r = std::max(wc.radius, 0.01f);
             float sd = std::max(wc.suspensionDistance, 1e-3f);
-            glm::vec3 mount = Mount(wc);
+            glm::vec3 mount;
+            if (!MountBelow(wc, b.comp->gameObject(), bodyPose, bodyScale, mount, wheelRot[i])) {
+                mount = Mount(wc);
+                wheelRot[i] = wc.transform().rotation();
+            }
             // The ray starts a radius above the mount so a wheel pressed into the ground
             // still finds the surface (and the bump stop engages).
-            from[i] = mount + up * r;
-            to[i] = mount - up * (sd + r);
-            lo = glm::min(lo, glm::min(from[i], to[i]));
-            hi = glm::max(hi, glm::max(from[i], to[i]));
+            rays[i] = {mount + up * r, mount - up * (sd + r), wc.collisionMask};
+            lo = glm::min(lo, glm::min(rays[i].from, rays[i].to));
+            hi = glm::max(hi, glm::max(rays[i].from, rays[i].to));
         }
         bool listed = drivable && WheelCandidates(lo, hi, b, wheelCandidates);
+        const btCollisionObject* hitObjects[kMaxWheelsPerBody] = {};
+        if (listed) {
+            for (int i = 0; i < n; ++i) contactsOf[i] = WheelContact{};
+            RaycastHit hits[kMaxWheelsPerBody];
+            CastAmong(wheelCandidates, n, rays, hits, hitObjects);
+            for (int i = 0; i < n; ++i) contactsOf[i].hit = hits[i];
+        } else if (drivable) {
+            for (int i = 0; i < n; ++i) {
+                contactsOf[i] = WheelContact{};
+                if (!CastRay(ToBt(rays[i].from), ToBt(rays[i].to), rays[i].mask, false, &b,
+                             contactsOf[i].hit, nullptr, &hitObjects[i]))
+                    hitObjects[i] = nullptr;
+            }
+        }
         for (int i = 0; i < n; ++i) {
             WheelCollider& wc = *b.wheels[i]->comp;
             WheelState& s = states[i];
             s = WheelState{};
             s.params = &wc;
             s.omega = wc.omega_;
+            s.sliding = wc.sliding_;
+            s.gripUsed = wc.gripUsed_;
+            s.forwardSlip = wc.hit_.forwardSlip;
+            s.sidewaysSlip = wc.hit_.sidewaysSlip;
             s.preload = preload;
             s.up = up;
-            contactsOf[i] = WheelContact{};
-            if (!drivable) continue;
+            if (!drivable) {
+                contactsOf[i] = WheelContact{};
+                continue;
+            }
+            const btCollisionObject* obj = hitObjects[i];
+            if (!obj) continue;
             float r = std::max(wc.radius, 0.01f);
             float sd = std::max(wc.suspensionDistance, 1e-3f);
-            RaycastHit& hit = contactsOf[i].hit;
-            const btCollisionObject* obj = nullptr;
-            bool found =
-                listed ? CastAmong(wheelCandidates, from[i], to[i], wc.collisionMask, hit, &obj)
-                       : CastRay(ToBt(from[i]), ToBt(to[i]), wc.collisionMask, false, &b, hit,
-                                 nullptr, &obj);
-            if (!found) continue;
+            const RaycastHit& hit = contactsOf[i].hit;
             glm::vec3 nrm = hit.normal;
             if (glm::dot(nrm, up) < 0.0f) nrm = -nrm;
-            glm::vec3 axle = wc.transform().rotation() * SteerRotation(wc.steerAngle) *
-                             glm::vec3(1.0f, 0.0f, 0.0f);
+            glm::vec3 axle =
+                wheelRot[i] * SteerRotation(wc.steerAngle) * glm::vec3(1.0f, 0.0f, 0.0f);
             glm::vec3 side = axle - nrm * glm::dot(axle, nrm);
             if (glm::dot(side, side) < 1e-6f || glm::dot(nrm, up) < 0.1f) continue;
             side = glm::normalize(side);
@@ -93,6 +113,7 @@ void WorldImpl::StepWheels(float dt) {
             s.rawCompression = sd + r - fromMount;
             s.compression = std::clamp(s.rawCompression, 0.0f, sd);
             s.point = hit.point + up * wc.forceAppPointDistance;
+            if (hit.collider) s.grip = hit.collider->grip();
             if (auto* ground = const_cast<btRigidBody*>(btRigidBody::upcast(obj))) {
                 if (ground->getInvMass() > 0.0f || ground->isKinematicObject()) {
                     contactsOf[i].ground = ground;
@@ -118,6 +139,8 @@ void WorldImpl::StepWheels(float dt) {
             WheelCollider& wc = *b.wheels[i]->comp;
             const WheelState& s = states[i];
             wc.omega_ = s.omega;
+            wc.sliding_ = s.sliding;
+            wc.gripUsed_ = s.gripUsed;
             if (!s.grounded) {
                 ClearContact(wc, wc.hit_, wc.grounded_, wc.compression_);
                 continue;

@@ -18,11 +18,13 @@ enum class StoreFileState { kMissing, kRegular, kEmpty, kNotAFile };
 StoreFileState InspectStoreFile(const std::string& path);
 
 /// The schema every store has. log_restarts holds one counter that the checkpointer bumps
-/// so that a new log is begun on its thread (see WalCheckpointer).
+/// so that a new log is begun on its thread (see WalCheckpointer). journal_covered holds the
+/// newest journal generation whose changes are all in prefs (see prefs_journal.h).
 inline constexpr const char* kPrefsSchema =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
     "CREATE TABLE IF NOT EXISTS unreadable(key TEXT NOT NULL, value);"
-    "CREATE TABLE IF NOT EXISTS log_restarts(n INTEGER NOT NULL);";
+    "CREATE TABLE IF NOT EXISTS log_restarts(n INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS journal_covered(gen INTEGER NOT NULL);";
 
 /// Reads every row of the prefs table: readable ones into `values`, the rest into `bad`.
 int LoadPrefsRows(sqlite3* db, PrefsValues* values, std::vector<UnreadableRow>* bad,

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "engine/prefs/data_folder_lock.h"
+#include "engine/prefs/journal_replay.h"
 #include "engine/prefs/memory_prefs_store.h"
+#include "engine/prefs/prefs_batch.h"
 #include "engine/prefs/prefs_file.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 
@@ -30,11 +32,15 @@ void ReportUnreadable(const std::vector<UnreadableRow>& bad, bool keptAside,
                             " and the key reads as missing");
 }
 
-// Whatever can be read from `path` without writing anything, as an in-memory store; null
-// when the file is there but cannot be read (`messages` says why).
-std::unique_ptr<PrefsStore> SnapshotStore(const std::string& path,
+// Whatever can be read from the data folder without writing anything, as an in-memory store;
+// null when the store file is there but cannot be read (`messages` says why).
+std::unique_ptr<PrefsStore> SnapshotStore(const std::string& dataDir,
                                           std::vector<std::string>* messages) {
+    const std::string path = StorePath(dataDir);
+    // The journals first: one that the game removes meanwhile is in the store by then.
+    std::vector<LoadedJournal> journals = LoadJournals(dataDir);
     PrefsValues values;
+    uint64_t coveredGen = 0;
     StoreFileState state = InspectStoreFile(path);
     if (state == StoreFileState::kNotAFile || state == StoreFileState::kEmpty) {
         messages->push_back("preferences: " + path + " is not a store file");
@@ -47,7 +53,11 @@ std::unique_ptr<PrefsStore> SnapshotStore(const std::string& path,
         int rc = OpenStoreReadOnly(path, &db, &error);
         if (rc == SQLITE_OK) {
             sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-            rc = LoadPrefsRows(db.get(), &values, &bad, &error);
+            // One read transaction: the values and the generation they complete agree.
+            rc = db.Exec("BEGIN", &error);
+            if (rc == SQLITE_OK) rc = LoadPrefsRows(db.get(), &values, &bad, &error);
+            if (rc == SQLITE_OK) coveredGen = ReadCoveredGen(db.get());
+            db.Exec("COMMIT");
         }
         if (rc != SQLITE_OK) {
             messages->push_back("preferences: " + path + " cannot be read (" + error + ")");
@@ -55,16 +65,21 @@ std::unique_ptr<PrefsStore> SnapshotStore(const std::string& path,
         }
         ReportUnreadable(bad, false, messages);
     }
+    OverlayJournals(journals, coveredGen, &values, messages);
     return std::make_unique<MemoryPrefsStore>(std::move(values));
 }
 
-PrefsOpenResult ReadOnlyFallback(const std::string& dataDir, const std::string& why) {
+PrefsOpenResult InMemoryWithSnapshot(const std::string& dataDir, std::string message) {
     PrefsOpenResult r;
-    r.messages.push_back("preferences: the data folder " + dataDir + " cannot be written (" + why +
-                         "); this run keeps its changes in memory only");
-    r.store = SnapshotStore(StorePath(dataDir), &r.messages);
+    r.messages.push_back(std::move(message) + "; this run keeps its changes in memory only");
+    r.store = SnapshotStore(dataDir, &r.messages);
     if (!r.store) r.store = PrefsStore::InMemory();
     return r;
+}
+
+PrefsOpenResult ReadOnlyFallback(const std::string& dataDir, const std::string& why) {
+    return InMemoryWithSnapshot(
+        dataDir, "preferences: the data folder " + dataDir + " cannot be written (" + why + ")");
 }
 
 PrefsOpenResult MemoryOnly(std::string message) {
@@ -158,8 +173,17 @@ PrefsOpenResult OpenPrefsStore(const std::string& dataDir, const PrefsStoreOptio
             if (rc == SQLITE_OK) {
                 bool keptAside = bad.empty() || SetAsideRows(db.get(), bad, &error) == SQLITE_OK;
                 ReportUnreadable(bad, keptAside, &r.messages);
+                // Changes that were in the journal only when the last run stopped.
+                uint64_t coveredGen = 0;
+                if (ReplayJournals(db.get(), dataDir, &values, &coveredGen, &r.messages, &error) !=
+                    SQLITE_OK) {
+                    db.Close();
+                    return InMemoryWithSnapshot(
+                        dataDir, "preferences: the store " + path +
+                                     " cannot take the changes of its journal (" + error + ")");
+                }
                 r.store = std::make_unique<SqlitePrefsStore>(path, std::move(db), std::move(values),
-                                                             std::move(lock), options);
+                                                             coveredGen, std::move(lock), options);
                 return r;
             }
             db.Close();
@@ -186,7 +210,7 @@ PrefsOpenResult ReadPrefsSnapshot(const std::string& dataDir) {
         r.messages.push_back("no preference store in " + dataDir);
         return r;
     }
-    r.store = SnapshotStore(path, &r.messages);
+    r.store = SnapshotStore(dataDir, &r.messages);
     return r;
 }
 

@@ -12,7 +12,8 @@ namespace gh {
 enum class PrefsKind { kMissing, kInt, kString };
 
 /// The persistent preference store: integers and strings by key. Values live in memory;
-/// a changed value is written through to SQLite in the data folder (see sqlite_prefs_store.cpp).
+/// a changed value is journalled in the data folder before the setter returns and reaches
+/// SQLite soon after, off the caller's thread (see prefs_writer.h).
 class PrefsStore {
 public:
     virtual ~PrefsStore() = default;
@@ -48,7 +49,7 @@ struct PrefsOpenResult {
 /// How the store on disk behaves; the defaults are what the game uses.
 struct PrefsStoreOptions {
     /// Checkpoints on a thread of their own (true), or SQLite's automatic ones inside the
-    /// committing call (false; kept for measuring the difference).
+    /// writer thread's commits (false; kept for measuring the difference).
     bool backgroundCheckpoint = true;
     /// Write-ahead log size, in pages, at which a checkpoint is asked for.
     int checkpointPages = 256;

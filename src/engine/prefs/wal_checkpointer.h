@@ -11,10 +11,10 @@ struct sqlite3;
 namespace gh {
 
 /// Copies the write-ahead log back into the database file on a thread of its own, so that
-/// the fsyncs of a checkpoint never land in a frame. The writer stays on the main thread
-/// (a returned write is in the log before the call returns); only checkpoints move here.
-/// Once a pass has copied the whole log, this thread also makes the first write of the new
-/// log: whoever begins a log syncs its header, and that should not be the main thread.
+/// the fsyncs of a checkpoint hold up neither a frame nor the store's commits (which come
+/// from PrefsWriter's thread). Once a pass has copied the whole log, this thread also makes
+/// the first write of the new log: whoever begins a log syncs its header, and that should not
+/// be a commit.
 class WalCheckpointer {
 public:
     /// Opens its own connection to `path`; does nothing if that fails (SQLite's own
@@ -29,7 +29,7 @@ public:
     /// `restart` also waits for the writer so that the log starts over (the safety valve
     /// when passive passes cannot keep up with a burst of writes).
     void Request(bool restart = false);
-    /// Held by every write transaction in this process, the main thread's and this thread's
+    /// Held by every write transaction in this process, the store writer's and this thread's
     /// own, so that neither meets the other's lock and falls into SQLite's sleeping busy wait.
     std::mutex& writeMutex() { return writeMutex_; }
     /// Checkpoints finished so far (benchmarks, tests).

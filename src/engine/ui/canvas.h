@@ -11,8 +11,10 @@ class Canvas : public Component {
 public:
     /// Size the layout is designed for.
     glm::vec2 referenceResolution{1280.0f, 720.0f};
-    /// 0 scales by width, 1 by height, between blends the two (in log space).
-    float matchWidthOrHeight = 0.5f;
+    /// 0 scales by width, 1 by height, between blends the two (in log space). Height by
+    /// default: on the wide landscape screens of phones the layout keeps all its rows, and
+    /// the extra width goes to the margins.
+    float matchWidthOrHeight = 1.0f;
     /// Higher draws later (on top) and is hit first.
     int sortOrder = 0;
 

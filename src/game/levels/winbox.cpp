@@ -14,7 +14,10 @@ namespace gh {
 void Winbox::Start() { endMenu->SetActive(false); }
 
 void Winbox::OnTriggerEnter(Collider& other) {
-    if (other.tag() == "Player") Win();
+    // A truck is several colliders; the parts that arrive after the first (in the same
+    // step or later) find the end menu shown and must not pay the load again.
+    const GameObject* menu = endMenu.get();
+    if (other.tag() == "Player" && !(menu && menu->activeInHierarchy())) Win();
 }
 
 void Winbox::Win() {

@@ -27,6 +27,21 @@ void CarController::ResetStatics() {
 }
 
 namespace {
+
+// A world pose for a child of an unscaled root (the truck's visible wheels) by its local
+// values, without inverting the parent's matrix; any other object through its transform.
+void SetWorldPose(Transform& t, const glm::vec3& position, const glm::quat& rotation) {
+    const GameObject* parent = t.gameObject().parent();
+    if (parent && !parent->parent() && parent->transform().localScale == glm::vec3(1.0f)) {
+        const Transform& p = parent->transform();
+        const glm::quat inv = glm::inverse(p.localRotation);
+        t.localPosition = inv * (position - p.localPosition);
+        t.localRotation = inv * rotation;
+        return;
+    }
+    t.setPosition(position);
+    t.setRotation(rotation);
+}
 const bool registered = RegisterStaticReset(&CarController::ResetStatics);
 
 // NaN from a broken control reads as no input rather than poisoning the wheels.
@@ -100,9 +115,7 @@ void CarController::Move(float steering, float accel, float footbrake, float han
         glm::vec3 position;
         glm::quat rotation;
         m_WheelColliders[i]->GetWorldPose(position, rotation);
-        Transform& mesh = m_WheelMeshes[i]->transform();
-        mesh.setPosition(position);
-        mesh.setRotation(rotation);
+        SetWorldPose(m_WheelMeshes[i]->transform(), position, rotation);
     }
 
     steering = Clamp(steering, -1.0f, 1.0f);

@@ -11,7 +11,6 @@
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/car_user_control.h"
 #include "game/vehicle/truck_table.h"
-#include "game/vehicle/tyre_grip.h"
 #include "game/vehicle/wheel_effects.h"
 
 namespace gh {
@@ -47,7 +46,6 @@ WheelCollider& AddWheel(Scene& scene, GameObject& root, const TruckSpec& s, int 
     // Tyre forces act at the wheel centre, close to the centre of mass: little roll.
     w.forceAppPointDistance = s.wheelRadius;
     o.AddComponent<WheelEffects>();
-    o.AddComponent<TyreGrip>();
     return w;
 }
 

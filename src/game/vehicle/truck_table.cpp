@@ -97,17 +97,17 @@ TruckSpec Truck(TruckSpec s, const char* name, glm::vec3 colour, CarDriveType dr
 std::array<TruckSpec, kTruckCount> MakeTable() {
     using D = CarDriveType;
     std::array<TruckSpec, kTruckCount> t{
-        Truck(kPickup, "Sparrow", {0.85f, 0.20f, 0.15f}, D::FourWheelDrive),
-        Truck(kPickup, "Marten", {0.20f, 0.45f, 0.85f}, D::FourWheelDrive),
-        Truck(kPickup, "Wren", {0.95f, 0.80f, 0.20f}, D::FourWheelDrive),
+        Truck(kPickup, "Sparrow", {0.85f, 0.20f, 0.15f}, D::FrontWheelDrive),
+        Truck(kPickup, "Marten", {0.20f, 0.45f, 0.85f}, D::FrontWheelDrive),
+        Truck(kPickup, "Wren", {0.95f, 0.80f, 0.20f}, D::FrontWheelDrive),
         Truck(kMidsize, "Badger", {0.30f, 0.60f, 0.30f}, D::FourWheelDrive),
-        Truck(kMidsize, "Heron", {0.90f, 0.90f, 0.90f}, D::FourWheelDrive),
+        Truck(kMidsize, "Heron", {0.90f, 0.90f, 0.90f}, D::RearWheelDrive),
         Truck(kMidsize, "Lynx", {0.55f, 0.30f, 0.70f}, D::FourWheelDrive),
-        Truck(kMidsize, "Otter", {0.60f, 0.40f, 0.20f}, D::FourWheelDrive),
+        Truck(kMidsize, "Otter", {0.60f, 0.40f, 0.20f}, D::RearWheelDrive),
         Truck(kMidsize, "Kestrel", {0.95f, 0.50f, 0.10f}, D::FourWheelDrive),
         Truck(kBig, "Bison", {0.40f, 0.30f, 0.25f}, D::FourWheelDrive),
         Truck(kBig, "Moose", {0.15f, 0.35f, 0.20f}, D::RearWheelDrive),
-        Truck(kBig, "Walrus", {0.50f, 0.55f, 0.60f}, D::FrontWheelDrive),
+        Truck(kBig, "Walrus", {0.50f, 0.55f, 0.60f}, D::FourWheelDrive),
         Truck(kHauler, "Mammoth", {0.70f, 0.10f, 0.10f}, D::FourWheelDrive),
         Truck(kHauler, "Rhino", {0.35f, 0.35f, 0.38f}, D::RearWheelDrive),
         Truck(kHauler, "Titan", {0.10f, 0.20f, 0.50f}, D::FourWheelDrive),

@@ -79,6 +79,69 @@ TEST(Bodies, MovingTheTransformTeleportsTheBody) {
     EXPECT_NEAR(glm::length(o.transform().position() - glm::vec3(20, 0.5f, 5)), 0.0f, 0.02f);
 }
 
+// Drawn at 60 frames a second, a body moving at 50 steps a second moves the same distance
+// every frame, and a child of it with it, while its transform keeps the stepped pose; a
+// teleport by game code is drawn at once, not smeared.
+TEST(Bodies, DrawnPoseMovesEvenlyBetweenSteps) {
+    PhysicsFixture f;
+    GameObject& o = f.Box("B", {0, 5, 0}, {1, 1, 1}, 10.0f);
+    GameObject& child = f.scene().CreateObject("Child", &o);
+    child.transform().localPosition = {0, 0, 2};
+    auto& rb = *o.GetComponent<RigidBody>();
+    rb.setUseGravity(false);
+    rb.setVelocity({6, 0, 0});
+    rb.setAngularVelocity({0, 1.5f, 0});
+    rb.setAngularDrag(0.0f);
+    const float frame = 1.0f / 60.0f;
+    f.Frames(3, frame);
+    glm::vec3 lastDrawn, p;
+    glm::quat lastTurn, q;
+    rb.GetInterpolatedPose(lastDrawn, lastTurn);
+    float lastStepped = o.transform().position().x;
+    bool steppedUnevenly = false;
+    for (int i = 0; i < 30; ++i) {
+        f.Frames(1, frame);
+        rb.GetInterpolatedPose(p, q);
+        EXPECT_NEAR(p.x - lastDrawn.x, 6.0f * frame, 1e-4f) << "frame " << i;
+        EXPECT_NEAR(glm::angle(q * glm::inverse(lastTurn)), 1.5f * frame, 1e-4f) << "frame " << i;
+        glm::vec3 drawnChild = RigidBody::InterpolatedWorldMatrix(child)[3];
+        EXPECT_NEAR(glm::distance(drawnChild, p + q * glm::vec3(0, 0, 2)), 0.0f, 1e-4f);
+        float stepped = o.transform().position().x;
+        steppedUnevenly |= std::abs((stepped - lastStepped) - 6.0f * frame) > 0.01f;
+        lastDrawn = p;
+        lastTurn = q;
+        lastStepped = stepped;
+    }
+    EXPECT_TRUE(steppedUnevenly);  // the transform itself moves a whole step or none
+    o.transform().localPosition = {-40, 5, 0};
+    rb.GetInterpolatedPose(p, q);
+    EXPECT_EQ(p, glm::vec3(-40, 5, 0));
+    f.Frames(1, frame);
+    rb.GetInterpolatedPose(p, q);
+    EXPECT_LT(glm::distance(p, glm::vec3(-40, 5, 0)), 6.0f * 0.02f + 1e-4f);
+}
+
+// A collider without a body follows its object when game code moves it, or a parent of
+// it; a stationary one is never looked at again, so it stays where it was enabled.
+TEST(Bodies, StaticCollidersFollowTheirObjectUnlessStationary) {
+    for (bool stationary : {false, true})
+        for (bool moveParent : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (stationary ? "stationary, " : "")
+                                            << (moveParent ? "parent moved" : "object moved"));
+            PhysicsFixture f;
+            GameObject& parent = f.scene().CreateObject("Parent");
+            GameObject& o = f.scene().CreateObject("Wall", &parent);
+            auto& box = o.AddComponent<BoxCollider>();
+            box.setStationary(stationary);
+            f.Steps(1);
+            (moveParent ? parent : o).transform().localPosition = glm::vec3(10, 0, 0);
+            f.Steps(1);
+            RaycastHit hit;
+            EXPECT_EQ(f.world().Raycast({10, 5, 0}, {0, -1, 0}, 10.0f, hit), !stationary);
+            EXPECT_EQ(f.world().Raycast({0, 5, 0}, {0, -1, 0}, 10.0f, hit), stationary);
+        }
+}
+
 TEST(Casts, RayAndSphereFindTheNearestAdmittedCollider) {
     PhysicsFixture f;
     HeightfieldCollider& g = f.Ground(100.0f, 15.0f);

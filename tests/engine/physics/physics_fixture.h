@@ -25,6 +25,7 @@ struct TruckSetup {
     float damper = 15000.0f;
     float forwardStiffness = 1.0f;
     float sidewaysStiffness = 1.0f;
+    float wheelMass = 60.0f;
 };
 
 class PhysicsFixture {
@@ -36,6 +37,8 @@ public:
     /// Frames of exactly one physics step each.
     void Steps(int n) { engine_.Frames(n, Time::kFixedStep); }
     void Seconds(float s) { Steps(static_cast<int>(std::lround(s / Time::kFixedStep))); }
+    /// Frames of `dt` seconds each, however many steps they hold.
+    void Frames(int n, float dt) { engine_.Frames(n, dt); }
 
     /// Square ground of `size` metres centred on the origin, rising along +Z at `slope`
     /// degrees.
@@ -84,7 +87,7 @@ public:
             w.transform().localPosition = at[i];
             auto& wc = w.AddComponent<WheelCollider>();
             wc.radius = 0.5f;
-            wc.mass = 60.0f;
+            wc.mass = setup.wheelMass;
             wc.suspensionDistance = 0.3f;
             wc.spring = setup.spring;
             wc.damper = setup.damper;

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 
+#include "engine/physics/wheel_solver.h"
 #include "physics_fixture.h"
 
 namespace gh::test {
@@ -11,12 +12,13 @@ constexpr float kMph = 2.2369363f;
 
 struct Rig {
     PhysicsFixture f;
+    HeightfieldCollider* ground = nullptr;
     GameObject* truck = nullptr;
     RigidBody* body = nullptr;
     std::vector<WheelCollider*> wheels;
     explicit Rig(TruckSetup setup = {}, float slope = 0.0f) {
-        auto& ground = f.Ground(1200.0f, slope);
-        setup.position.y += ground.HeightAt(600.0f + setup.position.x, 600.0f + setup.position.z);
+        ground = &f.Ground(1200.0f, slope);
+        setup.position.y += ground->HeightAt(600.0f + setup.position.x, 600.0f + setup.position.z);
         setup.eulerDegrees.x -= slope;  // nose up the slope
         truck = &f.Truck(setup);
         body = truck->GetComponent<RigidBody>();
@@ -27,6 +29,15 @@ struct Rig {
         WheelHit h;
         wheels[i]->GetGroundHit(h);
         return h;
+    }
+    /// Heading about the vertical, degrees.
+    float heading() const {
+        glm::vec3 f = truck->transform().forward();
+        return glm::degrees(std::atan2(f.x, f.z));
+    }
+    /// Velocity in body axes: x right, z forward.
+    glm::vec3 localVelocity() const {
+        return glm::inverse(truck->transform().rotation()) * body->velocity();
     }
 };
 
@@ -58,7 +69,16 @@ TEST(Wheels, ParkedTruckHoldsOnTwentyDegreeSlope) {
 
 TEST(Wheels, SettlesOnFlatGroundWithoutJitter) {
     Rig r;
+    // The body is symmetric left to right: so are the wheel loads, from the first step
+    // the wheels touch the ground on (no roll to settle into, no yaw under power later).
+    for (int i = 0; i < 50 && !r.wheels[0]->isGrounded(); ++i) r.f.Steps(1);
+    ASSERT_TRUE(r.wheels[0]->isGrounded());
+    for (int axle : {0, 2}) {
+        EXPECT_EQ(r.wheels[axle]->compression(), r.wheels[axle + 1]->compression());
+        EXPECT_NEAR(r.Hit(axle).force, r.Hit(axle + 1).force, 1e-4f * r.Hit(axle).force);
+    }
     r.f.Seconds(3);
+    EXPECT_NEAR(r.truck->transform().right().y, 0.0f, 1e-5f);
     glm::vec3 start = r.pos();
     float maxMove = 0.0f, maxSpeed = 0.0f;
     for (int i = 0; i < 100; ++i) {
@@ -144,6 +164,95 @@ TEST(Wheels, SlipSignsFollowTheWheel) {
                 EXPECT_LT(slip, -0.05f) << "wheel " << k;
         }
     }
+}
+
+// A driven wheel holds any tyre force up to its peak grip before it spins, however light
+// the wheel: the motor's push within one step is not slip the tyre already has. The rear
+// wheels drive, so the load they gain as the truck squats only adds grip.
+TEST(Wheels, DrivenWheelGripsUpToItsPeakWhateverItsMass) {
+    struct Case {
+        float wheelMass;
+        float share;  // tyre force asked for, as a share of peak grip at the static load
+        bool spins;
+    } cases[] = {
+        {25.0f, 0.85f, false}, {60.0f, 0.85f, false}, {25.0f, 2.0f, true}, {60.0f, 2.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.wheelMass << " kg wheels, " << c.share);
+        TruckSetup setup;
+        setup.wheelMass = c.wheelMass;
+        Rig r(setup);
+        r.f.Seconds(2);
+        r.body->setVelocity(r.truck->transform().forward() * 10.0f);
+        r.f.Steps(10);  // the wheels spin up to the ground
+        const float load = r.Hit(2).force;
+        const float peak = r.wheels[2]->forwardFriction.Evaluate(0.4f);
+        for (int k : {2, 3}) r.wheels[k]->motorTorque = c.share * peak * load * 0.5f;
+        float most = 0.0f;
+        for (int i = 0; i < 50; ++i) {
+            r.f.Steps(1);
+            most = std::max({most, r.Hit(2).forwardSlip, r.Hit(3).forwardSlip});
+        }
+        if (c.spins)
+            EXPECT_GT(most, 0.4f);
+        else
+            EXPECT_LT(most, 0.05f);
+    }
+}
+
+// A tyre asked for more than its grip shares the grip between the two directions by what
+// each needs: a driven wheel that spins still pushes against a sideways slide (so a driven
+// axle keeps its line) and still drives, and the two together stay within the ellipse.
+TEST(Wheels, SpinningTyreSharesItsGripWithTheSideways) {
+    PhysicsFixture f;
+    auto& wheel = f.scene().CreateObject("Wheel").AddComponent<WheelCollider>();
+    wheel.radius = 0.5f;
+    wheel.motorTorque = 15000.0f;  // three times what the tyre can put down
+    const float load = 1000.0f * 9.81f;
+    detail::SolverBody body;
+    body.invMass = 1.0f / 1000.0f;
+    body.invInertiaWorld = glm::mat3(1.0f / 1000.0f);
+    body.com = {0.0f, 0.5f, 0.0f};
+    body.v = {1.0f, 0.0f, 10.0f};  // sliding 1 m/s to the right while rolling at 10
+    detail::WheelState w;
+    w.params = &wheel;
+    w.grounded = true;
+    w.normal = w.up;
+    w.forward = {0.0f, 0.0f, 1.0f};
+    w.side = {1.0f, 0.0f, 0.0f};
+    w.compression = w.rawCompression = 0.5f * wheel.suspensionDistance;
+    w.preload = load;
+    w.omega = 10.0f / wheel.radius;
+    detail::SolveWheels(body, &w, 1, 0.02f, {0.0f, -9.81f * 0.02f, 0.0f});
+    const float grip = load * 0.02f;  // peak μ 1 of both curves, one step
+    const float fwd = glm::dot(w.impulse, w.forward) / grip;
+    const float side = glm::dot(w.impulse, w.side) / grip;
+    EXPECT_LT(side, -0.5f);
+    EXPECT_GT(fwd, 0.2f);
+    EXPECT_LE(fwd * fwd + side * side, 1.0f + 1e-4f);
+    EXPECT_GT(w.omega, 10.0f / wheel.radius);  // and it spins up
+}
+
+// A surface's grip multiplies the friction of the tyres on it: locked wheels skid to a stop
+// with a deceleration in proportion, and the ground hit names the surface.
+TEST(Wheels, GroundGripScalesTyreFriction) {
+    float decel[2] = {};
+    const float grips[2] = {1.0f, 0.3f};
+    for (int g = 0; g < 2; ++g) {
+        Rig r;
+        r.ground->setGrip(grips[g]);
+        r.f.Seconds(2);
+        r.body->setVelocity(r.truck->transform().forward() * 15.0f);
+        for (auto* w : r.wheels) w->brakeTorque = FLT_MAX;
+        r.f.Steps(1);
+        const float before = glm::length(r.body->velocity());
+        r.f.Steps(25);
+        decel[g] = (before - glm::length(r.body->velocity())) / 0.5f;
+        EXPECT_EQ(r.Hit(0).collider, r.ground);
+    }
+    // Skidding, the tyre grips with the curve's asymptote.
+    const float mu = WheelFrictionCurve{}.asymptoteValue;
+    EXPECT_NEAR(decel[0], mu * 9.81f, 0.1f * mu * 9.81f);
+    EXPECT_NEAR(decel[1] / decel[0], grips[1], 0.03f);
 }
 
 TEST(Wheels, InTheAirThereIsNoGroundAndThePoseHangsFullyExtended) {

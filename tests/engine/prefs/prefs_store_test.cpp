@@ -88,6 +88,7 @@ TEST(SqlitePrefs, OnlyChangesAreCommitted) {
     };
     for (const Step& s : steps) {
         s.act();
+        prefs->Flush();  // commits happen on the writer's thread
         EXPECT_EQ(sqlite->commits(), s.commits) << s.what;
     }
 }

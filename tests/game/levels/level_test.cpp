@@ -153,15 +153,16 @@ TEST(CareerLevel, DrivingIntoTheFinishWinsTheLevel) {
         EXPECT_FALSE(ActiveSelf(g, "PauseMenu"));
         EXPECT_EQ(g.engine().timeScale(), 0.0f);
 
-        // Another entry pays again; completedLevel stays where it is.
+        // Another part of the truck arriving while the end menu is shown pays nothing.
         Winbox& finish = *g.engine().FindObjectOfType<Winbox>();
         finish.OnTriggerEnter(*lm.Truck(1)->GetComponent<BoxCollider>());
-        EXPECT_EQ(SaveManager::Instance()->state.gold, 1000 + 2 * c.cargo);
+        EXPECT_EQ(SaveManager::Instance()->state.gold, 1000 + c.cargo);
         EXPECT_EQ(SaveManager::Instance()->state.completedLevel, c.completedAfter);
         // Only the truck counts.
+        g.Find("EndMenu")->SetActive(false);
         GameObject& rock = g.engine().activeScene().CreateObject("Rock");
         finish.OnTriggerEnter(rock.AddComponent<BoxCollider>());
-        EXPECT_EQ(SaveManager::Instance()->state.gold, 1000 + 2 * c.cargo);
+        EXPECT_EQ(SaveManager::Instance()->state.gold, 1000 + c.cargo);
     }
 }
 

@@ -1,0 +1,92 @@
+#include "scenes/levels/level_panels.h"
+
+#include <string>
+
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/frontend/loading_screen_control.h"
+#include "game/levels/level_manager.h"
+#include "game/openworld/level_complete_score.h"
+#include "game/openworld/scoring_system.h"
+#include "scenes/kit/drive_hud.h"
+#include "scenes/kit/hud_style.h"
+#include "scenes/kit/hud_widgets.h"
+#include "scenes/levels/level_desc.h"
+#include "scenes/menu/menu_widgets.h"
+
+namespace gh {
+namespace {
+
+namespace st = menu_style;
+
+void CargoPlate(Scene& scene, const DriveHud& hud, int number, ScoringSystem& scoring) {
+    GameObject& plate =
+        UiNode(scene, *hud.topLeft, "LevelPlate", {0, 1}, {0, 1}, {0, 0}, {400.0f, 96.0f});
+    AddPlate(plate, hud::kCorner, hud::kPlate);
+    GameObject& name = UiNode(scene, plate, "Level", {0, 1}, {0, 1}, {20, -8}, {370, 36});
+    AddLabel(scene, name, "Text",
+             "LEVEL " + std::to_string(number) + "  " + CareerLevelDesc(number).title,
+             hud::kSmallText, TextAlign::MiddleLeft, hud::kInkDim);
+    GameObject& cargo = UiNode(scene, plate, "Cargo", {0, 1}, {0, 1}, {20, -46}, {370, 42});
+    scoring.levelScoreText = &AddLabel(scene, cargo, "Text", "Cargo Value: 0", hud::kBodyText,
+                                       TextAlign::MiddleLeft, hud::kAccent);
+}
+
+GameObject& PauseMenu(Scene& scene, const DriveHud& hud, LevelManager& level) {
+    GameObject* panel = nullptr;
+    GameObject& menu = AddModal(scene, *hud.root, "PauseMenu", {560, 470}, panel);
+    AddCaption(scene, *panel, "Title", {0, -56}, {500, 70}, "PAUSED", st::kHeadText, st::kAccent,
+               true);
+    AddButton(scene, *panel, "Resume", {0.5f, 1}, {0, -160}, {380, 96}, "RESUME", st::kGo, &level,
+              "TogglePauseMenu");
+    AddButton(scene, *panel, "Restart", {0.5f, 1}, {0, -270}, {380, 96}, "RESTART", st::kSecondary,
+              &level, "RestartLevel");
+    AddButton(scene, *panel, "Menu", {0.5f, 1}, {0, -380}, {380, 96}, "MENU", st::kSecondary,
+              &level, "ToMenuAndSave");
+    return menu;
+}
+
+GameObject& EndMenu(Scene& scene, const DriveHud& hud, int number, LevelManager& level,
+                    LoadingScreenControl& loader) {
+    GameObject* panel = nullptr;
+    GameObject& menu = AddModal(scene, *hud.root, "EndMenu", {660, 560}, panel);
+    AddCaption(scene, *panel, "Title", {0, -56}, {600, 80}, "DELIVERED!", st::kTitleText * 0.8f,
+               st::kAccent, true);
+    AddCaption(scene, *panel, "Earned", {0, -132}, {600, 46}, "", st::kBodyText, st::kInk, true);
+    AddCaption(scene, *panel, "BalanceCaption", {0, -174}, {600, 34}, "YOUR GOLD", st::kSmallText,
+               st::kInkDim, true);
+    AddCaption(scene, *panel, "Balance", {0, -210}, {600, 48}, "", st::kHeadText, st::kAccent,
+               true);
+    LevelCompleteScore& score = menu.AddComponent<LevelCompleteScore>();
+    score.levelCompleteScoreText = panel->FindChild("Earned/Text")->GetComponent<Text>();
+    score.totalScoreText = panel->FindChild("Balance/Text")->GetComponent<Text>();
+
+    const bool last = number == kCareerLevels;
+    const std::string next = last ? "LoadGameOver" : "LoadScreenLevel" + std::to_string(number + 1);
+    AddButton(scene, *panel, "Next", {0.5f, 1}, {0, -310}, {440, 100},
+              last ? "FINISH" : "NEXT LEVEL", st::kPrimary, &loader, next.c_str(), st::kHeadText);
+    AddButton(scene, *panel, "Restart", {0.5f, 1}, {-115, -430}, {210, 96}, "RESTART",
+              st::kSecondary, &level, "RestartLevel");
+    AddButton(scene, *panel, "Menu", {0.5f, 1}, {115, -430}, {210, 96}, "MENU", st::kSecondary,
+              &level, "ToMenu");
+    return menu;
+}
+
+}  // namespace
+
+LevelPanels BuildLevelPanels(Scene& scene, const DriveHud& hud, int number, LevelManager& level,
+                             LoadingScreenControl& loader, ScoringSystem& scoring) {
+    CargoPlate(scene, hud, number, scoring);
+    AddButton(scene, *hud.rightColumn, "PauseButton", {0.5f, 1}, {0, -60},
+              glm::vec2(hud::kRoundButton), "II", st::kSecondary, &level, "TogglePauseMenu",
+              st::kHeadText);
+    LevelPanels panels;
+    panels.pauseMenu = &PauseMenu(scene, hud, level);
+    panels.endMenu = &EndMenu(scene, hud, number, level, loader);
+    panels.pauseMenu->SetActive(false);
+    panels.endMenu->SetActive(false);
+    return panels;
+}
+
+}  // namespace gh

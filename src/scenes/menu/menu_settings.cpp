@@ -1,0 +1,92 @@
+// The settings panel (graphics, steering control, resetting the buildings) and the
+// confirmation before the buildings are reset.
+#include <string>
+
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/frontend/menu_scene.h"
+#include "scenes/kit/hud_widgets.h"
+#include "scenes/menu/menu_parts.h"
+#include "scenes/menu/menu_widgets.h"
+
+namespace gh {
+namespace {
+
+namespace st = menu_style;
+
+// Three bars, `lit` of them bright: how much the graphics setting draws.
+GameObject& QualityBars(Scene& scene, GameObject& panel, const std::string& name, glm::vec2 pos,
+                        int lit) {
+    GameObject& icon = UiNode(scene, panel, name, {0.5f, 1}, {0.5f, 0.5f}, pos, {90, 60});
+    for (int i = 0; i < 3; ++i) {
+        GameObject& bar = UiNode(scene, icon, "Bar" + std::to_string(i), {0, 0}, {0, 0},
+                                 {8.0f + i * 28.0f, 6.0f}, {20.0f, 16.0f + i * 16.0f});
+        AddPlate(bar, 4.0f, i < lit ? st::kAccent : st::kPanelLight);
+    }
+    return icon;
+}
+
+}  // namespace
+
+void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
+    GameObject* panel = nullptr;
+    GameObject& settings = AddModal(scene, canvas, "SettingsPanel", {720, 500}, panel);
+    menu.settingsPannel = &settings;
+    AddCaption(scene, *panel, "Title", {0, -50}, {640, 70}, "SETTINGS", st::kHeadText, st::kAccent,
+               true);
+
+    // Graphics: one toggle whose face says the current setting; pressing it changes it.
+    AddCaption(scene, *panel, "GraphicsCaption", {-170, -130}, {300, 60}, "Graphics", st::kBodyText,
+               st::kInk);
+    const glm::vec2 toggle{220, 96};
+    GameObject& low = AddButton(scene, *panel, "LowSettingsButton", {0.5f, 1}, {90, -130}, toggle,
+                                "LOW", st::kSecondary, &menu, "ToggleSettingsButtonHigh")
+                          .gameObject();
+    GameObject& high = AddButton(scene, *panel, "HighSettingsButton", {0.5f, 1}, {90, -130}, toggle,
+                                 "HIGH", st::kPrimary, &menu, "ToggleSettingsButtonLow")
+                           .gameObject();
+    menu.lowSettingsButton = &low;
+    menu.highSettingsButton = &high;
+    menu.lowImage = &QualityBars(scene, *panel, "LowImage", {270, -130}, 1);
+    menu.highImage = &QualityBars(scene, *panel, "HighImage", {270, -130}, 3);
+
+    // Steering: the wheel or the left / right buttons; a line under them says which is on.
+    AddCaption(scene, *panel, "SteeringCaption", {-170, -240}, {300, 60}, "Steering", st::kBodyText,
+               st::kInk);
+    AddButton(scene, *panel, "VolanButton", {0.5f, 1}, {-10, -240}, {200, 96}, "WHEEL",
+              st::kSecondary, &menu, "ToggleSettingsControllerVolan");
+    AddButton(scene, *panel, "LeftRightButton", {0.5f, 1}, {210, -240}, {200, 96}, "BUTTONS",
+              st::kSecondary, &menu, "ToggleSettingsControllerButtons");
+    GameObject& volan =
+        UiNode(scene, *panel, "VolanText", {0.5f, 1}, {0.5f, 0.5f}, {100, -310}, {440, 40});
+    AddLabel(scene, volan, "Text", "Steering wheel on screen", st::kSmallText,
+             TextAlign::MiddleCenter, st::kAccent);
+    GameObject& leftRight =
+        UiNode(scene, *panel, "LeftRightText", {0.5f, 1}, {0.5f, 0.5f}, {100, -310}, {440, 40});
+    AddLabel(scene, leftRight, "Text", "Left and right buttons on screen", st::kSmallText,
+             TextAlign::MiddleCenter, st::kAccent);
+    menu.volanText = &volan;
+    menu.leftRightText = &leftRight;
+
+    AddButton(scene, *panel, "ResetBuildingsButton", {0.5f, 0}, {-160, 70}, {300, 96},
+              "RESET BUILDINGS", st::kDanger, &menu, "OpenResetPanel", st::kSmallText);
+    AddButton(scene, *panel, "DoneButton", {0.5f, 0}, {170, 70}, {260, 96}, "DONE", st::kPrimary,
+              &menu, "ToggleSettingsMenu");
+
+    GameObject& reset = AddModal(scene, canvas, "ResetPanel", {640, 320}, panel);
+    menu.resetPanel = &reset;
+    AddCaption(scene, *panel, "Question", {0, -80}, {580, 100},
+               "Knock down every building of the open world and start the site again?",
+               st::kBodyText, st::kInk, true);
+    panel->FindChild("Question/Text")->GetComponent<Text>()->wrap = true;
+    AddButton(scene, *panel, "ConfirmReset", {0.5f, 0}, {-140, 70}, {240, 96}, "RESET", st::kDanger,
+              &menu, "ResetBuildings");
+    AddButton(scene, *panel, "CancelReset", {0.5f, 0}, {140, 70}, {240, 96}, "CANCEL",
+              st::kSecondary, &menu, "CloseResetPanel");
+    settings.SetActive(false);
+    reset.SetActive(false);
+}
+
+}  // namespace gh

@@ -1,0 +1,114 @@
+// The shop screen: browse the trucks, read each one's card, paint it, buy it, choose it
+// and drive it into the open world.
+#include <string>
+
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/frontend/color_picker.h"
+#include "game/frontend/menu_scene.h"
+#include "game/frontend/truck_catalogue.h"
+#include "game/vehicle/truck_table.h"
+#include "scenes/kit/hud_widgets.h"
+#include "scenes/menu/menu_layout.h"
+#include "scenes/menu/menu_parts.h"
+#include "scenes/menu/menu_widgets.h"
+
+namespace gh {
+namespace {
+
+namespace st = menu_style;
+
+const char* ClassOf(int number) {
+    if (number <= 3) return "Pickup";
+    if (number <= 8) return "Mid-size";
+    if (number <= 11) return "Heavy";
+    return "Hauler";
+}
+
+const char* DriveOf(CarDriveType type) {
+    switch (type) {
+        case CarDriveType::FrontWheelDrive:
+            return "front drive";
+        case CarDriveType::RearWheelDrive:
+            return "rear drive";
+        case CarDriveType::FourWheelDrive:
+            break;
+    }
+    return "4x4";
+}
+
+GameObject& Line(Scene& scene, GameObject& card, const std::string& name, float y, float h,
+                 const std::string& text, float size, const glm::vec4& colour) {
+    GameObject& row = UiNode(scene, card, name, {0.5f, 1}, {0.5f, 1}, {0, y}, {300, h});
+    AddLabel(scene, row, "Text", text, size, TextAlign::MiddleLeft, colour);
+    return row;
+}
+
+// The card of truck `n`: its name and figures, and the colour field that paints it.
+void BuildCard(Scene& scene, GameObject& screen, MenuScene& menu, int n) {
+    const MenuLayout& L = TheMenuLayout();
+    const TruckSpec& truckSpec = TruckByNumber(n);
+    GameObject& card = UiNode(scene, screen, "TruckCard" + std::to_string(n), {0, 0.5f}, {0, 0.5f},
+                              {30, -70}, L.cardSize);
+    AddPlate(card, st::kCorner, st::kPanel);
+    Line(scene, card, "Name", -18, 56, truckSpec.name, st::kHeadText, st::kAccent);
+    Line(scene, card, "Class", -74, 36, std::string(ClassOf(n)) + ", " + DriveOf(truckSpec.driveType),
+         st::kSmallText, st::kInk);
+    Line(scene, card, "Mass", -110, 36,
+         "Mass " + std::to_string(static_cast<int>(truckSpec.mass)) + " kg", st::kSmallText,
+         st::kInkDim);
+    Line(scene, card, "Price", -146, 36,
+         TruckForSale(n) ? "Price " + std::to_string(TruckPrice(n)) + " gold"
+                         : std::string("Yours from the start"),
+         st::kSmallText, st::kInkDim);
+    Line(scene, card, "PaintCaption", -210, 40, "PAINT", st::kBodyText, st::kInk);
+    GameObject& field = UiNode(scene, card, "Picker", {0.5f, 0}, {0.5f, 0}, {0, 28}, L.pickerSize);
+    field.AddComponent<Image>().cornerRadius = 8.0f;
+    ColorPicker& picker = field.AddComponent<ColorPicker>();
+    picker.color = glm::vec4(truckSpec.colour, 1.0f);
+    menu.ColorPanel(n) = &card;
+    menu.Picker(n) = &picker;
+    card.SetActive(n == 1);
+}
+
+}  // namespace
+
+void BuildShopScreen(Scene& scene, GameObject& screen, MenuScene& menu) {
+    const MenuLayout& L = TheMenuLayout();
+    AddButton(scene, screen, "BackButton", {0, 1}, L.backPos, L.backButton, "BACK", st::kSecondary,
+              &menu, "OnBackClick");
+    GameObject& title = UiNode(scene, screen, "Title", {0.5f, 1}, {0.5f, 1}, {0, -96}, {700, 90});
+    AddLabel(scene, title, "Text", "GARAGE", st::kTitleText, TextAlign::MiddleCenter, st::kAccent);
+    const float x = L.truckScreenX;
+    AddButton(scene, screen, "PreviousTruck", {0.5f, 0.5f}, {x - L.browseOffset, 10},
+              L.browseButton, "<", st::kSecondary, &menu, "DecreaseTruckNum", st::kTitleText);
+    AddButton(scene, screen, "NextTruck", {0.5f, 0.5f}, {x + L.browseOffset, 10}, L.browseButton,
+              ">", st::kSecondary, &menu, "IncreaseTruckNum", st::kTitleText);
+
+    for (int n = 1; n <= kTruckCount; ++n) BuildCard(scene, screen, menu, n);
+
+    // A truck not owned shows its buy button where "Choose" and "Drive" stand.
+    for (int n : kTrucksForSale) {
+        Button& buy =
+            AddButton(scene, screen, "BuyTruck" + std::to_string(n), {0.5f, 0}, {x, L.actionY},
+                      L.actionButton + glm::vec2(80, 0), "BUY  " + std::to_string(TruckPrice(n)),
+                      st::kGo, &menu, ("GetTruck" + std::to_string(n)).c_str(), st::kHeadText);
+        menu.BuyButton(n) = &buy.gameObject();
+        buy.gameObject().SetActive(false);
+    }
+    Button& choose =
+        AddButton(scene, screen, "Select", {0.5f, 0}, {x - 0.5f * L.actionGap, L.actionY},
+                  L.actionButton, "CHOOSE", st::kSecondary, &menu, "SelectedTruck", st::kHeadText);
+    // Choosing a truck takes the player back to the main screen, ready for the career.
+    choose.onClick.AddListener(&menu, "OnBackClick");
+    Button& drive =
+        AddButton(scene, screen, "Drive", {0.5f, 0}, {x + 0.5f * L.actionGap, L.actionY},
+                  L.actionButton, "DRIVE", st::kPrimary, &menu, "SelectedTruck", st::kHeadText);
+    drive.onClick.AddListener(&menu, "SelectOpenWorldLevel");
+    menu.selectButton = &choose.gameObject();
+    menu.driveButton = &drive.gameObject();
+}
+
+}  // namespace gh

@@ -1,0 +1,69 @@
+#include "scenes/open_world/geometry.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/scene.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace gh::ow {
+
+MeshBuilder& ChunkedMeshes::At(const glm::vec3& where, const MaterialPtr& material) {
+    const std::pair<int, int> cell{static_cast<int>(std::floor(where.x / kChunk)),
+                                   static_cast<int>(std::floor(where.z / kChunk))};
+    auto& part = parts_[{cell, material.get()}];
+    part.first = material;
+    return part.second;
+}
+
+GameObject& ChunkedMeshes::Emit(Scene& scene, const std::string& name, bool castShadows) {
+    GameObject& root = scene.CreateObject(name);
+    int i = 0;
+    for (auto& [key, part] : parts_) {
+        if (part.second.empty()) continue;
+        GameObject& o = scene.CreateObject(name + std::to_string(i++), &root);
+        auto& r = o.AddComponent<MeshRenderer>(part.second.Build(), part.first);
+        r.castShadows = castShadows;
+    }
+    parts_.clear();
+    return root;
+}
+
+void AddUpQuad(MeshBuilder& b, const glm::vec3& a, const glm::vec3& c1, const glm::vec3& c2,
+               const glm::vec3& d, const glm::vec4& color) {
+    if (glm::cross(c1 - a, c2 - a).y >= 0.0f)
+        b.AddQuad(a, c1, c2, d, color);
+    else
+        b.AddQuad(d, c2, c1, a, color);
+}
+
+MaterialPtr VertexColourMaterial() {
+    return MakeMaterial(glm::vec4(1.0f));
+}
+
+MaterialPtr MarkerMaterial(const glm::vec4& color) {
+    auto m = MakeMaterial(color);
+    m->unlit = true;
+    m->transparent = color.a < 1.0f;
+    m->doubleSided = true;
+    m->fog = false;
+    m->receiveShadows = false;
+    return m;
+}
+
+GameObject& AddSolidBox(Scene& scene, GameObject& parent, const std::string& name,
+                        const glm::vec3& centre, const glm::vec3& size, float headingDeg) {
+    GameObject& o = scene.CreateObject(name, &parent);
+    o.transform().setPosition(centre);
+    o.transform().setEulerAngles({0.0f, headingDeg, 0.0f});
+    o.AddComponent<BoxCollider>().setSize(size);
+    return o;
+}
+
+glm::mat4 Placed(const glm::vec3& pos, float headingDeg) {
+    return glm::rotate(glm::translate(glm::mat4(1.0f), pos), glm::radians(headingDeg),
+                       glm::vec3(0, 1, 0));
+}
+
+}  // namespace gh::ow

@@ -1,0 +1,48 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/render/material.h"
+#include "engine/render/meshes/mesh_builder.h"
+
+namespace gh {
+class GameObject;
+class Scene;
+}  // namespace gh
+
+namespace gh::ow {
+
+/// Static scenery is merged into one mesh per 96 m ground chunk and material, so the renderer
+/// draws few meshes and still culls what is out of view.
+class ChunkedMeshes {
+public:
+    static constexpr float kChunk = 96.0f;
+
+    /// The builder of the chunk holding `where` for `material` (vertex colours times it).
+    MeshBuilder& At(const glm::vec3& where, const MaterialPtr& material);
+    /// One object a chunk and material, under a new root object `name`.
+    GameObject& Emit(Scene& scene, const std::string& name, bool castShadows = true);
+
+private:
+    std::map<std::pair<std::pair<int, int>, Material*>, std::pair<MaterialPtr, MeshBuilder>> parts_;
+};
+
+/// A quad facing up whatever order its corners come in.
+void AddUpQuad(MeshBuilder& b, const glm::vec3& a, const glm::vec3& c1, const glm::vec3& c2,
+               const glm::vec3& d, const glm::vec4& color);
+
+/// A white material that shows the vertex colours, lit.
+MaterialPtr VertexColourMaterial();
+/// An unlit see-through marker material, drawn at any distance.
+MaterialPtr MarkerMaterial(const glm::vec4& color);
+
+/// A static object with a box collider: `size` around `centre`, turned `headingDeg`.
+GameObject& AddSolidBox(Scene& scene, GameObject& parent, const std::string& name,
+                        const glm::vec3& centre, const glm::vec3& size, float headingDeg = 0.0f);
+
+/// Model matrix at `pos`, turned `headingDeg` about the vertical.
+glm::mat4 Placed(const glm::vec3& pos, float headingDeg);
+
+}  // namespace gh::ow

@@ -1,0 +1,71 @@
+#include "scenes/sandbox.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/ui/text.h"
+#include "game/state/pref_keys.h"
+#include "game/vehicle/car_controller.h"
+#include "game/vehicle/truck_table.h"
+#include "scenes/kit/camera_rig.h"
+#include "scenes/kit/drive_hud.h"
+#include "scenes/kit/hud_style.h"
+#include "scenes/kit/hud_widgets.h"
+#include "scenes/kit/truck_visual.h"
+#include "scenes/menu/truck_paints.h"
+#include "scenes/sandbox_layout.h"
+#include "scenes/sandbox_scenery.h"
+#include "scenes/sandbox_track_visuals.h"
+#include "scenes/test_track.h"
+
+namespace gh {
+namespace {
+
+void TitlePanel(Scene& scene, const DriveHud& hud, const TruckSpec& truckSpec) {
+    GameObject& plate =
+        UiNode(scene, *hud.topLeft, "Title", {0, 1}, {0, 1}, {0, 0}, {300.0f, 92.0f});
+    AddPlate(plate, hud::kCorner, hud::kPlate);
+    GameObject& title = UiNode(scene, plate, "Scene", {0, 1}, {0, 1}, {20, -10}, {270, 40});
+    AddLabel(scene, title, "Text", "SANDBOX", hud::kBodyText, TextAlign::MiddleLeft, hud::kAccent);
+    GameObject& truck = UiNode(scene, plate, "Truck", {0, 1}, {0, 1}, {20, -50}, {270, 32});
+    AddLabel(scene, truck, "Text", truckSpec.name, hud::kSmallText + 2.0f, TextAlign::MiddleLeft,
+             hud::kInk);
+}
+
+void BuildSandbox(Scene& scene, const ProgressFn& progress, int number) {
+    const SandboxLayout& layout = SandboxLayoutData();
+    // Every truck takes these at start; the menu sets them, and the Sandbox may open first.
+    if (CarController::UpgradeTorque == 0) CarController::UpgradeTorque = layout.menuTorque;
+    if (CarController::Viteza == 0) CarController::Viteza = layout.menuTopSpeed;
+    // The track's colliders, the truck and its bare pedals; then everything seen.
+    TestTrackBuilder(number, TrackSpot::Ramp)(scene, progress);
+    DrawTestTrack(scene, layout);
+    AddSandboxScenery(scene, layout);
+
+    GameObject& truck = *scene.FindWithTag("Player");
+    const TruckSpec& truckSpec = TruckByNumber(number);
+    TruckVisual visual = DressTruck(scene, truck, number);
+    WearSharedPaint(visual, number);  // the garage's colour for this truck
+    const DriveHud hud = BuildDriveHud(scene);
+    ShowSteeringControl(hud, scene.engine().prefs().GetInt(prefkeys::kController));
+    BuildCameraRig(scene, truck, truckSpec, visual, &hud, layout.farClip);
+    TitlePanel(scene, hud, truckSpec);
+}
+
+}  // namespace
+
+SceneBuilder SandboxBuilder(int truck) {
+    return
+        [truck](Scene& scene, const ProgressFn& progress) { BuildSandbox(scene, progress, truck); };
+}
+
+std::vector<SceneEntry> SandboxScenes() {
+    std::vector<SceneEntry> scenes{{"Sandbox", SandboxBuilder(SandboxLayoutData().truck)}};
+    for (int n = 1; n <= kTruckCount; ++n)
+        scenes.push_back({"Sandbox" + std::to_string(n), SandboxBuilder(n)});
+    return scenes;
+}
+
+}  // namespace gh

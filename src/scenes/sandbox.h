@@ -1,0 +1,16 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/scene_manager.h"
+
+namespace gh {
+
+/// The drive scene for trying trucks: the test track drawn, a truck, three cameras and
+/// the driving HUD (steering by the "Controller" preference). Truck `truck` (1..14).
+SceneBuilder SandboxBuilder(int truck);
+
+/// "Sandbox" (the layout's truck) and "Sandbox1".."Sandbox14" (one a truck). None is in
+/// the build list.
+std::vector<SceneEntry> SandboxScenes();
+
+}  // namespace gh
