@@ -1,7 +1,7 @@
 // Frame times of a generated low-poly world of a few hundred objects, against a bare
 // clear-and-present of the same window, measured in the same run.
 //   bench_render [--frames N] [--width W] [--height H] [--quality low|high]
-//                [--shadow-size TEXELS] [--shadows 0|1] [--screenshot F.png]
+//                [--shadow-size TEXELS] [--shadows 0|1] [--low-scale F] [--screenshot F.png]
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -128,6 +128,7 @@ void BuildWorld(Scene& s) {
 
 int main(int argc, char** argv) {
     int frames = 300, width = 1280, height = 720, quality = 1, shadowSize = 0, shadows = -1;
+    float lowScale = 0.0f;
     std::string shot;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string k = argv[i];
@@ -142,6 +143,8 @@ int main(int argc, char** argv) {
         else if (k == "--shadow-size") shadowSize = std::atoi(argv[i + 1]);
         else if (k == "--shadows")
             shadows = std::atoi(argv[i + 1]);
+        else if (k == "--low-scale")
+            lowScale = static_cast<float>(std::atof(argv[i + 1]));
     }
     PlatformConfig config;
     config.width = width;
@@ -156,6 +159,7 @@ int main(int argc, char** argv) {
         Engine engine;
         platform.Attach(engine);
         if (shadowSize > 0) engine.system<Renderer>()->setShadowMapSize(shadowSize);
+        if (lowScale > 0.0f) engine.system<Renderer>()->setLowQualityScale(lowScale);
         engine.quality.level = quality;
         engine.quality.shadows = shadows < 0 ? quality == 1 : shadows == 1;
         engine.addExtraScene({"World", [](Scene& s, const ProgressFn&) { BuildWorld(s); }});

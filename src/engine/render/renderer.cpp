@@ -13,6 +13,7 @@
 #include "engine/render/gl/instance_batches.h"
 #include "engine/render/gl/mesh_cache.h"
 #include "engine/render/gl/particle_pass.h"
+#include "engine/render/gl/scaled_view.h"
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/shadow_layers.h"
@@ -54,6 +55,13 @@ struct Renderer::Impl {
     UiPass ui;
     ParticlePass particles;
     ShadowLayers shadows;
+    ScaledView scaledView;
+    float lowScale = 1.0f;
+    float lowReach = 0.75f;
+    // Where this frame's 3D view goes: the window, or the scaled view at the low setting.
+    GLuint viewFbo = 0;
+    int viewWidth = 0;
+    int viewHeight = 0;
     GLuint emptyVao = 0;
     GLuint samplerRepeat = 0;
     GLuint samplerClamp = 0;
@@ -73,7 +81,8 @@ struct Renderer::Impl {
     /// Casters in the light's view, still and moving, grouped by mesh; the still ones only
     /// when the cached layer must be drawn again (`stillStale`).
     void CasterBatches(const glm::mat4& lightViewProj, std::vector<Batch>& still,
-                       std::vector<Batch>& movers, bool& stillStale, uint64_t& stillSet);
+                       std::vector<Batch>& movers, bool& stillStale, uint64_t& stillSet,
+                       glm::vec2& moversLo, glm::vec2& moversHi);
     void DrawCasters(const std::vector<Batch>& batches);
     void DrawSurfaces(const std::vector<Batch>& batches, bool split = false);
     void DrawSky(const glm::mat4& viewProj, const RenderSettings& rs, const SurfaceFrame& f);
@@ -140,8 +149,8 @@ uint64_t Mix(uint64_t x) {
 }  // namespace
 
 void Renderer::Impl::CasterBatches(const glm::mat4& lightViewProj, std::vector<Batch>& still,
-                                   std::vector<Batch>& movers, bool& stillStale,
-                                   uint64_t& stillSet) {
+                                   std::vector<Batch>& movers, bool& stillStale, uint64_t& stillSet,
+                                   glm::vec2& moversLo, glm::vec2& moversHi) {
     Frustum lf(lightViewProj);
     std::vector<const DrawItem*> stillItems, moverItems;
     // The still set's digest does not depend on the order objects are met in.
@@ -152,6 +161,15 @@ void Renderer::Impl::CasterBatches(const glm::mat4& lightViewProj, std::vector<B
             continue;
         if (it.moving) {
             moverItems.push_back(&it);
+            // Where it lands in the light's view: the movers' map covers just that.
+            for (int c = 0; c < 8; ++c) {
+                glm::vec3 corner(c & 1 ? it.bounds.max.x : it.bounds.min.x,
+                                 c & 2 ? it.bounds.max.y : it.bounds.min.y,
+                                 c & 4 ? it.bounds.max.z : it.bounds.min.z);
+                glm::vec2 p(lightViewProj * glm::vec4(corner, 1.0f));
+                moversLo = glm::min(moversLo, p);
+                moversHi = glm::max(moversHi, p);
+            }
         } else {
             stillItems.push_back(&it);
             stillSet += Mix(reinterpret_cast<uintptr_t>(it.owner) ^
@@ -220,13 +238,17 @@ void Renderer::Impl::DrawSky(const glm::mat4& viewProj, const RenderSettings& rs
 void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     float aspect = height > 0 ? static_cast<float>(width) / height : 1.0f;
     glm::mat4 view = cam.viewMatrix();
-    glm::mat4 viewProj = cam.projectionMatrix(aspect) * view;
+    // The low setting draws less far; the fog closes in to match.
+    const float reach = engine.quality.level == 0 ? lowReach : 1.0f;
+    const float farClip = cam.farClip * reach;
+    glm::mat4 viewProj = cam.projectionMatrix(aspect, farClip) * view;
     glm::vec3 camPos = cam.transform().position();
     Frustum frustum(viewProj);
     // Stand-ins take over where their error covers under a pixel (two at the low setting).
     const float errorPixels = engine.quality.level == 1 ? 1.0f : 2.0f;
     const float pixelsPerRadian =
-        height / (2.0f * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) * 0.5f));
+        viewHeight /
+        (2.0f * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) * 0.5f));
     // The fog is the scene's, found while collecting: the last frame's range serves.
     content.Collect(engine,
                     {frustum, camPos, pixelsPerRadian / errorPixels, lastFogRange,
@@ -247,8 +269,8 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     f.ambientGround = rs.ambientColor * 0.62f + rs.groundColor * 0.08f;
     f.fogColor = rs.skyHorizon;
     if (rs.fog) {
-        f.fogRange.x = rs.fogStart > 0.0f ? rs.fogStart : cam.farClip * 0.45f;
-        f.fogRange.y = rs.fogEnd > 0.0f ? rs.fogEnd : cam.farClip * 0.98f;
+        f.fogRange.x = rs.fogStart > 0.0f ? rs.fogStart * reach : farClip * 0.45f;
+        f.fogRange.y = rs.fogEnd > 0.0f ? rs.fogEnd * reach : farClip * 0.98f;
     }
     lastFogRange = f.fogRange;
 
@@ -256,14 +278,16 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
                 content.light->castShadows && shadowSize > 0 && shadows.Ensure(shadowSize);
     instances.Clear();
     std::vector<Batch> stillCasters, movers;
+    glm::vec2 moversLo(1.0f), moversHi(-1.0f);
     bool stillStale = false;
     uint64_t stillSet = 0;
     Sphere shadowed;
     if (f.shadows) {
         shadowed = ViewSliceSphere(view, cam.fieldOfView, aspect, cam.nearClip,
-                                   std::min(rs.shadowDistance, cam.farClip));
+                                   std::min(rs.shadowDistance, farClip));
         f.lightViewProj = shadows.Fit(shadowed, lightDir);
-        CasterBatches(f.lightViewProj, stillCasters, movers, stillStale, stillSet);
+        CasterBatches(f.lightViewProj, stillCasters, movers, stillStale, stillSet, moversLo,
+                      moversHi);
     }
 
     std::vector<const DrawItem*> opaque, blended;
@@ -321,17 +345,21 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
             DrawCasters(stillCasters);
             stats.shadowStillDrawn = true;
         }
+        f.shadowMap = shadows.stillTexture();
         if (!movers.empty()) {
-            shadows.BeginMovers();
+            glm::mat4 vp = shadows.BeginMovers(glm::max(moversLo, glm::vec2(-1.0f)),
+                                               glm::min(moversHi, glm::vec2(1.0f)));
+            glUniformMatrix4fv(depth.uniform("uViewProj"), 1, GL_FALSE, &vp[0][0]);
             DrawCasters(movers);
+            f.moverMap = shadows.moverTexture();
+            f.moverTransform = shadows.moverTransform();
         }
-        f.shadowMap = shadows.texture(!movers.empty());
         glDisable(GL_POLYGON_OFFSET_FILL);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, viewFbo);
         stats.shadowPass = true;
     }
 
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, viewWidth, viewHeight);
     glm::vec4 clear = cam.clearToSky ? glm::vec4(rs.skyHorizon, 1.0f) : cam.clearColor;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
@@ -388,6 +416,14 @@ void Renderer::setTargetSize(int width, int height) {
     impl_->height = height;
 }
 
+void Renderer::setLowQualityReach(float fraction) {
+    impl_->lowReach = std::clamp(fraction, 0.1f, 1.0f);
+}
+
+void Renderer::setLowQualityScale(float scale) {
+    impl_->lowScale = std::clamp(scale, 0.25f, 1.0f);
+}
+
 void Renderer::setShadowMapSize(int texels) { impl_->shadowSize = std::max(0, texels); }
 
 const RenderStats& Renderer::stats() const { return impl_->stats; }
@@ -415,10 +451,28 @@ void Renderer::Draw(Engine& engine) {
         return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (Camera* cam = Camera::main(engine))
+    if (Camera* cam = Camera::main(engine)) {
+        // The low setting draws the view at part of the window's size and stretches it.
+        r.viewFbo = 0;
+        r.viewWidth = r.width;
+        r.viewHeight = r.height;
+        const bool scaled = engine.quality.level == 0 && r.lowScale < 1.0f;
+        if (scaled) {
+            int w = std::max(1, static_cast<int>(r.width * r.lowScale + 0.5f));
+            int h = std::max(1, static_cast<int>(r.height * r.lowScale + 0.5f));
+            if (r.scaledView.Begin(w, h)) {
+                r.viewFbo = r.scaledView.framebuffer();
+                r.viewWidth = w;
+                r.viewHeight = h;
+            }
+        }
+        r.stats.viewWidth = r.viewWidth;
+        r.stats.viewHeight = r.viewHeight;
         r.DrawScene(engine, *cam);
-    else
+        if (r.viewFbo) r.scaledView.Present(r.width, r.height);
+    } else {
         DrawClearOnly();
+    }
     if (auto* uiSystem = engine.system<UiSystem>()) {
         // The view goes to the rasteriser while this thread lays out the UI.
         glFlush();

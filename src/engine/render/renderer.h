@@ -13,6 +13,8 @@ struct RenderStats {
     int culled = 0;     ///< mesh renderers outside the view
     int triangles = 0;
     int uiQuads = 0;
+    int viewWidth = 0;  ///< size the 3D view was drawn at (smaller at the low setting)
+    int viewHeight = 0;
     bool shadowPass = false;
     bool shadowStillDrawn = false;  ///< the cached layer of still casters was drawn again
     int shadowCasters = 0;    ///< mesh renderers drawn into the shadow map (either layer)
@@ -34,6 +36,13 @@ public:
     /// Draws a UI list over the current frame (Draw does this with the UI system's list).
     void DrawUiList(const UiDrawList& list);
     const RenderStats& stats() const;
+    /// Part of the camera's far clip distance drawn on the low setting (default 0.75); the fog
+    /// closes in to match.
+    void setLowQualityReach(float fraction);
+    /// Part of the window's resolution the 3D view is drawn at on the low setting, then
+    /// stretched; the UI is always drawn at full size. Default 1 (full size): on a software
+    /// rasteriser the stretch waits for the whole view and costs more than the pixels saved.
+    void setLowQualityScale(float scale);
     /// Shadow-map side in texels (default 1536).
     void setShadowMapSize(int texels);
 

@@ -119,11 +119,16 @@ TEST_F(RendererTest, StillCastersAreCachedAndMoversDrawnEachFrame) {
     BuildScene();
     engine().quality = {1, true};
     GameObject* box = engine().activeScene().Find("Box");
-    auto shadowed = [&](const ImageData& img, const ImageData& bare) {
+    // Pixels of the ground in shadow, in `img` (and in `also`, when given).
+    auto shadowed = [&](const ImageData& img, const ImageData& bare,
+                        const ImageData* also = nullptr) {
         int n = 0;
+        auto dark = [&](const ImageData& i, int x, int y) {
+            return PixelAt(i, x, y).g + 25 < PixelAt(bare, x, y).g;
+        };
         for (int y = kHeight / 2; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
-                if (PixelAt(img, x, y).g + 25 < PixelAt(bare, x, y).g) ++n;
+                if (dark(img, x, y) && (!also || dark(*also, x, y))) ++n;
         return n;
     };
     engine().quality = {0, false};
@@ -138,7 +143,7 @@ TEST_F(RendererTest, StillCastersAreCachedAndMoversDrawnEachFrame) {
     EXPECT_EQ(shadowed(again, bare), shadowed(first, bare)) << "the cached shadow is drawn";
 
     // Moving, the box leaves the cached layer (drawn again without it, once) and is drawn
-    // every frame over a copy; its shadow goes with it.
+    // every frame into the movers' map; its shadow goes with it.
     box->transform().localPosition = {2, 1, 0};
     Frame();
     EXPECT_TRUE(renderer().stats().shadowStillDrawn);
@@ -151,7 +156,10 @@ TEST_F(RendererTest, StillCastersAreCachedAndMoversDrawnEachFrame) {
     }
     box->transform().localPosition = {0, 1, 0};
     ImageData back = Frame();
-    EXPECT_EQ(shadowed(back, bare), shadowed(first, bare)) << "shadow where the box is";
+    // Back in its place: the same shadow, give or take the edge (the movers' map is sharper).
+    const int before = shadowed(first, bare);
+    EXPECT_NEAR(shadowed(back, bare), before, before / 5) << "shadow where the box is";
+    EXPECT_GT(shadowed(back, bare, &first), before * 4 / 5) << "and in the same place";
     // Kept still, it joins the cached layer again.
     bool rejoined = false;
     for (int i = 0; i < 40; ++i) {
@@ -206,6 +214,47 @@ TEST_F(RendererTest, FarMeshesGiveWayToTheirCoarserStandIns) {
     Frame();
     Frame();
     EXPECT_EQ(renderer().stats().triangles, 2);
+}
+
+TEST_F(RendererTest, TheLowSettingDrawsTheViewSmallerAndStretchesIt) {
+    BuildScene();
+    struct Case {
+        int level;
+        float scale;
+        int width;
+    } cases[] = {
+        {1, 0.75f, kWidth}, {0, 0.75f, kWidth * 3 / 4}, {0, 0.5f, kWidth / 2}, {0, 1.0f, kWidth}};
+    for (const Case& c : cases) {
+        engine().quality = {c.level, false};
+        renderer().setLowQualityScale(c.scale);
+        ImageData img = Frame();
+        EXPECT_EQ(renderer().stats().viewWidth, c.width) << c.level << " " << c.scale;
+        EXPECT_EQ(renderer().stats().viewHeight * kWidth, c.width * kHeight);
+        // Stretched over the whole window: sky at the top, the box, grass at the bottom.
+        EXPECT_GT(PixelAt(img, kWidth / 2, 3).b, PixelAt(img, kWidth / 2, 3).r);
+        EXPECT_GT(PixelAt(img, kWidth / 2, kHeight / 2).r,
+                  PixelAt(img, kWidth / 2, kHeight / 2).g + 40);
+        EXPECT_GT(PixelAt(img, kWidth - 3, kHeight - 3).g, PixelAt(img, kWidth - 3, kHeight - 3).b);
+    }
+}
+
+TEST_F(RendererTest, TheLowSettingDrawsLessFar) {
+    Scene& s = test().EmptyScene();
+    GameObject& far = s.CreateObject("Far");
+    far.transform().localPosition = {0, 0, 85};
+    far.AddComponent<MeshRenderer>(MakeBox(), MakeMaterial(palette::kPaintRed)).castShadows = false;
+    s.CreateObject("Camera").AddComponent<Camera>().farClip = 100.0f;
+    struct Case {
+        int level;
+        float reach;
+        int drawn;
+    } cases[] = {{1, 0.75f, 1}, {0, 0.75f, 0}, {0, 0.9f, 1}, {1, 0.5f, 1}};
+    for (const Case& c : cases) {
+        engine().quality = {c.level, false};
+        renderer().setLowQualityReach(c.reach);
+        Frame();
+        EXPECT_EQ(renderer().stats().instances, c.drawn) << c.level << " " << c.reach;
+    }
 }
 
 TEST_F(RendererTest, CullsWhatIsOutOfViewAndBatchesSharedMeshes) {

@@ -96,6 +96,8 @@ FACE in vec3 vSun;
 FACE in vec3 vShadowOffset;
 in vec3 vShadow;
 uniform mediump sampler2DShadow uShadowMap;
+uniform mediump sampler2DShadow uMoverMap;
+uniform vec4 uMoverTransform;  // still-map coordinates to the movers' map: scale xy, offset zw
 #endif
 in float vFog;
 #if TEXTURED
@@ -114,8 +116,13 @@ void main() {
     if (sun != vec3(0.0)) {
         vec3 p = (vShadow + vShadowOffset) * 0.5 + 0.5;
         // One filtered compare: a 2x2-texel soft edge.
-        if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
-            sun *= texture(uShadowMap, vec3(p.xy, p.z - 0.0008));
+        if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0) {
+            float lit = texture(uShadowMap, vec3(p.xy, p.z - 0.0008));
+            vec2 q = p.xy * uMoverTransform.xy + uMoverTransform.zw;
+            if (q.x > 0.0 && q.x < 1.0 && q.y > 0.0 && q.y < 1.0)
+                lit = min(lit, texture(uMoverMap, vec3(q, p.z - 0.0008)));
+            sun *= lit;
+        }
     }
     lit += sun;
 #endif

@@ -8,12 +8,13 @@
 namespace gh {
 
 /// The sun's shadow map in two layers. Casters that keep still are drawn into a cached map,
-/// again only when the view leaves the area it covers or the still set changes; a frame with
-/// moving casters copies that map and draws the movers over the copy. Most frames then draw
-/// a handful of casters instead of the whole neighbourhood.
+/// again only when the view leaves the area it covers or the still set changes. Casters that
+/// move are drawn each frame into a small map of their own over just the part of the light's
+/// view they cover (sharper for it); surfaces there take the darker of the two. Most frames
+/// then draw a truck or two instead of the whole neighbourhood.
 class ShadowLayers {
 public:
-    /// (Re)creates both maps at `size` texels; false when GL refuses.
+    /// (Re)creates the maps (the still one `size` texels wide); false when GL refuses.
     bool Ensure(int size);
     /// The light's view-projection for a frame that needs `want` shadowed: the cached one
     /// while its area still holds `want`, else a new one over a somewhat larger area.
@@ -23,19 +24,22 @@ public:
     bool StillLayerStale(uint64_t stillSet) const;
     /// Binds and clears the cached map for the still casters, and records `stillSet`.
     void BeginStill(uint64_t stillSet);
-    /// Copies the cached map into the frame's map and binds it for the movers.
-    void BeginMovers();
-    /// The map to sample: the frame's when movers were drawn this frame, else the cached one.
-    GLuint texture(bool movers) const { return movers ? frame_.texture() : still_.texture(); }
-    /// Forgets the cached layer (the next frame draws it again).
-    void Invalidate() { drawn_ = false; }
+    /// Binds and clears the movers' map over `lo`..`hi` of the light's view (its clip x, y)
+    /// and returns the view-projection to draw them with.
+    glm::mat4 BeginMovers(glm::vec2 lo, glm::vec2 hi);
+    GLuint stillTexture() const { return still_.texture(); }
+    GLuint moverTexture() const { return movers_.texture(); }
+    /// Takes a point's coordinates in the still map (0..1) to the movers' map: scale xy,
+    /// offset zw.
+    const glm::vec4& moverTransform() const { return moverXform_; }
 
 private:
     ShadowMap still_;
-    ShadowMap frame_;
+    ShadowMap movers_;
     Sphere area_;
     glm::vec3 lightDir_{0.0f};
     glm::mat4 viewProj_{1.0f};
+    glm::vec4 moverXform_{0.0f};
     bool fitted_ = false;
     bool drawn_ = false;
     uint64_t stillSet_ = 0;

@@ -42,13 +42,11 @@ bool ShadowMap::Ensure(int size) {
     return true;
 }
 
-void ShadowMap::Begin(bool clear) const {
+void ShadowMap::Begin() const {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, size_, size_);
-    if (clear) {
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 }  // namespace gh

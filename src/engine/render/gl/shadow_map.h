@@ -9,8 +9,8 @@ public:
     ~ShadowMap();
     /// (Re)creates the map at `size` texels when it differs; false when GL refuses.
     bool Ensure(int size);
-    /// Binds the framebuffer and viewport, and clears depth when asked.
-    void Begin(bool clear) const;
+    /// Binds the framebuffer and viewport and clears depth.
+    void Begin() const;
     GLuint texture() const { return tex_; }
     GLuint framebuffer() const { return fbo_; }
     int size() const { return size_; }

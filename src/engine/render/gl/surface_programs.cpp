@@ -42,6 +42,8 @@ void SurfacePrograms::SetFrameUniforms(Variant& v) {
     if (f.shadows) {
         glUniformMatrix4fv(p.uniform("uLightViewProj"), 1, GL_FALSE, &f.lightViewProj[0][0]);
         glUniform1i(p.uniform("uShadowMap"), 1);
+        glUniform1i(p.uniform("uMoverMap"), 2);
+        glUniform4fv(p.uniform("uMoverTransform"), 1, &f.moverTransform[0]);
     }
     v.frameSet = frameNumber_;
 }
@@ -57,6 +59,9 @@ void SurfacePrograms::Use(const Material& m, bool flat, bool shadowed, TextureCa
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, frame_.shadowMap);
             glBindSampler(1, 0);
+            glActiveTexture(GL_TEXTURE2);
+            glBindTexture(GL_TEXTURE_2D, frame_.moverMap ? frame_.moverMap : frame_.shadowMap);
+            glBindSampler(2, 0);
         }
         current_ = &v;
         currentMaterial_ = nullptr;

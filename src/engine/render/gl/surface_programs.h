@@ -21,6 +21,10 @@ struct SurfaceFrame {
     glm::vec2 fogRange{0.0f};
     bool shadows = false;
     GLuint shadowMap = 0;
+    /// The movers' shadow map, and how still-map coordinates map into it (scale xy, offset
+    /// zw); a zero scale when nothing moves.
+    GLuint moverMap = 0;
+    glm::vec4 moverTransform{0.0f, 0.0f, -1.0f, -1.0f};
 };
 
 /// The surface shader variants (with or without shadows, a texture, welded flat faces);
