@@ -58,7 +58,6 @@ int RunGame(const Options& o) {
     engine.setPrefs(opened.store.get());
     InstallGameSystems(engine);
     platform.Attach(engine);
-    if (o.quality >= 0) engine.quality.level = o.quality;
     RegisterScenes(engine);
 
     std::string first = StartScene(o, engine);
@@ -66,7 +65,7 @@ int RunGame(const Options& o) {
         std::fprintf(stderr, "gravelhaul: unknown scene '%s'\n", first.c_str());
         return 2;
     }
-    BootGame(engine, first);
+    BootGame(engine, first, o.quality);
 
     // The screenshot is read before Present: after the swap the back buffer is undefined.
     bool screenshotFailed = false;

@@ -38,7 +38,7 @@ const char* UsageText() {
            "  --screenshot FILE.png   write the last frame as a PNG\n"
            "  --benchmark-frames N    print frame-time figures over N frames\n"
            "  --size WxH              window size (default 1280x720)\n"
-           "  --quality low|high      graphics level for this run\n"
+           "  --quality low|high      graphics setting, as the settings menu sets it\n"
            "  --check-scenes          load every scene headless and list unset references\n"
            "  --help                  this text\n";
 }

@@ -4,6 +4,7 @@
 #include "engine/input/virtual_axes.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/pointer_handlers.h"
+#include "game/frontend/drive_defaults.h"
 #include "game/openworld/boost.h"
 #include "game/process_state.h"
 #include "game/vehicle/back_button.h"
@@ -12,12 +13,6 @@
 #include "scenes/test_track.h"
 
 namespace gh {
-
-namespace {
-// What the main menu sets before any driving scene loads.
-constexpr int kMenuTorque = 4800;
-constexpr int kMenuTopSpeed = 50;
-}  // namespace
 
 TestDriveSession::TestDriveSession(const std::string& scene, int truck) {
     if (truck < 1 || truck > 14) {
@@ -38,8 +33,7 @@ TestDriveSession::TestDriveSession(const std::string& scene, int truck) {
         error_ = "unknown scene '" + scene + "' (the test drive knows " + known + ")";
         return;
     }
-    CarController::UpgradeTorque = kMenuTorque;
-    CarController::Viteza = kMenuTopSpeed;
+    EnsureDriveValues();  // what the main menu sets before any driving scene loads
     engine_->LoadSceneNow(scene);
     engine_->Frame(0.0f);  // start callbacks, no physics step yet
     car_ = engine_->FindObjectOfType<CarController>();

@@ -6,8 +6,8 @@
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/text.h"
+#include "game/frontend/drive_defaults.h"
 #include "game/state/pref_keys.h"
-#include "game/vehicle/car_controller.h"
 #include "game/vehicle/truck_table.h"
 #include "scenes/kit/camera_rig.h"
 #include "scenes/kit/drive_hud.h"
@@ -36,9 +36,7 @@ void TitlePanel(Scene& scene, const DriveHud& hud, const TruckSpec& truckSpec) {
 
 void BuildSandbox(Scene& scene, const ProgressFn& progress, int number) {
     const SandboxLayout& layout = SandboxLayoutData();
-    // Every truck takes these at start; the menu sets them, and the Sandbox may open first.
-    if (CarController::UpgradeTorque == 0) CarController::UpgradeTorque = layout.menuTorque;
-    if (CarController::Viteza == 0) CarController::Viteza = layout.menuTopSpeed;
+    EnsureDriveValues();  // the Sandbox may open before any menu
     // The track's colliders, the truck and its bare pedals; then everything seen.
     TestTrackBuilder(number, TrackSpot::Ramp)(scene, progress);
     DrawTestTrack(scene, layout);

@@ -7,9 +7,6 @@ namespace gh {
 /// What the Sandbox adds to the test track, in metres; the track's own layout is beside it.
 struct SandboxLayout {
     int truck = 1;  ///< the truck "Sandbox" starts with
-    /// The menu's drive torque and starting top speed, for a Sandbox opened without it.
-    int menuTorque = 4800;
-    int menuTopSpeed = 50;
 
     // Sun and sky.
     glm::vec3 sunEuler{48.0f, -38.0f, 0.0f};  ///< degrees; the sun shines along its +Z

@@ -22,7 +22,6 @@
 #include "game/openworld/quick_delivery.h"
 #include "game/openworld/total_score_open_world.h"
 #include "game/state/save_state.h"
-#include "game/vehicle/car_controller.h"
 #include "scenes/open_world/cargo_bed.h"
 #include "scenes/open_world/map_tables.h"
 #include "scenes/open_world/road_network.h"
@@ -39,9 +38,6 @@ struct OpenWorld {
     TestEngine t{true};
     explicit OpenWorld(int stage = 0) {
         SaveState::buildProgress = stage;
-        // What the main menu sets before any driving scene loads.
-        CarController::UpgradeTorque = 4800;
-        CarController::Viteza = 50;
         BootGame(t.engine(), "OpenWorld");
         t.Frames(1, Time::kFixedStep);
     }

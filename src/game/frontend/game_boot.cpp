@@ -1,18 +1,26 @@
 #include "game/frontend/game_boot.h"
 
 #include "engine/core/engine.h"
+#include "game/frontend/drive_defaults.h"
+#include "game/frontend/graphics_setting.h"
 #include "game/levels/manager.h"
 #include "game/state/save_manager.h"
+#include "game/state/save_state.h"
 
 namespace gh {
 
-void BootGame(Engine& engine, std::string_view firstScene) {
+void BootGame(Engine& engine, std::string_view firstScene, int graphicsOverride) {
     // Both must exist before the menu starts: its start-up reads the record and menuFocus.
     if (!SaveManager::Instance() || !Manager::Instance()) {
         GameObject& state = engine.persistentScene().CreateObject(kGameStateObject);
         if (!SaveManager::Instance()) state.AddComponent<SaveManager>();
         if (!Manager::Instance()) state.AddComponent<Manager>();
     }
+    // The record is loaded: a chosen level stands in for the stored one, as if picked in the
+    // settings menu, so the menu and the open world's view distance follow it too.
+    if (graphicsOverride == 0 || graphicsOverride == 1) SaveState::settingsbutton = graphicsOverride;
+    ApplyGraphicsSetting(engine, SaveState::settingsbutton);
+    if (firstScene != "Menu") EnsureDriveValues();
     engine.LoadSceneNow(firstScene);
 }
 

@@ -9,6 +9,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/frontend/drive_defaults.h"
+#include "game/frontend/graphics_setting.h"
 #include "game/frontend/loading_routine.h"
 #include "game/levels/manager.h"
 #include "game/process_state.h"
@@ -25,9 +27,6 @@ namespace {
 constexpr float kScreenSpacing = 1280.0f;
 constexpr float kSlideFactor = 0.1f;
 constexpr float kZoomScale = 5.0f;
-// Every truck's drive torque and starting top speed.
-constexpr int kDriveTorque = 4800;
-constexpr int kStartTopSpeed = 50;
 
 SaveManager& Store() { return *SaveManager::Instance(); }
 
@@ -67,8 +66,8 @@ void MenuScene::Start() {
     SetCameraTo(Manager::Instance()->menuFocus);
     fadeGroup = scene().FindObjectOfType<CanvasGroup>();
     if (CanvasGroup* group = fadeGroup.get()) group->alpha = 1.0f;
-    CarController::UpgradeTorque = kDriveTorque;
-    CarController::Viteza = kStartTopSpeed;
+    CarController::UpgradeTorque = kMenuDriveTorque;
+    CarController::Viteza = kMenuTopSpeed;
 }
 
 void MenuScene::Update() {
@@ -130,9 +129,7 @@ void MenuScene::ToggleSettingsMenu() {
     SetActive(settingsPannel, !settingsPannel->activeSelf());
     const int32_t setting = SaveState::settingsbutton;
     if (setting != 0 && setting != 1) return;
-    // The engine's quality table has two entries: 0 low (no shadows), 1 high (hard shadows).
-    engine().quality.level = setting;
-    engine().quality.shadows = setting == 1;
+    ApplyGraphicsSetting(engine(), setting);
     Store().Save();
 }
 
