@@ -75,7 +75,10 @@ void Engine::Frame(float frameSeconds) {
     FlushDestroyedEverywhere();
     SwitchSceneIfRequested();
 
+    ScenePhysics* drawn = active_ ? active_->physics() : nullptr;
+    if (drawn) drawn->BeginDraw();
     for (EngineSystem* s : systemOrder_) s->Draw(*this);
+    if (drawn) drawn->EndDraw();
 }
 
 template <class Fn>

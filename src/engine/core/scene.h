@@ -17,6 +17,12 @@ public:
     virtual ~ScenePhysics() = default;
     /// One fixed step: wheels, solver, then trigger/collision dispatch outside the solver.
     virtual void Step(float dt) = 0;
+    /// Before the frame is drawn: objects of moving bodies take the pose between their last
+    /// two steps (how far the frame is past the last step), so motion looks even at any frame
+    /// rate. Game code never sees these poses.
+    virtual void BeginDraw() {}
+    /// After drawing: the stepped poses are put back exactly as they were.
+    virtual void EndDraw() {}
 };
 
 /// The objects of one loaded scene. Owns its objects; objects are freed at frame end.

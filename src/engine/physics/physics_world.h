@@ -2,12 +2,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/physics/physics_types.h"
 
 namespace gh {
+
+class Transform;
 
 namespace detail {
 struct WorldImpl;
@@ -32,6 +36,8 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     void Step(float dt) override;
+    void BeginDraw() override;
+    void EndDraw() override;
 
     glm::vec3 gravity() const;
     void setGravity(const glm::vec3& g);
@@ -55,6 +61,12 @@ public:
 
 private:
     std::unique_ptr<detail::WorldImpl> impl_;
+    struct SteppedPose {
+        Transform* transform;
+        glm::vec3 localPosition;
+        glm::quat localRotation;
+    };
+    std::vector<SteppedPose> stepped_;  // what BeginDraw moved, for EndDraw to put back
 };
 
 }  // namespace gh

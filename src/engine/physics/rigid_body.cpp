@@ -39,19 +39,20 @@ void RigidBody::GetInterpolatedPose(glm::vec3& position, glm::quat& rotation) co
     rotation = glm::slerp(rec->lastRotation, rec->rotation, a);
 }
 
-glm::mat4 RigidBody::InterpolatedWorldMatrix(const GameObject& object) {
-    glm::mat4 world = object.transform().worldMatrix();
+void RigidBody::GetDrawnPose(const GameObject& object, glm::vec3& position,
+                             glm::quat& rotation) {
+    const Transform& t = object.transform();
+    position = t.position();
+    rotation = t.rotation();
     const RigidBody* rb = Carrying(object);
-    if (!rb) return world;
+    if (!rb) return;
     glm::vec3 p;
     glm::quat q;
     rb->GetInterpolatedPose(p, q);
-    // Undo the body object's stepped pose (its scale stays), apply the drawn one.
     const Transform& bt = rb->transform();
-    glm::mat4 drawn = glm::translate(glm::mat4(1.0f), p) * glm::mat4_cast(q);
-    glm::mat4 stepped =
-        glm::translate(glm::mat4(1.0f), bt.position()) * glm::mat4_cast(bt.rotation());
-    return drawn * glm::inverse(stepped) * world;
+    const glm::quat turn = q * glm::inverse(bt.rotation());
+    position = p + turn * (position - bt.position());
+    rotation = glm::normalize(turn * rotation);
 }
 
 RigidBody::~RigidBody() {

@@ -75,9 +75,9 @@ public:
     /// stepped pose that physics and game code work with. A body that game code moved since
     /// the step, a kinematic one, or one outside a world is drawn where its transform is.
     void GetInterpolatedPose(glm::vec3& position, glm::quat& rotation) const;
-    /// The world matrix to draw `object` with: its own, carried along with the interpolated
-    /// pose of the body it belongs to (if any).
-    static glm::mat4 InterpolatedWorldMatrix(const GameObject& object);
+    /// The world pose `object` is drawn at: its own, carried along with the interpolated pose
+    /// of the body it belongs to (if any). For cameras that follow a moving body.
+    static void GetDrawnPose(const GameObject& object, glm::vec3& position, glm::quat& rotation);
 
     /// True while the body is in a physics world (enabled in a live scene).
     bool inWorld() const { return record_ != nullptr; }

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigid_body.h"
 #include "game/vehicle/camera_math.h"
 
 namespace gh {
@@ -60,8 +61,11 @@ void ChaseCamera::LateUpdate() {
 void ChaseCamera::Place(float dt) {
     GameObject* t = target.get();
     if (!t) return;
-    const glm::vec3 pos = t->transform().position();
-    const glm::quat rot = t->transform().rotation();
+    // Where the target is drawn this frame, between its physics steps: the view moves as
+    // evenly as the truck on screen.
+    glm::vec3 pos;
+    glm::quat rot;
+    RigidBody::GetDrawnPose(*t, pos, rot);
     if (glm::distance(pos, lastTarget_) > snapDistance) snap_ = true;
     lastTarget_ = pos;
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/core/engine_system.h"
+
 #include "engine/physics/sphere_collider.h"
 #include "physics_fixture.h"
 
@@ -79,9 +83,17 @@ TEST(Bodies, MovingTheTransformTeleportsTheBody) {
     EXPECT_NEAR(glm::length(o.transform().position() - glm::vec3(20, 0.5f, 5)), 0.0f, 0.02f);
 }
 
+// What the frame is drawn with: the world pose of one object, read while drawing.
+struct DrawProbe final : EngineSystem {
+    const GameObject* object = nullptr;
+    glm::vec3 drawn{0.0f};
+    void Draw(Engine&) override { drawn = object->transform().position(); }
+};
+
 // Drawn at 60 frames a second, a body moving at 50 steps a second moves the same distance
-// every frame, and a child of it with it, while its transform keeps the stepped pose; a
-// teleport by game code is drawn at once, not smeared.
+// every frame, and a child of it with it, while its transform keeps the stepped pose outside
+// drawing (nothing it does while drawn reads as a move by game code); a teleport by game
+// code is drawn at once, not smeared.
 TEST(Bodies, DrawnPoseMovesEvenlyBetweenSteps) {
     PhysicsFixture f;
     GameObject& o = f.Box("B", {0, 5, 0}, {1, 1, 1}, 10.0f);
@@ -92,6 +104,8 @@ TEST(Bodies, DrawnPoseMovesEvenlyBetweenSteps) {
     rb.setVelocity({6, 0, 0});
     rb.setAngularVelocity({0, 1.5f, 0});
     rb.setAngularDrag(0.0f);
+    DrawProbe& probe = f.engine().addSystem(std::make_unique<DrawProbe>());
+    probe.object = &child;
     const float frame = 1.0f / 60.0f;
     f.Frames(3, frame);
     glm::vec3 lastDrawn, p;
@@ -104,8 +118,11 @@ TEST(Bodies, DrawnPoseMovesEvenlyBetweenSteps) {
         rb.GetInterpolatedPose(p, q);
         EXPECT_NEAR(p.x - lastDrawn.x, 6.0f * frame, 1e-4f) << "frame " << i;
         EXPECT_NEAR(glm::angle(q * glm::inverse(lastTurn)), 1.5f * frame, 1e-4f) << "frame " << i;
-        glm::vec3 drawnChild = RigidBody::InterpolatedWorldMatrix(child)[3];
+        glm::vec3 drawnChild;
+        glm::quat childTurn;
+        RigidBody::GetDrawnPose(child, drawnChild, childTurn);
         EXPECT_NEAR(glm::distance(drawnChild, p + q * glm::vec3(0, 0, 2)), 0.0f, 1e-4f);
+        EXPECT_NEAR(glm::distance(probe.drawn, drawnChild), 0.0f, 1e-4f) << "frame " << i;
         float stepped = o.transform().position().x;
         steppedUnevenly |= std::abs((stepped - lastStepped) - 6.0f * frame) > 0.01f;
         lastDrawn = p;

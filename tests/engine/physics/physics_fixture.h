@@ -33,6 +33,7 @@ public:
     PhysicsFixture() : scene_(engine_.EmptyScene("Physics")) {}
 
     Scene& scene() { return scene_; }
+    Engine& engine() { return engine_.engine(); }
     PhysicsWorld& world() { return PhysicsWorld::Of(scene_); }
     /// Frames of exactly one physics step each.
     void Steps(int n) { engine_.Frames(n, Time::kFixedStep); }
