@@ -180,10 +180,12 @@ void CarController::ApplyDrive(float accel, float footbrake) {
             break;
         }
     }
+    // The same for every wheel: asked once.
+    const bool goingForwards = CurrentSpeed() > 5.0f &&
+                               AngleBetween(transform().forward(), m_Rigidbody->velocity()) < 50.0f;
     for (int i = 0; i < 4; ++i) {
         WheelCollider& wheel = *m_WheelColliders[i];
-        if (CurrentSpeed() > 5.0f &&
-            AngleBetween(transform().forward(), m_Rigidbody->velocity()) < 50.0f) {
+        if (goingForwards) {
             wheel.brakeTorque = m_BrakeTorque * footbrake;
         } else if (footbrake > 0.0f) {
             wheel.brakeTorque = 0.0f;
