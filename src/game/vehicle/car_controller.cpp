@@ -151,7 +151,7 @@ void CarController::SteerHelper() {
         m_WheelColliders[i]->GetGroundHit(hit);
         if (hit.normal == glm::vec3(0.0f)) return;  // a wheel in the air: no assist
     }
-    const float yaw = transform().eulerAngles().y;
+    const float yaw = QuatToYaw(transform().rotation());
     // A change across the 0/360 wrap measures near 360 and is left alone, as is any
     // change of 10 degrees or more since the last grounded step.
     if (std::abs(m_OldRotation - yaw) < 10.0f) {
