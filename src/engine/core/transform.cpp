@@ -1,5 +1,6 @@
 #include "engine/core/transform.h"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -15,27 +16,51 @@ glm::quat EulerToQuat(const glm::vec3& d) {
     return qy * qx * qz;
 }
 
-glm::vec3 QuatToEuler(const glm::quat& qIn) {
+namespace {
+
+// The rotation as a matrix, and the sine of its pitch: what every Euler angle is read from.
+struct EulerBasis {
+    glm::mat3 m;
+    float sx;
+};
+
+EulerBasis BasisOf(const glm::quat& qIn) {
     glm::quat q = glm::normalize(qIn);
     // Inverse of qy * qx * qz (yaw, then pitch, then roll applied innermost).
-    glm::mat3 m = glm::mat3_cast(q);
-    float sx = -m[2][1];
-    sx = glm::clamp(sx, -1.0f, 1.0f);
-    float x = std::asin(sx);
-    float y, z;
-    if (std::abs(sx) < 0.9999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0.0f;
-    }
-    glm::vec3 deg = glm::degrees(glm::vec3(x, y, z));
-    for (int i = 0; i < 3; ++i) {
-        if (deg[i] < 0.0f) deg[i] += 360.0f;
-        if (deg[i] >= 360.0f) deg[i] -= 360.0f;
-    }
+    EulerBasis b{glm::mat3_cast(q), 0.0f};
+    b.sx = glm::clamp(-b.m[2][1], -1.0f, 1.0f);
+    return b;
+}
+
+// Near straight up or down yaw and roll are one turn: all of it is read as yaw.
+bool Gimbal(const EulerBasis& b) {
+    return !(std::abs(b.sx) < 0.9999f);
+}
+
+float YawRadians(const EulerBasis& b) {
+    return Gimbal(b) ? std::atan2(-b.m[0][2], b.m[0][0]) : std::atan2(b.m[2][0], b.m[2][2]);
+}
+
+float Wrap360(float deg) {
+    if (deg < 0.0f) deg += 360.0f;
+    if (deg >= 360.0f) deg -= 360.0f;
     return deg;
+}
+
+}  // namespace
+
+glm::vec3 QuatToEuler(const glm::quat& qIn) {
+    EulerBasis b = BasisOf(qIn);
+    float x = std::asin(b.sx);
+    float y = YawRadians(b);
+    float z = Gimbal(b) ? 0.0f : std::atan2(b.m[0][1], b.m[1][1]);
+    glm::vec3 deg = glm::degrees(glm::vec3(x, y, z));
+    for (int i = 0; i < 3; ++i) deg[i] = Wrap360(deg[i]);
+    return deg;
+}
+
+float QuatToYaw(const glm::quat& q) {
+    return Wrap360(glm::degrees(YawRadians(BasisOf(q))));
 }
 
 glm::vec3 Transform::position() const {

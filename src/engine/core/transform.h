@@ -48,5 +48,7 @@ private:
 /// Euler (degrees, Z then X then Y) to quaternion and back, as the transform uses them.
 glm::quat EulerToQuat(const glm::vec3& degrees);
 glm::vec3 QuatToEuler(const glm::quat& q);
+/// QuatToEuler(q).y alone, for callers that want just the heading.
+float QuatToYaw(const glm::quat& q);
 
 }  // namespace gh

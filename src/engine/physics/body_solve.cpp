@@ -39,18 +39,20 @@ void BodySystem::Add(const BodyRow& row) {
 
 bool BodySystem::Factor() {
     if (!held_) return true;
+    // H = L D Lᵀ with a unit L: no square roots on the way, one division per pivot. Below
+    // the diagonal h_ keeps L; invDiag_ keeps 1/D.
+    double w[6][6];  // L[i][p]·D[p], reused by the rows below
     for (int i = 0; i < 6; ++i) {
-        for (int k = 0; k <= i; ++k) {
+        for (int k = 0; k < i; ++k) {
             double s = h_[i][k];
-            for (int p = 0; p < k; ++p) s -= h_[i][p] * h_[k][p];
-            if (k < i) {
-                h_[i][k] = s * invDiag_[k];
-            } else {
-                if (!(s > 0.0)) return false;
-                h_[i][i] = std::sqrt(s);
-                invDiag_[i] = 1.0 / h_[i][i];
-            }
+            for (int p = 0; p < k; ++p) s -= w[i][p] * h_[k][p];
+            w[i][k] = s;
+            h_[i][k] = s * invDiag_[k];
         }
+        double d = h_[i][i];
+        for (int p = 0; p < i; ++p) d -= w[i][p] * h_[i][p];
+        if (!(d > 0.0)) return false;
+        invDiag_[i] = 1.0 / d;
     }
     return true;
 }
@@ -64,15 +66,16 @@ void BodySystem::Solve(glm::dvec3& v, glm::dvec3& w) const {
 Twist BodySystem::Solve(const Twist& x) const {
     if (!held_) return mass_->Response(x);
     double y[6] = {x.lin.x, x.lin.y, x.lin.z, x.ang.x, x.ang.y, x.ang.z};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 1; i < 6; ++i) {
         double s = y[i];
         for (int p = 0; p < i; ++p) s -= h_[i][p] * y[p];
-        y[i] = s * invDiag_[i];
+        y[i] = s;
     }
-    for (int i = 5; i >= 0; --i) {
+    for (int i = 0; i < 6; ++i) y[i] *= invDiag_[i];
+    for (int i = 4; i >= 0; --i) {
         double s = y[i];
         for (int p = i + 1; p < 6; ++p) s -= h_[p][i] * y[p];
-        y[i] = s * invDiag_[i];
+        y[i] = s;
     }
     return {glm::dvec3(y[0], y[1], y[2]), glm::dvec3(y[3], y[4], y[5])};
 }

@@ -68,8 +68,8 @@ public:
 
 private:
     const BodyMass* mass_;
-    double h_[6][6] = {};  // lower triangle; L after Factor()
-    double invDiag_[6] = {};
+    double h_[6][6] = {};  // lower triangle; below the diagonal L after Factor()
+    double invDiag_[6] = {};  // 1 / the pivots, after Factor()
     double g_[6] = {};
     bool held_ = false;  // any rows: else H is M and needs no factoring
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace gh::detail {
 
@@ -28,23 +29,15 @@ bool Triangle(const glm::vec3& o, const glm::vec3& d, const glm::vec3& a, const 
     return true;
 }
 
-}  // namespace
-
-bool ClipToBox(const glm::vec3& o, const glm::vec3& d, const glm::vec3& lo, const glm::vec3& hi,
-               std::initializer_list<int> axes, float& t0, float& t1) {
-    for (int k : axes) {
-        if (std::abs(d[k]) < 1e-12f) {
-            if (o[k] < lo[k] || o[k] > hi[k]) return false;
-            continue;
-        }
-        float a = (lo[k] - o[k]) / d[k], b = (hi[k] - o[k]) / d[k];
-        if (a > b) std::swap(a, b);
-        t0 = std::max(t0, a);
-        t1 = std::min(t1, b);
-        if (t0 > t1) return false;
-    }
-    return true;
+// floor() as an int for cell indices, without the library call (x86-64's baseline has
+// no rounding instruction). Same result as static_cast<int>(std::floor(x)).
+int FloorToInt(float x) {
+    int i = static_cast<int>(x);
+    // Far below the grid (never after clipping) the conversion already saturates.
+    return x < static_cast<float>(i) && i != std::numeric_limits<int>::min() ? i - 1 : i;
 }
+
+}  // namespace
 
 bool RayHeightGrid(const HeightGrid& g, const glm::vec3& from, const glm::vec3& to, float& t,
                    glm::vec3& normal) {
@@ -76,11 +69,11 @@ bool RayHeightGrid(const HeightGrid& g, const glm::vec3& from, const glm::vec3& 
         return true;
     };
     glm::vec3 p = o + d * t0;
-    int cx = std::clamp(static_cast<int>(std::floor(p.x)), 0, g.columns - 2);
-    int cz = std::clamp(static_cast<int>(std::floor(p.z)), 0, g.rows - 2);
+    int cx = std::clamp(FloorToInt(p.x), 0, g.columns - 2);
+    int cz = std::clamp(FloorToInt(p.z), 0, g.rows - 2);
     // The whole segment over one cell (a wheel's ray, near vertical): no walk.
     glm::vec3 q = o + d * t1;
-    if (static_cast<int>(std::floor(q.x)) == cx && static_cast<int>(std::floor(q.z)) == cz)
+    if (FloorToInt(q.x) == cx && FloorToInt(q.z) == cz)
         return cellHit(cx, cz);
     int stepX = d.x > 0 ? 1 : -1, stepZ = d.z > 0 ? 1 : -1;
     // t at which the walk crosses the next cell border in x and in z.

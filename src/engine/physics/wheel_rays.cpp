@@ -60,7 +60,7 @@ bool WorldImpl::WheelCandidates(const glm::vec3& lo, const glm::vec3& hi, const 
 }
 
 void WorldImpl::CastAmong(const std::vector<const btCollisionObject*>& candidates, int count,
-                          const WheelRay* rays, RaycastHit* hits,
+                          const WheelRay* rays, WheelContact* contacts,
                           const btCollisionObject** hitObjects) {
     float best[kWheelRays];
     int bestChild[kWheelRays];
@@ -125,7 +125,7 @@ void WorldImpl::CastAmong(const std::vector<const btCollisionObject*>& candidate
         glm::vec3 d = rays[i].to - rays[i].from;
         glm::vec3 n = bestNormal[i];
         if (glm::dot(n, d) > 0.0f) n = -n;
-        RaycastHit& hit = hits[i];
+        RaycastHit& hit = contacts[i].hit;
         hit.point = rays[i].from + d * best[i];
         hit.normal = n;
         hit.distance = best[i] * glm::length(d);

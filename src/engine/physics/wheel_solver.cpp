@@ -239,7 +239,9 @@ void SolveFriction(SolverBody& body, const BodyMass& mass, WheelState* wheels, c
     // tyres held, its velocity u0 without the sliding tyres, and how it answers a unit
     // impulse of each sliding row (y) — then a pass costs a few dot products.
     constexpr int kRows = 2 * kMaxWheelsPerBody;
+    // Made fresh by each build; the first one starts from this.
     BodySystem sys(mass, v0, w0);
+    bool fresh = true;
     Twist u0, u;
     Twist y[kRows];
     const BodyRow* row[kRows];
@@ -248,7 +250,8 @@ void SolveFriction(SolverBody& body, const BodyMass& mass, WheelState* wheels, c
     int slidingRows = 0;
     bool rebuild = true;
     auto build = [&]() {
-        sys = BodySystem(mass, v0, w0);
+        if (!fresh) sys = BodySystem(mass, v0, w0);
+        fresh = false;
         slidingRows = 0;
         for (int k = 0; k < n; ++k) {
             Tyre& t = tyre[k];

@@ -63,10 +63,12 @@ struct WorldImpl {
         uint32_t mask;
     };
     static constexpr int kWheelRays = 16;  // rays of one body, at most
-    /// Closest hit of each of `count` rays among the candidates; a null hit object for a
-    /// ray that hits none of them.
+    struct WheelContact;
+    /// Closest hit of each of `count` rays among the candidates, into each contact's hit
+    /// (left as it was for a ray that hits none of them, with a null hit object).
     void CastAmong(const std::vector<const btCollisionObject*>& candidates, int count,
-                   const WheelRay* rays, RaycastHit* hits, const btCollisionObject** hitObjects);
+                   const WheelRay* rays, WheelContact* contacts,
+                   const btCollisionObject** hitObjects);
     /// The collider a Bullet object and compound child index stand for.
     ColliderRecord* ColliderOf(const btCollisionObject* obj, int childIndex) const;
     static const FilterInfo* FilterOf(const btCollisionObject* obj);

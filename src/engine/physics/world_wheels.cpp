@@ -66,9 +66,7 @@ void WorldImpl::StepWheels(float dt) {
         const btCollisionObject* hitObjects[kMaxWheelsPerBody] = {};
         if (listed) {
             for (int i = 0; i < n; ++i) contactsOf[i] = WheelContact{};
-            RaycastHit hits[kMaxWheelsPerBody];
-            CastAmong(wheelCandidates, n, rays, hits, hitObjects);
-            for (int i = 0; i < n; ++i) contactsOf[i].hit = hits[i];
+            CastAmong(wheelCandidates, n, rays, contactsOf, hitObjects);
         } else if (drivable) {
             for (int i = 0; i < n; ++i) {
                 contactsOf[i] = WheelContact{};

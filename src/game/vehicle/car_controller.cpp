@@ -151,7 +151,7 @@ void CarController::SteerHelper() {
         m_WheelColliders[i]->GetGroundHit(hit);
         if (hit.normal == glm::vec3(0.0f)) return;  // a wheel in the air: no assist
     }
-    const float yaw = transform().eulerAngles().y;
+    const float yaw = QuatToYaw(transform().rotation());
     // A change across the 0/360 wrap measures near 360 and is left alone, as is any
     // change of 10 degrees or more since the last grounded step.
     if (std::abs(m_OldRotation - yaw) < 10.0f) {
@@ -180,10 +180,12 @@ void CarController::ApplyDrive(float accel, float footbrake) {
             break;
         }
     }
+    // The same for every wheel: asked once.
+    const bool goingForwards = CurrentSpeed() > 5.0f &&
+                               AngleBetween(transform().forward(), m_Rigidbody->velocity()) < 50.0f;
     for (int i = 0; i < 4; ++i) {
         WheelCollider& wheel = *m_WheelColliders[i];
-        if (CurrentSpeed() > 5.0f &&
-            AngleBetween(transform().forward(), m_Rigidbody->velocity()) < 50.0f) {
+        if (goingForwards) {
             wheel.brakeTorque = m_BrakeTorque * footbrake;
         } else if (footbrake > 0.0f) {
             wheel.brakeTorque = 0.0f;

@@ -90,6 +90,12 @@ TEST(Transforms, WorldPoseComposesParents) {
         EXPECT_TRUE(glm::all(glm::epsilonEqual(back, e, 1e-2f)))
             << e.x << "," << e.y << "," << e.z;
     }
+    // The heading alone is the very number the three angles give, straight up and down too.
+    for (glm::vec3 e : {glm::vec3(10, 20, 30), glm::vec3(0, 359, 0), glm::vec3(90, 40, 10),
+                        glm::vec3(-90, 300, 0), glm::vec3(0, -0.0f, 0)}) {
+        glm::quat q = EulerToQuat(e);
+        EXPECT_EQ(QuatToYaw(q), QuatToEuler(q).y) << e.x << "," << e.y << "," << e.z;
+    }
 }
 
 }  // namespace
