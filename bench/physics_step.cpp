@@ -1,6 +1,6 @@
 // One 0.02 s physics step of a truck driving on a heightfield among static scenery and
 // trigger volumes (coins), and one whole frame of the test track with a truck driving flat
-// out, each beside Bullet's own step of the same world in the same run.
+// out, each beside Bullet's own step inside those same steps.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -98,21 +98,21 @@ double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-// Each iteration times one full step (`full`), then one more step of Bullet alone on the
-// very same world; the manual time is the full step, the counters give both and their ratio.
+// Each iteration times one full step (`full`); the world adds up the time of Bullet's own
+// step inside those very steps. The manual time is the full step, the counters give both
+// and their ratio.
 template <class Full>
 void TimeAgainstBullet(benchmark::State& state, PhysicsWorld& world, Full&& full) {
     double fullSeconds = 0.0, bullet = 0.0;
+    world.TimeSolverInto(&bullet);
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         full();
         auto t1 = std::chrono::steady_clock::now();
-        world.StepSolverOnly(kDt);
-        auto t2 = std::chrono::steady_clock::now();
         fullSeconds += Seconds(t1 - t0);
-        bullet += Seconds(t2 - t1);
         state.SetIterationTime(Seconds(t1 - t0));
     }
+    world.TimeSolverInto(nullptr);
     double n = static_cast<double>(state.iterations());
     state.counters["step_us"] = 1e6 * fullSeconds / n;
     state.counters["bullet_us"] = 1e6 * bullet / n;

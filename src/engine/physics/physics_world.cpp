@@ -52,8 +52,8 @@ void PhysicsWorld::Step(float dt) {
     impl_->Step(dt);
 }
 
-void PhysicsWorld::StepSolverOnly(float dt) {
-    impl_->world.stepSimulation(dt, 0);
+void PhysicsWorld::TimeSolverInto(double* seconds) {
+    impl_->solverSeconds = seconds;
 }
 
 glm::vec3 PhysicsWorld::gravity() const {

@@ -50,9 +50,10 @@ public:
                     float maxDistance, RaycastHit& hit, uint32_t mask = kAllCollisionGroups,
                     bool hitTriggers = false);
 
-    /// Bullet's own step of the same world and nothing else: no wheels, no pose sync, no
-    /// events. Only for measuring what the rest of Step costs.
-    void StepSolverOnly(float dt);
+    /// While set, each Step adds to `*seconds` the wall time of Bullet's own step inside it
+    /// (the solver and its collision detection, nothing of ours). Only for measuring what the
+    /// rest of Step costs; null stops it.
+    void TimeSolverInto(double* seconds);
 
     size_t bodyCount() const;
     size_t colliderCount() const;

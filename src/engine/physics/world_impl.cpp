@@ -1,6 +1,7 @@
 #include "engine/physics/world_impl.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -522,7 +523,14 @@ void WorldImpl::Step(float dt) {
             bp->preStepVelocity = ToGlm(bp->body->getLinearVelocity());
             bp->preStepAngular = ToGlm(bp->body->getAngularVelocity());
         }
-    world.stepSimulation(dt, 0);
+    if (solverSeconds) {
+        auto start = std::chrono::steady_clock::now();
+        world.stepSimulation(dt, 0);
+        *solverSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    } else {
+        world.stepSimulation(dt, 0);
+    }
     WriteBack(dt);
     contacts.Collect(*this);
     contacts.Dispatch();

@@ -104,6 +104,7 @@ struct WorldImpl {
     };
     std::vector<Probe> probes;
     uint64_t nextId = 1;
+    double* solverSeconds = nullptr;  // Bullet's share of each step is added here when set
     bool structureDirty = true;  // something to do at the next flush
     bool resolveAll = false;     // a body came or went: every collider re-decides its owner
 
