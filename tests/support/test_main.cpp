@@ -18,6 +18,11 @@ int main(int argc, char** argv) {
     // No sound card in CI: both audio stacks get their silent back-ends.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
+    // The software GL driver would keep compiled shaders in the user's cache folder, writing
+    // them from a thread of its own that may still run at exit, where it crashes the leak
+    // checker's stop-the-world (seen with several test programs starting at once on two
+    // cores). Tests compile their few shaders afresh.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
