@@ -60,13 +60,9 @@ glm::mat4 Camera::viewMatrix() const {
 }
 
 glm::mat4 Camera::projectionMatrix(float aspect) const {
-    return projectionMatrix(aspect, farClip);
-}
-
-glm::mat4 Camera::projectionMatrix(float aspect, float far) const {
     float fov = std::clamp(fieldOfView, 1.0f, 179.0f);
     float n = std::max(nearClip, 1e-3f);
-    float f = std::max(far, n * 1.001f);
+    float f = std::max(farClip, n * 1.001f);
     return glm::perspective(glm::radians(fov), std::max(aspect, 1e-3f), n, f);
 }
 

@@ -31,8 +31,6 @@ public:
 
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix(float aspect) const;
-    /// The same with another far clip distance (the renderer's low setting draws less far).
-    glm::mat4 projectionMatrix(float aspect, float farClip) const;
     /// Viewport coordinates of a world point: x, y in 0..1 from the bottom left, z the distance
     /// along the view (negative behind the camera).
     glm::vec3 WorldToViewportPoint(const glm::vec3& world, float aspect) const;

@@ -57,7 +57,6 @@ struct Renderer::Impl {
     ShadowLayers shadows;
     ScaledView scaledView;
     float lowScale = 1.0f;
-    float lowReach = 0.75f;
     // Where this frame's 3D view goes: the window, or the scaled view at the low setting.
     GLuint viewFbo = 0;
     int viewWidth = 0;
@@ -238,10 +237,7 @@ void Renderer::Impl::DrawSky(const glm::mat4& viewProj, const RenderSettings& rs
 void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     float aspect = height > 0 ? static_cast<float>(width) / height : 1.0f;
     glm::mat4 view = cam.viewMatrix();
-    // The low setting draws less far; the fog closes in to match.
-    const float reach = engine.quality.level == 0 ? lowReach : 1.0f;
-    const float farClip = cam.farClip * reach;
-    glm::mat4 viewProj = cam.projectionMatrix(aspect, farClip) * view;
+    glm::mat4 viewProj = cam.projectionMatrix(aspect) * view;
     glm::vec3 camPos = cam.transform().position();
     Frustum frustum(viewProj);
     // Stand-ins take over where their error covers under a pixel (two at the low setting).
@@ -269,8 +265,8 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     f.ambientGround = rs.ambientColor * 0.62f + rs.groundColor * 0.08f;
     f.fogColor = rs.skyHorizon;
     if (rs.fog) {
-        f.fogRange.x = rs.fogStart > 0.0f ? rs.fogStart * reach : farClip * 0.45f;
-        f.fogRange.y = rs.fogEnd > 0.0f ? rs.fogEnd * reach : farClip * 0.98f;
+        f.fogRange.x = rs.fogStart > 0.0f ? rs.fogStart : cam.farClip * 0.45f;
+        f.fogRange.y = rs.fogEnd > 0.0f ? rs.fogEnd : cam.farClip * 0.98f;
     }
     lastFogRange = f.fogRange;
 
@@ -284,7 +280,7 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     Sphere shadowed;
     if (f.shadows) {
         shadowed = ViewSliceSphere(view, cam.fieldOfView, aspect, cam.nearClip,
-                                   std::min(rs.shadowDistance, farClip));
+                                   std::min(rs.shadowDistance, cam.farClip));
         f.lightViewProj = shadows.Fit(shadowed, lightDir);
         CasterBatches(f.lightViewProj, stillCasters, movers, stillStale, stillSet, moversLo,
                       moversHi);
@@ -414,10 +410,6 @@ Renderer::~Renderer() = default;
 void Renderer::setTargetSize(int width, int height) {
     impl_->width = width;
     impl_->height = height;
-}
-
-void Renderer::setLowQualityReach(float fraction) {
-    impl_->lowReach = std::clamp(fraction, 0.1f, 1.0f);
 }
 
 void Renderer::setLowQualityScale(float scale) {

@@ -36,9 +36,6 @@ public:
     /// Draws a UI list over the current frame (Draw does this with the UI system's list).
     void DrawUiList(const UiDrawList& list);
     const RenderStats& stats() const;
-    /// Part of the camera's far clip distance drawn on the low setting (default 0.75); the fog
-    /// closes in to match.
-    void setLowQualityReach(float fraction);
     /// Part of the window's resolution the 3D view is drawn at on the low setting, then
     /// stretched; the UI is always drawn at full size. Default 1 (full size): on a software
     /// rasteriser the stretch waits for the whole view and costs more than the pixels saved.

@@ -238,25 +238,6 @@ TEST_F(RendererTest, TheLowSettingDrawsTheViewSmallerAndStretchesIt) {
     }
 }
 
-TEST_F(RendererTest, TheLowSettingDrawsLessFar) {
-    Scene& s = test().EmptyScene();
-    GameObject& far = s.CreateObject("Far");
-    far.transform().localPosition = {0, 0, 85};
-    far.AddComponent<MeshRenderer>(MakeBox(), MakeMaterial(palette::kPaintRed)).castShadows = false;
-    s.CreateObject("Camera").AddComponent<Camera>().farClip = 100.0f;
-    struct Case {
-        int level;
-        float reach;
-        int drawn;
-    } cases[] = {{1, 0.75f, 1}, {0, 0.75f, 0}, {0, 0.9f, 1}, {1, 0.5f, 1}};
-    for (const Case& c : cases) {
-        engine().quality = {c.level, false};
-        renderer().setLowQualityReach(c.reach);
-        Frame();
-        EXPECT_EQ(renderer().stats().instances, c.drawn) << c.level << " " << c.reach;
-    }
-}
-
 TEST_F(RendererTest, CullsWhatIsOutOfViewAndBatchesSharedMeshes) {
     BuildScene();
     Scene& s = engine().activeScene();
