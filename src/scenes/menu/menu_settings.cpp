@@ -28,6 +28,13 @@ GameObject& QualityBars(Scene& scene, GameObject& panel, const std::string& name
     return icon;
 }
 
+// A bar under the steering button `dx` from the middle of the line below the two buttons.
+void ChoiceUnderline(Scene& scene, GameObject& line, float dx) {
+    GameObject& bar =
+        UiNode(scene, line, "Underline", {0.5f, 0.5f}, {0.5f, 0.5f}, {dx, 16.0f}, {170.0f, 6.0f});
+    AddPlate(bar, 3.0f, st::kAccent);
+}
+
 }  // namespace
 
 void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
@@ -67,6 +74,9 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
         UiNode(scene, *panel, "LeftRightText", {0.5f, 1}, {0.5f, 0.5f}, {100, -310}, {440, 40});
     AddLabel(scene, leftRight, "Text", "Left and right buttons on screen", st::kSmallText,
              TextAlign::MiddleCenter, st::kAccent);
+    // Each line also underlines its own button, so the choice shows where the finger goes.
+    ChoiceUnderline(scene, volan, -110.0f);
+    ChoiceUnderline(scene, leftRight, 110.0f);
     menu.volanText = &volan;
     menu.leftRightText = &leftRight;
 
