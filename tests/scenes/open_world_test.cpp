@@ -140,6 +140,15 @@ TEST(OpenWorldScene, EveryReferenceIsSetAndTheSceneIsWiredAsItStarts) {
     }
 }
 
+// The yard the truck starts in is level: left without input, the truck does not roll away.
+TEST(OpenWorldScene, ATruckLeftAtTheStartStaysPut) {
+    OpenWorld w;
+    w.Steps(50);  // settled on its wheels
+    const glm::vec3 start = w.Truck(1).transform().position();
+    w.Steps(20 * 50);
+    EXPECT_LT(glm::distance(w.Truck(1).transform().position(), start), 0.05f);
+}
+
 TEST(OpenWorldScene, ALoadComesToRestOnTheBedOfWhicheverTruckIsActive) {
     OpenWorld w;
     for (int n = 1; n <= 14; ++n) {

@@ -15,6 +15,8 @@ constexpr float kRimStart = 620.0f;
 constexpr float kRimHeight = 70.0f;
 constexpr float kYardRadius = 20.0f;
 constexpr float kStationRadius = 14.0f;
+// Metres over which a road leaving a flat pad goes from the pad's level to its own profile.
+constexpr float kPadRoadBlend = 12.0f;
 
 float Smoothstep(float e0, float e1, float x) {
     const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
@@ -41,6 +43,15 @@ float RectPads(float x, float z, float h) {
         h = h + (level - h) * w;
     }
     return h;
+}
+
+// 1 well inside a flat pad, 0 outside it: roads running across a pad lie flat on it.
+float InsidePad(glm::vec2 p) {
+    float w = 0.0f;
+    for (const PadDesc& pad : Pads())
+        w = std::max(w, 1.0f - Smoothstep(0.0f, kPadRoadBlend,
+                                          OutsideRect(p, pad.centre, pad.halfSize)));
+    return w;
 }
 
 float NodeRadius(NodeKind kind) {
@@ -126,6 +137,10 @@ void TerrainGrid::CutRoads(const RoadNetwork& roads) {
         const float endOffset = raw.back() - profile.back();
         for (size_t i = 0; i < m; ++i)
             profile[i] += startOffset + (endOffset - startOffset) * road.along[i] / road.length();
+        // The averaged profile would tilt a road where it crosses a pad's edge, and a truck
+        // left standing there rolls away: on a pad the road keeps the pad's level.
+        for (size_t i = 0; i < m; ++i)
+            profile[i] += (raw[i] - profile[i]) * InsidePad(road.points[i]);
         for (size_t i = 1; i < m; ++i) {
             const float rise = kMaxGrade * (road.along[i] - road.along[i - 1]);
             profile[i] = std::clamp(profile[i], profile[i - 1] - rise, profile[i - 1] + rise);
@@ -180,7 +195,11 @@ void TerrainGrid::CutRoads(const RoadNetwork& roads) {
             const float w = 1.0f - Smoothstep(half + 1.0f, half + kShoulder, d);
             float h = heights_[k] + (bestH[k] - heights_[k]) * w;
             // Ruts and stones: a little noise on the running surface of unsealed roads.
-            if (d < half) h += bestRough[k] * (2.0f * HashNoise(ix, iz, 5) - 1.0f);
+            // Not on the pads: a truck parked there stands level.
+            if (d < half)
+                h += bestRough[k] * (1.0f - InsidePad({origin().x + ix * kCellSize,
+                                                       origin().y + iz * kCellSize})) *
+                     (2.0f * HashNoise(ix, iz, 5) - 1.0f);
             heights_[k] = h;
             // Painted only well inside the road strip drawn over it: the ground shows the
             // road colour where the strip's edge cuts across a ground triangle.
