@@ -111,6 +111,22 @@ TEST(Sandbox, FingersOnTheHudDriveAndSteerTheTruckToTheRightOfTheView) {
     }
 }
 
+// On a desktop the arrow keys drive the truck through the same pedals and axis as a finger.
+TEST(Sandbox, ArrowKeysDriveAndSteerTheTruck) {
+    SandboxRun s(0);
+    s.input.OnKey(Key::Up, true);
+    s.Seconds(3.0f);
+    EXPECT_EQ(s.driver().input, 1);
+    EXPECT_GT(s.car().CurrentSpeed(), 8.0f);
+    s.input.OnKey(Key::Right, true);
+    s.Seconds(0.6f);
+    EXPECT_GT(s.car().CurrentSteerAngle(), 5.0f);
+    s.input.OnKey(Key::Right, false);
+    s.input.OnKey(Key::Up, false);
+    s.t.Frames(2);
+    EXPECT_EQ(s.driver().input, 0);
+}
+
 TEST(Sandbox, LampsGuardsAndEngineNoteFollowTheDriveModel) {
     SandboxRun s(0);
     auto* lights = s.scene().FindObjectOfType<BrakeLights>();
