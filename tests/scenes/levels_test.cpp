@@ -97,6 +97,24 @@ TEST(CareerLevels, EveryRouteIsWithinWhatTheTrucksCanDrive) {
 
 // The level starts with the flagged truck alone: its slot active, the pedals and the
 // cameras on it, its crates resting on its deck.
+// Escape (a phone's back button, a pad's Start) opens the pause menu and closes it again.
+TEST(CareerLevels, EscapePausesAndResumes) {
+    MenuGame game;
+    game.Boot();
+    game.t.Frames(1);
+    game.engine().LoadSceneNow("Level1");
+    game.t.Frames(2);
+    GameObject& pause = game.Get("PauseMenu");
+    for (bool paused : {true, false}) {
+        game.input().OnKey(Key::Escape, true);
+        game.t.Frames(1);
+        game.input().OnKey(Key::Escape, false);
+        game.t.Frames(1);
+        EXPECT_EQ(pause.activeSelf(), paused);
+        EXPECT_EQ(game.engine().time().timeScale, paused ? 0.0f : 1.0f);
+    }
+}
+
 TEST(CareerLevels, TheFlaggedTruckStartsWithItsLoadPedalsAndCameras) {
     struct Case {
         int flag;

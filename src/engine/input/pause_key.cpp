@@ -14,6 +14,8 @@ void PauseKey::Update() {
         onResume.Invoke();  // already paused: Escape closes the menu, or does nothing
         return;
     }
+    // Something else holds the game still (an offer, a finished run): not a time to pause.
+    if (time().timeScale == 0.0f) return;
     onPause.Invoke();
 }
 

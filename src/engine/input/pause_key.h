@@ -7,8 +7,9 @@ namespace gh {
 
 class GameObject;
 
-/// Escape (or the pad's Start) calls the scene's pause operation; with `pauseMenu` set and
-/// showing, it calls onResume instead (when bound).
+/// Escape (or the pad's Start, or a phone's back button) calls the scene's pause operation;
+/// with `pauseMenu` set and showing, it calls onResume instead (when bound). While the game
+/// is held still by something else (time scale 0, the pause menu hidden) it does nothing.
 class PauseKey : public Component {
 public:
     UiEvent onPause;

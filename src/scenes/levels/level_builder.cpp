@@ -16,6 +16,7 @@
 #include "game/openworld/scoring_system.h"
 #include "scenes/kit/drive_hud.h"
 #include "scenes/kit/hud_widgets.h"
+#include "scenes/kit/pause_key_wiring.h"
 #include "scenes/levels/level_land.h"
 #include "scenes/levels/level_look.h"
 #include "scenes/levels/level_obstacles.h"
@@ -80,6 +81,7 @@ void BuildLevel(Scene& scene, const ProgressFn& progress, int number) {
     steering.leftRightButtons = hud.leftRightButtons;
     const LevelPanels panels = BuildLevelPanels(scene, hud, number, level, loader, scoring);
     level.pauseMenu = panels.pauseMenu;
+    AddPauseKey(scene, level, *panels.pauseMenu);
 
     const auto slots = BuildLevelTrucks(scene, route, hud, impactSound);
     for (int n = 1; n <= LevelManager::kTrucks; ++n) level.Truck(n) = slots[n - 1];

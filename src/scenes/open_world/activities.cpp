@@ -23,6 +23,7 @@
 #include "game/openworld/scoring_system.h"
 #include "game/openworld/total_score_open_world.h"
 #include "game/vehicle/ambient_directional_arrow.h"
+#include "scenes/kit/pause_key_wiring.h"
 #include "scenes/open_world/markers.h"
 #include "scenes/open_world/mission_arrow_aim.h"
 #include "scenes/open_world/quick_delivery_buttons.h"
@@ -184,6 +185,7 @@ void BuildActivities(Scene& scene, const Parts& p) {
 
     auto& manager = scene.CreateObject("OpenWorldManager").AddComponent<OpenWorldManager>();
     manager.pauseMenu = hud.pauseMenu;
+    AddPauseKey(scene, manager, *hud.pauseMenu);
     manager.trucks = Refs(p.trucks.trucks);
     for (int b = 0; b < kBlocks; ++b) {
         for (int ph = 0; ph < kPhases; ++ph) manager.faza[b][ph] = p.site.phases[b][ph];

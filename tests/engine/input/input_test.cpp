@@ -202,6 +202,16 @@ TEST(PauseKey, EscapePausesAndClosesThePauseMenu) {
     EXPECT_EQ(menu.pauses, 2);
     EXPECT_EQ(menu.resumes, 1);
     EXPECT_TRUE(panel.activeSelf());
+
+    // Held still by something else (an offer on screen): Escape does not pause over it.
+    panel.SetActive(false);
+    f.t.engine().setTimeScale(0.0f);
+    f.input.OnKey(Key::Escape, true);
+    f.Frame();
+    f.input.OnKey(Key::Escape, false);
+    f.Frame();
+    EXPECT_EQ(menu.pauses, 2);
+    f.t.engine().setTimeScale(1.0f);
 }
 
 }  // namespace
