@@ -3,11 +3,24 @@
 #include "engine/core/engine.h"
 #include "game/frontend/drive_defaults.h"
 #include "game/frontend/graphics_setting.h"
+#include "game/frontend/menu_scene_flags.h"
 #include "game/levels/manager.h"
 #include "game/state/save_manager.h"
 #include "game/state/save_state.h"
 
 namespace gh {
+
+namespace {
+
+// The garage raises the flag of the truck it shows as the menu starts; a scene opened past
+// the menu gets the same truck, or its coins and quick deliveries would pay for none.
+void EnsureShownTruck() {
+    if (MenuSceneFlags::FirstSet() != 0) return;
+    if (SaveState::truckNum >= 0 && SaveState::truckNum <= 13)
+        MenuSceneFlags::Truck(SaveState::truckNum + 1) = true;
+}
+
+}  // namespace
 
 void BootGame(Engine& engine, std::string_view firstScene, int graphicsOverride) {
     // Both must exist before the menu starts: its start-up reads the record and menuFocus.
@@ -20,7 +33,10 @@ void BootGame(Engine& engine, std::string_view firstScene, int graphicsOverride)
     // settings menu, so the menu and the open world's view distance follow it too.
     if (graphicsOverride == 0 || graphicsOverride == 1) SaveState::settingsbutton = graphicsOverride;
     ApplyGraphicsSetting(engine, SaveState::settingsbutton);
-    if (firstScene != "Menu") EnsureDriveValues();
+    if (firstScene != "Menu") {
+        EnsureDriveValues();
+        EnsureShownTruck();
+    }
     engine.LoadSceneNow(firstScene);
 }
 

@@ -9,7 +9,8 @@ class Engine;
 /// run with the save store (which loads the record) and the level manager, then opens
 /// `firstScene` ("Menu" unless the command line names another). A second call creates
 /// nothing again. The engine takes the stored graphics setting, or `graphicsOverride`
-/// (0 low, 1 high) when given; a scene other than the menu gets the menu's drive values.
+/// (0 low, 1 high) when given; a scene other than the menu gets the menu's drive values
+/// and, when no truck flag is up, the flag of the truck the garage would have shown.
 void BootGame(Engine& engine, std::string_view firstScene = "Menu", int graphicsOverride = -1);
 
 /// Name of the object that carries the save store and the level manager.

@@ -87,8 +87,8 @@ void Readouts(Scene& scene, GameObject& corner, HudRefs& h) {
     h.boostBar = &h.boostFill->gameObject();
 }
 
-// Pause and music under the camera switch; the boost button over the accelerator, where
-// the thumb already is.
+// Pause and music under the camera switch; the boost button over the brake pedal, next to
+// the thumb on the accelerator (the column's music button already sits above that one).
 void Buttons(Scene& scene, const DriveHud& kit, HudRefs& h) {
     GameObject& column = *kit.rightColumn;
     h.pauseButton = &IconButton(scene, column, "PauseButton", HudIcons::Pause(), {0.5f, 1},
@@ -102,8 +102,8 @@ void Buttons(Scene& scene, const DriveHud& kit, HudRefs& h) {
                                 {0.5f, 1}, music, kInkDim)
                          .gameObject();
 
-    const glm::vec2 at{-kMargin - 0.5f * (kGasPedal.x - ui::kButton),
-                       kMargin + kGasPedal.y + 28.0f};
+    const glm::vec2 at{-kMargin - kGasPedal.x - kPedalGap - 0.5f * (kBrakePedal.x - ui::kButton),
+                       kMargin + kBrakePedal.y + 28.0f};
     Button& boost = IconButton(scene, *kit.root, "ThunderButton", HudIcons::Lightning(), {1, 0},
                                {1, 0}, at, kAccent);
     boost.gameObject().GetComponent<Image>()->color = {0.5f, 0.38f, 0.04f, 0.85f};
