@@ -119,6 +119,7 @@ TEST(MenuGarage, BrowseBuyPaintAndSpinTheTruckOnItsStand) {
     EXPECT_TRUE(Shown(g, "ShopScreen/BuyTruck4"));
     EXPECT_FALSE(Shown(g, "ShopScreen/Select"));
     EXPECT_FALSE(Shown(g, "ShopScreen/Drive"));
+    EXPECT_EQ(g.TextOf("ShopScreen/TruckCard4/Price"), "Price 500 gold");
     g.Tap("ShopScreen/BuyTruck4");  // one gold short
     EXPECT_EQ(g.record().gold, 499);
     EXPECT_TRUE(Shown(g, "ShopScreen/BuyTruck4"));
@@ -131,6 +132,7 @@ TEST(MenuGarage, BrowseBuyPaintAndSpinTheTruckOnItsStand) {
     EXPECT_FALSE(Shown(g, "ShopScreen/BuyTruck4"));
     EXPECT_TRUE(Shown(g, "ShopScreen/Select"));
     EXPECT_TRUE(Shown(g, "ShopScreen/Drive"));
+    EXPECT_EQ(g.TextOf("ShopScreen/TruckCard4/Price"), "Bought - yours to drive");
 
     // The card's colour field paints the truck on the stand.
     g.Tap("ShopScreen/TruckCard4/Picker");

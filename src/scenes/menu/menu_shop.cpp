@@ -14,6 +14,7 @@
 #include "scenes/menu/menu_layout.h"
 #include "scenes/menu/menu_parts.h"
 #include "scenes/menu/menu_widgets.h"
+#include "scenes/menu/truck_price_label.h"
 
 namespace gh {
 namespace {
@@ -59,10 +60,16 @@ void BuildCard(Scene& scene, GameObject& screen, MenuScene& menu, int n) {
     Line(scene, card, "Mass", -110, 36,
          "Mass " + std::to_string(static_cast<int>(truckSpec.mass)) + " kg", st::kSmallText,
          st::kInkDim);
-    Line(scene, card, "Price", -146, 36,
-         TruckForSale(n) ? "Price " + std::to_string(TruckPrice(n)) + " gold"
-                         : std::string("Yours from the start"),
-         st::kSmallText, st::kInkDim);
+    GameObject& price = Line(scene, card, "Price", -146, 36,
+                             TruckForSale(n) ? "Price " + std::to_string(TruckPrice(n)) + " gold"
+                                             : std::string("Yours from the start"),
+                             st::kSmallText, st::kInkDim);
+    if (TruckForSale(n)) {
+        auto& label = price.AddComponent<TruckPriceLabel>();
+        label.menu = &menu;
+        label.text = price.FindChild("Text")->GetComponent<Text>();
+        label.number = n;
+    }
     Line(scene, card, "PaintCaption", -210, 40, "PAINT", st::kBodyText, st::kInk);
     GameObject& field = UiNode(scene, card, "Picker", {0.5f, 0}, {0.5f, 0}, {0, 28}, L.pickerSize);
     field.AddComponent<Image>().cornerRadius = 8.0f;
