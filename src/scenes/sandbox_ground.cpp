@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/cell_noise.h"
 #include "engine/render/meshes/mesh_builder.h"
 
 namespace gh {
 namespace {
-
-float CellNoise(int ix, int iz, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(ix) * 73856093u ^ static_cast<uint32_t>(iz) * 19349663u ^
-                 seed * 83492791u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return ((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
-}
 
 // The parts of the rectangle [x0, x1] x [z0, z1] outside every hole, as rectangles: cut
 // into strips at the holes' x edges, and each strip into the z runs no hole covers.

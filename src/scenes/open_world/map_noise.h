@@ -2,15 +2,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/cell_noise.h"
+
 namespace gh::ow {
 
 /// 0..1 from a lattice point and a seed; the same everywhere, every run.
-inline float HashNoise(int ix, int iz, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(ix) * 73856093u ^ static_cast<uint32_t>(iz) * 19349663u ^
-                 (seed + 1u) * 83492791u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return ((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
-}
+inline float HashNoise(int ix, int iz, uint32_t seed) { return CellNoise(ix, iz, seed + 1u); }
 
 /// Smooth value noise in -1..1 with one lattice cell per unit of x and z.
 inline float ValueNoise(float x, float z, uint32_t seed) {

@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/cell_noise.h"
 #include "engine/render/meshes/mesh_builder.h"
 
 namespace gh {
 
 namespace {
-
-float CellNoise(int ix, int iz, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(ix) * 73856093u ^ static_cast<uint32_t>(iz) * 19349663u ^
-                 seed * 83492791u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return ((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
-}
 
 glm::vec4 FaceColor(const TerrainDesc& d, const glm::vec3& a, const glm::vec3& b,
                     const glm::vec3& c, int ix, int iz) {
