@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -7,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/frontend/color_picker.h"
 #include "game/frontend/loading_screen_control.h"
@@ -60,6 +62,22 @@ TEST(MenuBoot, ShowsTheStoredGoldSlidesFadesAndOpensWhereAsked) {
     g.t.Frames(2);
     EXPECT_FLOAT_EQ(ContainerX(g), -1280.0f);
     EXPECT_TRUE(Shown(g, "LevelSelectScreen/LevelGrid/Level1"));
+}
+
+// On a screen wider than 16:9 the gold counter stays inside the layout's width, clear of
+// the bars at the sides.
+TEST(MenuBoot, TheGoldCounterKeepsClearOfTheBarsOnAWideScreen) {
+    MenuGame g;
+    g.ui().setScreenSize(2400, 1080);
+    g.Boot();
+    g.t.Frames(1);
+    g.ui().Raycast({-1, -1});  // lays out
+    const auto* rt = g.Get("Gold").GetComponent<RectTransform>();
+    const glm::vec2 lo = rt->LocalToScreen(rt->rect().min);
+    const glm::vec2 hi = rt->LocalToScreen(rt->rect().max);
+    const float half = 0.5f * 1280.0f * (1080.0f / 720.0f);  // the layout's width in pixels
+    EXPECT_GE(std::min(lo.x, hi.x), 1200.0f - half);
+    EXPECT_LE(std::max(lo.x, hi.x), 1200.0f + half);
 }
 
 TEST(MenuSettings, ThePanelsButtonsApplyGraphicsSteeringAndTheReset) {

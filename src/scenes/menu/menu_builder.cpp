@@ -81,7 +81,10 @@ void Build(Scene& scene, const ProgressFn& progress) {
     BuildLevelSelectScreen(scene, levels, menu, loader);
     BuildShopScreen(scene, shop, menu);
     AddPillarbox(scene, canvas, L.screenSpacing);
-    BuildGold(scene, canvas, menu);
+    // The gold counter keeps to the layout's width too, clear of the bars.
+    GameObject& frame = scene.CreateObject("CentreFrame", &canvas);
+    frame.AddComponent<RectTransform>().sizeDelta = {L.screenSpacing, 720.0f};
+    BuildGold(scene, frame, menu);
     BuildSettingsPanels(scene, canvas, menu);
 
     const LoadingScreenParts loading = BuildLoadingScreen(scene, "LOADING");
