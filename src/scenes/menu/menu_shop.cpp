@@ -61,7 +61,7 @@ void BuildCard(Scene& scene, GameObject& screen, MenuScene& menu, int n) {
          "Mass " + std::to_string(static_cast<int>(truckSpec.mass)) + " kg", st::kSmallText,
          st::kInkDim);
     GameObject& price = Line(scene, card, "Price", -146, 36,
-                             TruckForSale(n) ? "Price " + std::to_string(TruckPrice(n)) + " gold"
+                             TruckForSale(n) ? TruckPriceLabel::PriceText(n)
                                              : std::string("Yours from the start"),
                              st::kSmallText, st::kInkDim);
     if (TruckForSale(n)) {

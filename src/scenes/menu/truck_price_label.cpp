@@ -8,6 +8,10 @@
 
 namespace gh {
 
+std::string TruckPriceLabel::PriceText(int n) {
+    return "Price " + std::to_string(TruckPrice(n)) + " gold";
+}
+
 void TruckPriceLabel::Update() {
     MenuScene* m = menu.get();
     Text* t = text.get();
@@ -15,8 +19,7 @@ void TruckPriceLabel::Update() {
     const int owned = m->Owned(number) != 0 ? 1 : 0;
     if (owned == shownOwned_) return;
     shownOwned_ = owned;
-    t->text = owned ? std::string("Bought - yours to drive")
-                    : "Price " + std::to_string(TruckPrice(number)) + " gold";
+    t->text = owned ? std::string("Bought - yours to drive") : PriceText(number);
 }
 
 }  // namespace gh

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -14,6 +16,9 @@ public:
     Ref<MenuScene> menu;
     Ref<Text> text;
     int number = 0;
+
+    /// The line of truck `n` before it is bought.
+    static std::string PriceText(int n);
 
     void Update() override;
     const char* typeName() const override { return "TruckPriceLabel"; }
