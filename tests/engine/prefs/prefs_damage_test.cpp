@@ -210,6 +210,10 @@ TEST(FolderLock, ASecondOpenerIsTurnedAwayUntilTheFirstCloses) {
         return RunInChild([&] { return OpenPrefsStore(folder.path()).locked ? "locked" : "open"; });
     };
     EXPECT_EQ(openInOtherProcess(), "locked");
+    // Whatever else is deleted from the folder meanwhile, the store stays this process's own.
+    for (const auto& e : fs::directory_iterator(folder.path()))
+        if (e.path().filename().string().rfind("prefs.", 0) != 0) fs::remove_all(e.path());
+    EXPECT_EQ(openInOtherProcess(), "locked");
     first.store.reset();
     EXPECT_EQ(openInOtherProcess(), "open");
 }
