@@ -60,6 +60,8 @@ TEST(LayerCheck, EachRuleAsOneFileSeesIt) {
         {"tests/engine/prefs/a_test.cpp", "#include <sqlite3.h>", ""},
         {"src/engine/ui/a.cpp", "#include <SDL_ttf.h>", ""},
         {"src/game/state/a.cpp", "#include <pugixml.hpp>", ""},
+        {"src/app/a.h", "#include <nlohmann/json.hpp>", ""},
+        {"src/game/a.h", "#include <nlohmann/json.hpp>", "nlohmann/json"},
         {"bench/a.cpp", "#include <openssl/evp.h>", ""},
         {"src/game/a.cpp", "#include <glm/glm.hpp>", ""},
         {"src/game/a.cpp", "#include <unistd.h>", ""},

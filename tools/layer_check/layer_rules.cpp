@@ -97,6 +97,7 @@ const std::vector<Library>& Libraries() {
         // The save benchmark times the bare cipher beside the save chain.
         {"OpenSSL", {"openssl/"}, {"src/game/state", "bench"}},
         {"pugixml", {"pugixml", "pugiconfig"}, {"src/game/state"}},
+        {"nlohmann/json", {"nlohmann/"}, {"src/app"}},
         {"GoogleTest", {"gtest/", "gmock/"}, {"tests"}},
         {"Google Benchmark", {"benchmark/"}, {"bench"}},
         {"glm", {"glm/"}, {}},
