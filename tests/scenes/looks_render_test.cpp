@@ -16,6 +16,8 @@
 #include "engine/ui/canvas.h"
 #include "game/vehicle/camera_change_cameras.h"
 #include "engine/input/virtual_axes.h"
+#include "game/vehicle/car_controller.h"
+#include "game/vehicle/truck_table.h"
 #include "scenes/sandbox.h"
 #include "support/gl_fixture.h"
 
@@ -156,18 +158,25 @@ TEST_F(LooksRender, TheCabViewShowsADashboardWhoseWheelAndNeedleFollowTheTruck) 
     EXPECT_GT(pale, 0) << "the dials";
     EXPECT_GT(PixelAt(cab, kWidth / 2, kHeight / 10).b, 150) << "sky through the windscreen";
 
-    // Steering right turns the wheel clockwise as the driver sees it: a third of the lock
-    // is a quarter turn, which takes its top to the right.
-    auto topOfWheelWhenSteering = [&](float axis) {
+    // Steering right turns the wheel clockwise as the driver sees it, in step with the front
+    // wheels: three quarters of a turn at full lock, so a third of the lock takes its top
+    // a quarter turn to the right.
+    auto* car = scene.FindWithTag("Player")->GetComponent<CarController>();
+    const float lock = TruckByNumber(1).maxSteerAngle;
+    for (float axis : {0.0f, 1.0f / 3.0f, -1.0f / 3.0f}) {
+        SCOPED_TRACE(axis);
         static const int finger = 0;
         VirtualInput::Primary().Set("Horizontal", &finger, axis);
-        for (int i = 0; i < 4; ++i) Frame();  // a physics step or two
-        VirtualInput::Primary().Set("Horizontal", &finger, 0.0f);
-        return glm::vec3(wheel->transform().localRotation * glm::vec3(0.0f, 1.0f, 0.0f));
-    };
-    EXPECT_NEAR(topOfWheelWhenSteering(0.0f).x, 0.0f, 1e-3f);
-    EXPECT_GT(topOfWheelWhenSteering(1.0f / 3.0f).x, 0.5f);
-    EXPECT_LT(topOfWheelWhenSteering(-1.0f / 3.0f).x, -0.5f);
+        for (int i = 0; i < 40; ++i) Frame();
+        const glm::vec3 top = wheel->transform().localRotation * glm::vec3(0.0f, 1.0f, 0.0f);
+        const float steer = car->CurrentSteerAngle();
+        EXPECT_EQ(steer > 0.1f, axis > 0.0f);
+        EXPECT_NEAR(top.x, std::sin(glm::radians(steer / lock * 270.0f)), 0.02f);
+        if (axis != 0.0f) {
+            EXPECT_GT(axis > 0.0f ? top.x : -top.x, 0.4f) << "a right turn takes the top right";
+        }
+    }
+    VirtualInput::Primary().Reset();
     // At rest the needle points down-left, at its stop.
     const glm::vec3 pointing = needle->transform().localRotation * glm::vec3(0.0f, 1.0f, 0.0f);
     EXPECT_LT(pointing.x, -0.5f);
