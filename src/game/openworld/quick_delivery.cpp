@@ -1,5 +1,3 @@
-#include "game/openworld/quick_delivery.h"
-
 #include <cmath>
 #include <string>
 
@@ -8,11 +6,13 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "game/frontend/menu_scene_flags.h"
+#include "game/openworld/quick_delivery.h"
 #include "game/openworld/save_access.h"
 #include "game/openworld/scoring_system.h"
 #include "game/openworld/total_score_open_world.h"
 #include "game/process_state.h"
 #include "game/state/save_state.h"
+#include "game/state/wrapping_sum.h"
 
 namespace gh {
 
@@ -108,8 +108,9 @@ void QuickDelivery::ReachDropOff() {
     SetAllActive(quickDeliveryEndObjects, false);
     SetAllActive(barrelsTrucks, false);
     SetActive(quickDeliveryQuestionBoxes, true);
-    TotalScoreOpenWorld::totalScoreOpenWorld += kReward;
-    CurrentRecord().gold += ScoringSystem::levelScore;
+    TotalScoreOpenWorld::totalScoreOpenWorld =
+        WrapAdd(TotalScoreOpenWorld::totalScoreOpenWorld, kReward);
+    CurrentRecord().gold = WrapAdd(CurrentRecord().gold, ScoringSystem::levelScore);
     SaveRecord();
     engine().setTimeScale(0.0f);
 }
