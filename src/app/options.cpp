@@ -32,6 +32,9 @@ const char* UsageText() {
            "  --headless              no window, no GL, no audio device\n"
            "  --truck N               truck 1..14 for the test track\n"
            "  --input FILE            scripted driver input (TIME ACTION [VALUE] a line)\n"
+           "  --script FILE           play a session script (one command a line), then quit\n"
+           "  --record FILE           write every input event of this run as a script\n"
+           "  --replay FILE           play a recorded session back with its frame times\n"
            "  --seconds S             game seconds to run, then quit\n"
            "  --telemetry OUT.csv     write drive telemetry every 0.1 s\n"
            "  --frames N              run N frames, then quit\n"
@@ -66,6 +69,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
         {"--scene", needString(o.scene)},
         {"--truck", needInt(o.truck, 1, 14)},
         {"--input", needString(o.inputFile)},
+        {"--script", needString(o.scriptFile)},
+        {"--record", needString(o.recordFile)},
+        {"--replay", needString(o.replayFile)},
         {"--seconds",
          [&](const std::string& flag, const std::string& v) {
              if (!ParseDouble(v, o.seconds) || o.seconds < 0)
@@ -114,6 +120,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             fail("unknown option '" + a + "' (see --help)");
         }
     }
+    if (!o.scriptFile.empty() && !o.replayFile.empty())
+        fail("--script and --replay: give one of them");
     return o;
 }
 

@@ -26,6 +26,15 @@ std::string RunInChild(const std::function<std::string()>& body) {
     return answer;
 }
 
+int StartChild(const std::function<void()>& body) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        body();
+        ::_exit(0);
+    }
+    return pid;
+}
+
 bool DropRootInChild() {
     if (::geteuid() != 0) return true;
     constexpr uid_t kNobody = 65534;

@@ -9,6 +9,10 @@ namespace gh {
 /// died before answering.
 std::string RunInChild(const std::function<std::string()>& body);
 
+/// Starts `body` in a forked child that ends with _exit(0) once it returns; the caller waits
+/// for it (or kills it) by the returned id.
+int StartChild(const std::function<void()>& body);
+
 /// In a child running as root: becomes the unprivileged user "nobody", so that file
 /// permissions hold (root writes through a read-only folder). False if that failed.
 bool DropRootInChild();

@@ -12,11 +12,8 @@ namespace gh {
 DataFolderLock::Outcome DataFolderLock::Acquire(const std::string& dir,
                                                 std::unique_ptr<DataFolderLock>* lock,
                                                 std::string* error) {
-    std::string path = dir + "/" + kFileName;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // A read-only folder may still hold a lock file from earlier runs; flock works on it.
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Reading a folder needs no right to write it: a read-only folder is locked all the same.
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         if (error) *error = std::strerror(errno);
         return Outcome::kUnavailable;

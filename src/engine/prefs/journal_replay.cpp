@@ -48,20 +48,69 @@ std::string Unread(const LoadedJournal& j) {
            std::to_string(j.fileBytes) + " bytes";
 }
 
-bool MoveAside(const std::string& path, std::string* movedTo, std::string* error) {
-    struct stat st;
-    std::string dest;
-    for (int n = 1;; ++n) {
-        dest = path + ".damaged";
-        if (n > 1) dest.append(".").append(std::to_string(n));
-        if (::lstat(dest.c_str(), &st) != 0) break;
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Writes `bytes` as a new file `dest`; false (and nothing left at `dest`) if that fails.
+bool WriteCopy(const std::string& dest, const std::string& bytes) {
+    int fd = ::open(dest.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
     }
-    if (::rename(path.c_str(), dest.c_str()) != 0) {
-        *error = "cannot move the damaged journal " + path + " aside: " + std::strerror(errno);
+    bool ok = done == bytes.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok) ::unlink(dest.c_str());
+    return ok;
+}
+
+void SyncFolder(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Gives a damaged journal a second name, "<path>.damaged[.N]", while it keeps its own: until
+// the store holds the changes before the damage, the journal must still be found and replayed
+// by the next start, whenever this process stops. A name kept by an earlier start that
+// stopped here is the same file and is used again. `*made` tells whether the name is new.
+bool KeepAside(const std::string& dataDir, const std::string& path, std::string* keptAt,
+               bool* made, std::string* error) {
+    struct stat journal, st;
+    if (::lstat(path.c_str(), &journal) != 0) {
+        *error = "cannot keep the damaged journal " + path + ": " + std::strerror(errno);
         return false;
     }
-    *movedTo = dest;
-    return true;
+    for (int n = 1;; ++n) {
+        std::string dest = path + ".damaged";
+        if (n > 1) dest.append(".").append(std::to_string(n));
+        if (::lstat(dest.c_str(), &st) == 0) {
+            if (!SameFile(st, journal)) continue;
+            *made = false;
+        } else if (::link(path.c_str(), dest.c_str()) != 0) {
+            // A file system without hard links gets a copy instead.
+            const int err = errno;
+            std::string bytes;
+            if (err == EEXIST) continue;
+            if (ReadWhole(path, &bytes) != 0 || !WriteCopy(dest, bytes)) {
+                *error = "cannot keep the damaged journal " + path + " as " + dest + ": " +
+                         std::strerror(err);
+                return false;
+            }
+            *made = true;
+        } else {
+            *made = true;
+        }
+        if (*made) SyncFolder(dataDir);
+        *keptAt = dest;
+        return true;
+    }
 }
 
 }  // namespace
@@ -98,31 +147,37 @@ int ReplayJournals(sqlite3* db, const std::string& dataDir, PrefsValues* values,
         newest = j.gen;
     }
     std::vector<std::string> spent;
-    std::vector<std::pair<const LoadedJournal*, std::string>> keptAside;  // and where it went
+    std::vector<std::string> madeNames;  // names given to damaged journals by this call
+    const size_t firstMessage = messages->size();
+    auto undo = [&] {
+        for (const std::string& name : madeNames) ::unlink(name.c_str());
+        // The caller falls back to a read-only look, which reports the damage in its words.
+        messages->resize(firstMessage);
+    };
     PrefsValues replayed = *values;
     PrefsChanges changes;
     for (const LoadedJournal& j : journals) {
-        if (j.gen <= covered) {
-            spent.push_back(j.path);
-            continue;
-        }
-        Apply(j, &replayed, &changes);
-        if (j.contents.end != JournalContents::End::kDamaged) {
-            spent.push_back(j.path);
-            continue;
-        }
-        // Kept aside before the store calls it spent, so it can never be removed unseen.
-        std::string movedTo;
-        if (!MoveAside(j.path, &movedTo, error)) {
-            for (const auto& [from, to] : keptAside) ::rename(to.c_str(), from->path.c_str());
+        if (j.gen > covered) Apply(j, &replayed, &changes);
+        spent.push_back(j.path);
+        if (j.gen <= covered || j.contents.end != JournalContents::End::kDamaged) continue;
+        // Kept under a second name and reported before the store calls it spent, so that it
+        // can never be removed unseen.
+        std::string keptAt;
+        bool made = false;
+        if (!KeepAside(dataDir, j.path, &keptAt, &made, error)) {
+            undo();
             return SQLITE_CANTOPEN;
         }
-        keptAside.emplace_back(&j, movedTo);
+        if (made) madeNames.push_back(keptAt);
+        messages->push_back("preferences: the journal " + j.path + " is damaged after " +
+                            std::to_string(j.contents.changes.size()) + " changes (" + Unread(j) +
+                            " cannot be read); the changes before the damage are applied and " +
+                            "the file is kept at " + keptAt);
     }
     if (newest > covered) {
         PrefsBatchWriter writer(db);
         if (!writer.Write(changes, newest, error)) {
-            for (const auto& [from, to] : keptAside) ::rename(to.c_str(), from->path.c_str());
+            undo();
             int rc = sqlite3_errcode(db);
             return rc == SQLITE_OK ? SQLITE_ERROR : rc;
         }
@@ -133,11 +188,6 @@ int ReplayJournals(sqlite3* db, const std::string& dataDir, PrefsValues* values,
             Log::Write("preferences: dropped the unfinished last change of " + j.path + " (" +
                        Unread(j) + "): it was being written when the game stopped");
     }
-    for (const auto& [j, to] : keptAside)
-        messages->push_back("preferences: the journal " + j->path + " is damaged after " +
-                            std::to_string(j->contents.changes.size()) + " changes (" + Unread(*j) +
-                            " cannot be read); the changes before the damage " +
-                            "were applied and the file was kept at " + to);
     for (const std::string& path : spent) ::unlink(path.c_str());
     *values = std::move(replayed);
     *coveredGen = newest;

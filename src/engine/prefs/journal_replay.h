@@ -27,7 +27,8 @@ std::vector<LoadedJournal> LoadJournals(const std::string& dataDir);
 /// At open, with the folder lock held and before the values are used: applies every journal
 /// newer than the store's recorded generation to `values` and to the store in one
 /// transaction, then removes the spent journal files. A damaged journal gives the changes
-/// before the damage, is kept aside as "<name>.damaged" and reported; an unfinished last
+/// before the damage and is reported; it keeps its name until that commit is done, and keeps
+/// a second one, "<name>.damaged", for good; an unfinished last
 /// record (a write cut short when the process stopped, so its call never returned) is
 /// dropped with a line in the log. `*coveredGen` gets the generation the store holds. On an
 /// error the store is unchanged and no journal was removed.

@@ -58,7 +58,11 @@ void SyncFolderOf(const std::string& path) {
 
 StoreFileState InspectStoreFile(const std::string& path) {
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return StoreFileState::kMissing;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (::lstat(path.c_str(), &st) == 0) return StoreFileState::kDangling;
+        // Laid over a new store, a log would bring back pages of the one that is gone.
+        return Exists(path + "-wal") ? StoreFileState::kOrphanLog : StoreFileState::kMissing;
+    }
     if (!S_ISREG(st.st_mode)) return StoreFileState::kNotAFile;
     return st.st_size == 0 ? StoreFileState::kEmpty : StoreFileState::kRegular;
 }
@@ -132,13 +136,17 @@ bool CreateFreshStore(const std::string& path, int* err, std::string* error) {
     std::string mode;
     if (rc == SQLITE_OK) rc = db.QueryText("PRAGMA journal_mode = WAL", &mode, error);
     if (rc == SQLITE_OK) rc = db.Exec(kPrefsSchema, error);
+    if (rc != SQLITE_OK) *err = SystemErrorOf(db.get(), rc);
     db.Close();
     if (rc == SQLITE_OK && ::rename(scratch.c_str(), path.c_str()) != 0) {
         *err = errno;
         *error = std::strerror(errno);
+        rc = SQLITE_CANTOPEN;
+    }
+    if (rc != SQLITE_OK) {
+        for (const char* suffix : {"", "-wal", "-shm"}) ::unlink((scratch + suffix).c_str());
         return false;
     }
-    if (rc != SQLITE_OK) return false;
     SyncFolderOf(path);
     return true;
 }
@@ -150,7 +158,7 @@ bool MoveStoreAside(const std::string& path, std::string* movedTo, std::string* 
         if (n > 1) dest.append(".").append(std::to_string(n));
         if (!Exists(dest) && !Exists(dest + "-wal") && !Exists(dest + "-shm")) break;
     }
-    if (::rename(path.c_str(), dest.c_str()) != 0) {
+    if (Exists(path) && ::rename(path.c_str(), dest.c_str()) != 0) {
         *error = std::strerror(errno);
         return false;
     }
@@ -160,15 +168,35 @@ bool MoveStoreAside(const std::string& path, std::string* movedTo, std::string* 
     return true;
 }
 
-int OpenStoreReadOnly(const std::string& path, SqliteDb* db, std::string* error) {
-    // With no log beside it the file is complete: reading it as immutable creates no
-    // -wal/-shm files. With a log (a running or killed game) SQLite must see the log.
-    const char* query = Exists(path + "-wal") ? "mode=ro" : "immutable=1";
-    int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-    int rc = db->Open(FileUri(path, query), flags, error);
-    if (rc == SQLITE_CANTOPEN && std::strcmp(query, "mode=ro") == 0)
-        rc = db->Open(FileUri(path, "immutable=1"), flags, error);
-    return rc;
+std::vector<std::string> ReadOnlyUris(const std::string& path) {
+    // With no log, or an empty one, the file is complete: reading it as immutable creates no
+    // -wal/-shm files. With a log (a running or killed game) SQLite must see the log, and
+    // for that it builds an index in "<path>-shm"; when it cannot grow that file (a full
+    // disk) it can still build the index in memory from an empty file it is not let write.
+    struct stat wal;
+    if (::stat((path + "-wal").c_str(), &wal) != 0 || wal.st_size == 0)
+        return {FileUri(path, "immutable=1")};
+    const std::string shm = path + "-shm";
+    int fd = ::open(shm.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0) ::close(fd);
+    return {FileUri(path, "mode=ro"), FileUri(path, "mode=ro&readonly_shm=1"),
+            FileUri(path, "immutable=1")};
+}
+
+int SystemErrorOf(sqlite3* db, int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_OK:
+            return 0;
+        case SQLITE_FULL:  // SQLite keeps no errno for it
+            return ENOSPC;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return db ? sqlite3_system_errno(db) : 0;
+        default:
+            return 0;
+    }
 }
 
 bool IsDamage(int sqliteCode) {

@@ -32,6 +32,21 @@ void ReportUnreadable(const std::vector<UnreadableRow>& bad, bool keptAside,
                             " and the key reads as missing");
 }
 
+// Reads the prefs rows and the journal generation they complete, in one read transaction so
+// that the two agree.
+int ReadStoreRows(const std::string& uri, PrefsValues* values, std::vector<UnreadableRow>* bad,
+                  uint64_t* coveredGen, std::string* error) {
+    SqliteDb db;
+    int rc = db.Open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    rc = db.Exec("BEGIN", error);
+    if (rc == SQLITE_OK) rc = LoadPrefsRows(db.get(), values, bad, error);
+    if (rc == SQLITE_OK) *coveredGen = ReadCoveredGen(db.get());
+    db.Exec("COMMIT");
+    return rc;
+}
+
 // Whatever can be read from the data folder without writing anything, as an in-memory store;
 // null when the store file is there but cannot be read (`messages` says why).
 std::unique_ptr<PrefsStore> SnapshotStore(const std::string& dataDir,
@@ -42,25 +57,25 @@ std::unique_ptr<PrefsStore> SnapshotStore(const std::string& dataDir,
     PrefsValues values;
     uint64_t coveredGen = 0;
     StoreFileState state = InspectStoreFile(path);
-    if (state == StoreFileState::kNotAFile || state == StoreFileState::kEmpty) {
+    if (state == StoreFileState::kNotAFile || state == StoreFileState::kEmpty ||
+        state == StoreFileState::kDangling) {
         messages->push_back("preferences: " + path + " is not a store file");
         return nullptr;
     }
     if (state == StoreFileState::kRegular) {
-        SqliteDb db;
         std::vector<UnreadableRow> bad;
-        std::string error;
-        int rc = OpenStoreReadOnly(path, &db, &error);
-        if (rc == SQLITE_OK) {
-            sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-            // One read transaction: the values and the generation they complete agree.
-            rc = db.Exec("BEGIN", &error);
-            if (rc == SQLITE_OK) rc = LoadPrefsRows(db.get(), &values, &bad, &error);
-            if (rc == SQLITE_OK) coveredGen = ReadCoveredGen(db.get());
-            db.Exec("COMMIT");
+        std::string firstError;
+        int rc = SQLITE_CANTOPEN;
+        for (const std::string& uri : ReadOnlyUris(path)) {
+            values = PrefsValues();
+            bad.clear();
+            std::string error;
+            rc = ReadStoreRows(uri, &values, &bad, &coveredGen, &error);
+            if (rc == SQLITE_OK) break;
+            if (firstError.empty()) firstError = error;
         }
         if (rc != SQLITE_OK) {
-            messages->push_back("preferences: " + path + " cannot be read (" + error + ")");
+            messages->push_back("preferences: " + path + " cannot be read (" + firstError + ")");
             return nullptr;
         }
         ReportUnreadable(bad, false, messages);
@@ -80,6 +95,23 @@ PrefsOpenResult InMemoryWithSnapshot(const std::string& dataDir, std::string mes
 PrefsOpenResult ReadOnlyFallback(const std::string& dataDir, const std::string& why) {
     return InMemoryWithSnapshot(
         dataDir, "preferences: the data folder " + dataDir + " cannot be written (" + why + ")");
+}
+
+// The store cannot be written for a reason of the system's: what can be read is used in
+// memory. `sysErr` is the errno behind `error`, 0 when none is known.
+PrefsOpenResult CannotWrite(const std::string& dataDir, const std::string& what,
+                            const std::string& error, int sysErr) {
+    if (IsNoWriteAccess(sysErr)) return ReadOnlyFallback(dataDir, error);
+    if (sysErr == ENOSPC || sysErr == EDQUOT)
+        return InMemoryWithSnapshot(dataDir, "preferences: the disk of the data folder " +
+                                                 dataDir + " is full, so nothing can be saved");
+    return InMemoryWithSnapshot(dataDir, "preferences: " + what + " (" + error + ")");
+}
+
+// `r` with the lines of what was found before it came to that put first.
+PrefsOpenResult AfterEarlier(const std::vector<std::string>& earlier, PrefsOpenResult r) {
+    r.messages.insert(r.messages.begin(), earlier.begin(), earlier.end());
+    return r;
 }
 
 PrefsOpenResult MemoryOnly(std::string message) {
@@ -153,52 +185,66 @@ PrefsOpenResult OpenPrefsStore(const std::string& dataDir, const PrefsStoreOptio
     PrefsOpenResult r;
     // A damaged file is moved aside and the loop comes round once more to a fresh store.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        std::string damage;
+        std::string damage, damaged = path, movedSuffix;
         StoreFileState state = InspectStoreFile(path);
         if (state == StoreFileState::kMissing) {
-            if (!CreateFreshStore(path, &err, &error)) {
-                if (IsNoWriteAccess(err)) return ReadOnlyFallback(dataDir, error);
-                return MemoryOnly("preferences: cannot create " + path + " (" + error + ")");
-            }
+            if (!CreateFreshStore(path, &err, &error))
+                return CannotWrite(dataDir, "cannot create " + path, error, err);
         } else if (state == StoreFileState::kEmpty) {
             damage = "is empty";
         } else if (state == StoreFileState::kNotAFile) {
             damage = "is a folder or other non-file";
+        } else if (state == StoreFileState::kDangling) {
+            damage = "is a link to a file that is not there";
+        } else if (state == StoreFileState::kOrphanLog) {
+            damaged = path + "-wal";
+            movedSuffix = "-wal";
+            damage = "is the write-ahead log of a store that is not there";
         }
         if (damage.empty()) {
             SqliteDb db;
             PrefsValues values;
             std::vector<UnreadableRow> bad;
             int rc = OpenChecked(path, &db, &values, &bad, &error);
+            const int sysErr = SystemErrorOf(db.get(), rc);
             if (rc == SQLITE_OK) {
                 bool keptAside = bad.empty() || SetAsideRows(db.get(), bad, &error) == SQLITE_OK;
                 ReportUnreadable(bad, keptAside, &r.messages);
                 // Changes that were in the journal only when the last run stopped.
                 uint64_t coveredGen = 0;
-                if (ReplayJournals(db.get(), dataDir, &values, &coveredGen, &r.messages, &error) !=
-                    SQLITE_OK) {
+                rc = ReplayJournals(db.get(), dataDir, &values, &coveredGen, &r.messages, &error);
+                if (rc != SQLITE_OK) {
+                    const int replayErr = SystemErrorOf(db.get(), rc);
                     db.Close();
-                    return InMemoryWithSnapshot(
-                        dataDir, "preferences: the store " + path +
-                                     " cannot take the changes of its journal (" + error + ")");
+                    return AfterEarlier(
+                        r.messages,
+                        CannotWrite(dataDir,
+                                    "the store " + path + " cannot take the changes of its journal",
+                                    error, replayErr));
                 }
-                r.store = std::make_unique<SqlitePrefsStore>(path, std::move(db), std::move(values),
-                                                             coveredGen, std::move(lock), options);
+                auto store = std::make_unique<SqlitePrefsStore>(
+                    path, std::move(db), std::move(values), coveredGen, std::move(lock), options);
+                // The store file could be read, but the first change would find no room.
+                if (const int startErr = store->startErrno();
+                    startErr == ENOSPC || startErr == EDQUOT) {
+                    store.reset();
+                    return AfterEarlier(r.messages, CannotWrite(dataDir, "", "", startErr));
+                }
+                r.store = std::move(store);
                 return r;
             }
             db.Close();
             if ((rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_PERM)
                 return ReadOnlyFallback(dataDir, error);
-            if (!IsDamage(rc))
-                return MemoryOnly("preferences: cannot open " + path + " (" + error + ")");
+            if (!IsDamage(rc)) return CannotWrite(dataDir, "cannot open " + path, error, sysErr);
             damage = "is not a readable store (" + error + ")";
         }
         std::string movedTo;
         if (!MoveStoreAside(path, &movedTo, &error))
-            return MemoryOnly("preferences: " + path + " " + damage +
+            return MemoryOnly("preferences: " + damaged + " " + damage +
                               " and could not be moved aside (" + error + ")");
-        r.messages.push_back("preferences: " + path + " " + damage + "; it was moved to " +
-                             movedTo + " and the game starts with fresh preferences");
+        r.messages.push_back("preferences: " + damaged + " " + damage + "; it was moved to " +
+                             movedTo + movedSuffix + " and the game starts with fresh preferences");
     }
     return MemoryOnly("preferences: " + path + " keeps coming back damaged");
 }

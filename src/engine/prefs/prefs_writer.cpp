@@ -52,9 +52,9 @@ PrefsWriter::PrefsWriter(std::string dbPath, std::string dataDir, SqliteDb db, u
     gen_ = coveredGen_ + 1;
     journalBytes_ = kJournalMagic.size();
     std::string error;
-    fd_ = CreateJournal(gen_, &error);
-    if (fd_ < 0) {
-        journalFailing_ = true;
+    fd_ = CreateJournal(gen_, &error, &startErrno_);
+    if (fd_ < 0) journalFailing_ = true;
+    if (fd_ < 0 && startErrno_ != ENOSPC && startErrno_ != EDQUOT) {
         Log::Warn("preferences: cannot start the journal " + JournalPath(dataDir_, gen_) + " (" +
                   error + "); each change is committed before it returns");
     }
@@ -83,15 +83,18 @@ int PrefsWriter::OnWalCommit(void* self, sqlite3*, const char*, int pages) {
     return SQLITE_OK;
 }
 
-int PrefsWriter::CreateJournal(uint64_t gen, std::string* error) const {
+int PrefsWriter::CreateJournal(uint64_t gen, std::string* error, int* err) const {
     const std::string path = JournalPath(dataDir_, gen);
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
+        if (err) *err = errno;
         *error = std::strerror(errno);
         return -1;
     }
+    errno = 0;
     if (::write(fd, kJournalMagic.data(), kJournalMagic.size()) !=
         static_cast<ssize_t>(kJournalMagic.size())) {
+        if (err) *err = errno ? errno : ENOSPC;
         *error = errno ? std::strerror(errno) : "short write";
         ::close(fd);
         ::unlink(path.c_str());

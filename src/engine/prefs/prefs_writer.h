@@ -41,6 +41,10 @@ public:
     /// is spent and the log is checkpointed.
     void Flush();
 
+    /// The errno that kept the first journal from being started, 0 when it was. A full disk
+    /// (ENOSPC, EDQUOT) is left to the opener to report; any other is warned of at once.
+    int startErrno() const { return startErrno_; }
+
     /// Transactions that wrote changes; background checkpoints done.
     uint64_t commits() const { return commits_.load(std::memory_order_relaxed); }
     uint64_t checkpoints() const { return checkpointer_ ? checkpointer_->completed() : 0; }
@@ -48,7 +52,7 @@ public:
 private:
     static int OnWalCommit(void* self, sqlite3* db, const char* name, int pages);
     bool AppendLocked(std::string_view key, const PrefsValue* value, int* err);
-    int CreateJournal(uint64_t gen, std::string* error) const;
+    int CreateJournal(uint64_t gen, std::string* error, int* err = nullptr) const;
     void Wait(bool checkpoint);
     void Run();
     void RunBatch(std::unique_lock<std::mutex>& lock, bool last);
@@ -58,6 +62,7 @@ private:
     const std::string dbPath_, dataDir_;
     SqliteDb db_;
     const PrefsStoreOptions options_;
+    int startErrno_ = 0;
     std::unique_ptr<WalCheckpointer> checkpointer_;
     std::unique_ptr<PrefsBatchWriter> batch_;
 

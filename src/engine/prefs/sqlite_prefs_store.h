@@ -36,6 +36,9 @@ public:
     std::vector<std::string> Keys() const override { return values_.Keys(); }
     void Flush() override { writer_->Flush(); }
 
+    /// See PrefsWriter::startErrno.
+    int startErrno() const { return writer_->startErrno(); }
+
     /// Transactions that wrote changes, and background checkpoints done (benchmarks, tests).
     uint64_t commits() const { return writer_->commits(); }
     uint64_t checkpoints() const { return writer_->checkpoints(); }

@@ -31,34 +31,56 @@ std::string Joined(const std::vector<std::string>& lines) {
 struct Damage {
     const char* name;
     std::function<void(const std::string& dir, const std::string& file)> make;
+    const char* suffix = "";  // of the damaged thing's name, after the store's
 };
+
+// A file's bytes, a link's target or a folder's names, to tell that something was kept as is.
+std::string Contents(const std::string& path) {
+    if (fs::is_symlink(path)) return "link to " + fs::read_symlink(path).string();
+    if (!fs::is_directory(path)) return ReadFileBytes(path);
+    std::string names = "folder of";
+    for (const auto& e : fs::directory_iterator(path)) names += " " + e.path().filename().string();
+    return names;
+}
 
 class DamagedStore : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedStore, IsMovedAsideReportedAndReplacedByAFreshStore) {
     TempFolder folder;
     const std::string file = folder / "prefs.db";
+    const std::string suffix = GetParam().suffix;
     GetParam().make(folder.path(), file);
-    const bool wasDir = fs::is_directory(file);
-    const std::string before = wasDir ? "" : ReadFileBytes(file);
+    const std::string before = Contents(file + suffix);
 
     PrefsOpenResult r = OpenPrefsStore(folder.path());
     ASSERT_TRUE(r.store);
     ASSERT_EQ(r.messages.size(), 1u) << Joined(r.messages);
-    EXPECT_NE(r.messages[0].find("moved to " + file + ".damaged"), std::string::npos)
+    EXPECT_NE(r.messages[0].find(file + suffix + " "), std::string::npos) << r.messages[0];
+    EXPECT_NE(r.messages[0].find("moved to " + file + ".damaged" + suffix), std::string::npos)
         << r.messages[0];
     EXPECT_TRUE(r.store->Keys().empty());
     // Never deleted: the damaged thing is there, unchanged, under its new name.
-    if (wasDir)
-        EXPECT_TRUE(fs::exists(file + ".damaged/inside"));
-    else
-        EXPECT_EQ(ReadFileBytes(file + ".damaged"), before);
+    EXPECT_EQ(Contents(file + ".damaged" + suffix), before);
 
     r.store->SetInt("fresh", 7);
     r.store.reset();
     PrefsOpenResult again = OpenPrefsStore(folder.path());
     EXPECT_TRUE(again.messages.empty()) << Joined(again.messages);
     EXPECT_EQ(again.store->GetInt("fresh"), 7);
+}
+
+// The write-ahead log of a store that was deleted while its last commit was in the log only.
+void MakeOrphanLog(const std::string& dir, const std::string& file) {
+    MakeStore(dir);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0; UPDATE prefs SET value = 99", nullptr, nullptr,
+                 nullptr);
+    const std::string log = ReadFileBytes(file + "-wal");
+    sqlite3_close(db);
+    ASSERT_GT(log.size(), 0u);
+    fs::remove(file);
+    WriteFileBytes(file + "-wal", log);
 }
 
 void Truncate(const std::string& dir, const std::string& file, off_t size) {
@@ -82,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                              [](auto&, auto& f) {
                                  fs::create_directory(f);
                                  WriteFileBytes(f + "/inside", "x");
-                             }}),
+                             }},
+                      Damage{"LinkToNothing",
+                             [](auto& d, auto& f) { fs::create_symlink(d + "/gone.db", f); }},
+                      Damage{"LogOfADeletedStore", MakeOrphanLog, "-wal"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DamagedStore, ASecondDamageGetsItsOwnName) {
@@ -184,6 +209,10 @@ TEST(FolderLock, ASecondOpenerIsTurnedAwayUntilTheFirstCloses) {
     auto openInOtherProcess = [&] {
         return RunInChild([&] { return OpenPrefsStore(folder.path()).locked ? "locked" : "open"; });
     };
+    EXPECT_EQ(openInOtherProcess(), "locked");
+    // Whatever else is deleted from the folder meanwhile, the store stays this process's own.
+    for (const auto& e : fs::directory_iterator(folder.path()))
+        if (e.path().filename().string().rfind("prefs.", 0) != 0) fs::remove_all(e.path());
     EXPECT_EQ(openInOtherProcess(), "locked");
     first.store.reset();
     EXPECT_EQ(openInOtherProcess(), "open");

@@ -1,6 +1,9 @@
 #include "engine/prefs/prefs_journal.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
 
 #include <filesystem>
 #include <functional>
@@ -11,6 +14,7 @@
 #include "engine/prefs/prefs_batch.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/prefs/sqlite_db.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace gh {
@@ -153,6 +157,42 @@ INSTANTIATE_TEST_SUITE_P(
         BadEnd{"ZerosAfterTheLastRecord", [](auto& b, auto&) { b.append(16, '\0'); }, 3, true},
         BadEnd{"NotAJournal", [](auto& b, auto&) { b = "hello, world"; }, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The start-up replay is held between keeping a damaged journal aside and committing its good
+// changes (another connection holds the store's write lock), and killed there.
+TEST(JournalReplay, AKillBeforeTheReplayCommitsLeavesTheDamagedJournalToReplayAndReport) {
+    TempFolder folder;
+    const uint64_t gen = MakeStore(folder.path());
+    std::string bytes = Journal({{"gold", 9999}, {"kept", 2}});
+    bytes.append(16, '\0');
+    const std::string path = JournalPath(folder.path(), gen + 1);
+    WriteFileBytes(path, bytes);
+
+    SqliteDb writer;
+    ASSERT_EQ(writer.Open(folder / "prefs.db", SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(writer.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+    const int child = StartChild([&] { OpenPrefsStore(folder.path()); });
+    ASSERT_GT(child, 0);
+    const timespec pause{0, 1000000};
+    for (int ms = 0; ms < 20000 && !fs::exists(path + ".damaged"); ++ms) ::nanosleep(&pause, nullptr);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the replay was not held before its commit";
+    writer.Exec("ROLLBACK");
+    writer.Close();
+
+    PrefsOpenResult r = OpenPrefsStore(folder.path());
+    ASSERT_TRUE(r.store);
+    EXPECT_EQ(r.store->GetInt("gold"), 9999);
+    EXPECT_EQ(r.store->GetInt("kept"), 2);
+    ASSERT_EQ(r.messages.size(), 1u) << Joined(r.messages);
+    EXPECT_NE(r.messages[0].find("kept at " + path + ".damaged"), std::string::npos)
+        << r.messages[0];
+    EXPECT_EQ(ReadFileBytes(path + ".damaged"), bytes);
+    EXPECT_FALSE(fs::exists(path + ".damaged.2"));
+    EXPECT_FALSE(fs::exists(path));
+}
 
 TEST(JournalSnapshot, ReadsTheJournalOverTheStoreAndChangesNothing) {
     TempFolder folder;
