@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "game/frontend/menu_scene_flags.h"
+#include "game/openworld/money_feed.h"
 #include "game/openworld/save_access.h"
 #include "game/openworld/scoring_system.h"
 #include "game/openworld/total_score_open_world.h"
@@ -44,6 +45,7 @@ void Coin::OnTriggerEnter(Collider& other) {
         ScoringSystem::levelScore = WrapAdd(ScoringSystem::levelScore, value);
         TotalScoreOpenWorld::totalScoreOpenWorld =
             WrapAdd(TotalScoreOpenWorld::totalScoreOpenWorld, value);
+        MoneyFeed::Post(value, "Coin");
     }
     gameObject().Destroy();
     SaveRecord();

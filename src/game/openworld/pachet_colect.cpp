@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/collision.h"
+#include "game/openworld/money_feed.h"
 #include "game/openworld/save_access.h"
 #include "game/openworld/scoring_system.h"
 #include "game/openworld/total_score_open_world.h"
@@ -34,8 +35,10 @@ void PachetColect::OnCollisionEnter(const Collision& collision) {
         ScoringSystem::levelScore = WrapSub(ScoringSystem::levelScore, valoarePachet);
         TotalScoreOpenWorld::totalScoreOpenWorld =
             WrapSub(TotalScoreOpenWorld::totalScoreOpenWorld, valoarePachet);
+        MoneyFeed::Post(-valoarePachet, itemName + " lost");
     } else {
         ScoringSystem::levelScore = 0;
+        MoneyFeed::Post(0, itemName + " lost", true);
     }
     SaveRecord();
 }
