@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/particle_emitter.h"
+#include "game/vehicle/accessory_body_lean.h"
 #include "game/vehicle/truck_table.h"
 #include "scenes/sandbox_fixture.h"
 #include "scenes/sandbox_layout.h"
@@ -52,6 +53,27 @@ TEST(TruckMotion, DustRisesOnTheGravelAndTheExhaustPuffsWithTheRevs) {
     s.Seconds(1.5f);
     EXPECT_GT(Puffs(s, "WheelDust"), 5u) << "dust off the gravel lane";
     s.input.OnKey(Key::Up, false);
+}
+
+TEST(TruckMotion, TheBodySquatsPullingAwayAndDivesUnderTheBrake) {
+    SandboxRun s(0);
+    s.Seconds(1.0f);
+    BodyLean& lean = *s.Get("Body").GetComponent<BodyLean>();
+    EXPECT_NEAR(lean.lean().y, 0.0f, 0.2f) << "level at rest";
+    s.input.OnKey(Key::Up, true);
+    s.Seconds(0.5f);
+    EXPECT_LT(lean.lean().y, -0.3f) << "nose up as it pulls away";
+    s.Seconds(2.5f);
+    s.input.OnKey(Key::Up, false);
+    s.input.OnKey(Key::Down, true);
+    s.Seconds(0.4f);
+    EXPECT_GT(lean.lean().y, 0.3f) << "nose down under the brake";
+    EXPECT_LE(lean.lean().y, lean.maxDegrees);
+    s.input.OnKey(Key::Down, false);
+    const glm::vec3 nose = s.Get("Body").transform().localRotation * glm::vec3(0, 0, 1);
+    EXPECT_LT(nose.y, 0.0f) << "the drawn body is what dips";
+    s.Seconds(4.0f);
+    EXPECT_NEAR(lean.lean().y, 0.0f, 0.3f) << "settles again at rest";
 }
 
 }  // namespace

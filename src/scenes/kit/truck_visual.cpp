@@ -7,11 +7,13 @@
 #include "engine/audio/clip_library.h"
 #include "engine/audio/engine_sound.h"
 #include "engine/core/scene.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/palette.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/trail_renderer.h"
+#include "game/vehicle/accessory_body_lean.h"
 #include "game/vehicle/accessory_brake_lights.h"
 #include "game/vehicle/accessory_cab_instruments.h"
 #include "game/vehicle/accessory_exhaust_smoke.h"
@@ -207,6 +209,12 @@ TruckVisual DressTruck(Scene& scene, GameObject& root, int number) {
     v.engineSound = &engine;
     HookWheelEffects(scene, root, truckSpec.wheelRadius * 0.78f);
     v.dust = &HookDustAndExhaust(scene, root, *car, model->exhaust);
+    if (auto* rb = root.GetComponent<RigidBody>()) {
+        auto& lean = body.AddComponent<BodyLean>();
+        lean.body = rb;
+        lean.shell = &body;
+        lean.pivot = {0.0f, truckSpec.wheelRadius, 0.0f};
+    }
     return v;
 }
 
