@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/quoted.h"
 #include "engine/platform/frame_benchmark.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs_store.h"
@@ -20,14 +21,24 @@ namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
-std::string StartScene(const Options& o, const Engine& engine) {
-    if (!o.scene.empty()) return o.scene;
-    return engine.hasScene("Menu") ? "Menu" : "Sandbox";
+// The scene to start in, empty when there is no such scene. Asked of an engine of its own:
+// a bad flag is told before the data folder is touched or a window opens.
+std::string StartScene(const Options& o) {
+    Engine engine;
+    RegisterScenes(engine);
+    std::string name = o.scene;
+    if (name.empty()) name = engine.hasScene("Menu") ? "Menu" : "Sandbox";
+    return engine.hasScene(name) ? name : "";
 }
 
 }  // namespace
 
 int RunGame(const Options& o) {
+    const std::string first = StartScene(o);
+    if (first.empty()) {
+        std::fprintf(stderr, "gravelhaul: unknown scene %s\n", Quoted(o.scene).c_str());
+        return 2;
+    }
     std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
@@ -36,7 +47,7 @@ int RunGame(const Options& o) {
         std::fprintf(stderr,
                      "gravelhaul: another Gravelhaul is already running with the data folder "
                      "%s; close it first.\n",
-                     dataDir.c_str());
+                     Quoted(dataDir).c_str());
         return 1;
     }
     if (!ec) Log::SetFile((std::filesystem::path(dataDir) / "log.txt").string());
@@ -60,11 +71,6 @@ int RunGame(const Options& o) {
     platform.Attach(engine);
     RegisterScenes(engine);
 
-    std::string first = StartScene(o, engine);
-    if (!engine.hasScene(first)) {
-        std::fprintf(stderr, "gravelhaul: unknown scene '%s'\n", first.c_str());
-        return 2;
-    }
     BootGame(engine, first, o.quality);
 
     // The screenshot is read before Present: after the swap the back buffer is undefined.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/quoted.h"
 #include "engine/prefs/prefs_store.h"
 #include "game/state/helper.h"
 #include "game/state/pref_keys.h"
@@ -52,16 +53,16 @@ std::string Show(const std::vector<std::string>& args) {
         else if (args[i].rfind("--data-dir=", 0) == 0)
             dir = args[i].substr(11);
         else
-            throw Failure{"unknown argument for show: " + args[i]};
+            throw Failure{"unknown argument for show: " + gh::Quoted(args[i])};
     }
     gh::PrefsOpenResult opened = gh::ReadPrefsSnapshot(dir);
     if (!opened.store)
-        throw Failure{opened.messages.empty() ? "cannot read the store in " + dir
-                                              : opened.messages.front()};
+        throw Failure{opened.messages.empty() ? "cannot read the store in " + gh::Escaped(dir)
+                                              : gh::Escaped(opened.messages.front(), 4096)};
     gh::PrefsStore& prefs = *opened.store;
-    if (!prefs.HasKey(gh::prefkeys::kSave)) throw Failure{"no save record in " + dir};
+    if (!prefs.HasKey(gh::prefkeys::kSave)) throw Failure{"no save record in " + gh::Escaped(dir)};
     if (prefs.KindOf(gh::prefkeys::kSave) != gh::PrefsKind::kString)
-        throw Failure{"the save record in " + dir + " is not text"};
+        throw Failure{"the save record in " + gh::Escaped(dir) + " is not text"};
     return Decode(prefs.GetString(gh::prefkeys::kSave));
 }
 
@@ -79,10 +80,11 @@ std::string Run(const std::vector<std::string>& args) {
     if (args.empty()) throw Failure{"no command given (show, decode or encode)"};
     const std::string& command = args[0];
     if (command == "show") return Show(args);
-    if (args.size() > 1) throw Failure{"unknown argument for " + command + ": " + args[1]};
+    if (args.size() > 1)
+        throw Failure{"unknown argument for " + gh::Quoted(command) + ": " + gh::Quoted(args[1])};
     if (command == "decode") return Decode(Trim(ReadStdin()));
     if (command == "encode") return Encode();
-    throw Failure{"unknown command: " + command};
+    throw Failure{"unknown command: " + gh::Quoted(command)};
 }
 
 }  // namespace
