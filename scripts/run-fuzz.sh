@@ -4,7 +4,7 @@ set -euo pipefail
 [ -d tests/fuzz ] || exit 0
 seconds=${FUZZ_SECONDS:-60}
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DGH_FUZZ=ON -DGH_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DGH_FUZZ=ON -DGH_TESTS=OFF -DGH_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz --target fuzz_targets
 for f in build-fuzz/bin/fuzz_*; do
   [ -x "$f" ] || continue

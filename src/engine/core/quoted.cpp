@@ -79,7 +79,8 @@ bool IsPlainText(std::string_view text) {
 std::string Escaped(std::string_view text, size_t limit) { return Escape(text, limit, false); }
 
 std::string Quoted(std::string_view text, size_t limit) {
-    return "'" + Escape(text, limit, true);
+    std::string out = "'";
+    return out.append(Escape(text, limit, true));
 }
 
 }  // namespace gh
