@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libgles-dev libegl-dev libglm-dev
-  libbullet-dev libopenal-dev libsqlite3-dev libssl-dev libpugixml-dev libstb-dev
+  libbullet-dev libopenal-dev libsqlite3-dev libssl-dev libpugixml-dev libstb-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev openssl xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do

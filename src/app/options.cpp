@@ -30,6 +30,9 @@ const char* UsageText() {
            "  --headless              no window, no GL, no audio device\n"
            "  --truck N               truck 1..14 for the test track\n"
            "  --input FILE            scripted driver input (TIME ACTION [VALUE] a line)\n"
+           "  --script FILE           play a session script (one command a line), then quit\n"
+           "  --record FILE           write every input event of this run as a script\n"
+           "  --replay FILE           play a recorded session back with its frame times\n"
            "  --seconds S             game seconds to run, then quit\n"
            "  --telemetry OUT.csv     write drive telemetry every 0.1 s\n"
            "  --frames N              run N frames, then quit\n"
@@ -70,6 +73,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
         {"--scene", needString(o.scene, "a scene name")},
         {"--truck", needInt(o.truck, 1, 14)},
         {"--input", needString(o.inputFile, "a file")},
+        {"--script", needString(o.scriptFile, "a file")},
+        {"--record", needString(o.recordFile, "a file")},
+        {"--replay", needString(o.replayFile, "a file")},
         {"--seconds",
          [&](const std::string& flag, const std::string& v) {
              double s = 0;
@@ -122,6 +128,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             fail("unknown option " + Quoted(a) + " (see --help)");
         }
     }
+    if (!o.scriptFile.empty() && !o.replayFile.empty())
+        fail("--script and --replay: give one of them");
     return o;
 }
 

@@ -13,6 +13,9 @@ struct Options {
     std::string scene;          ///< start scene (empty: the menu)
     int truck = 0;              ///< 1..14 for the test drive; 0 when not given
     std::string inputFile;      ///< scripted driver input
+    std::string scriptFile;     ///< session script to play (--script)
+    std::string recordFile;     ///< write the run's input as a script (--record)
+    std::string replayFile;     ///< play a recorded session back (--replay)
     double seconds = -1;        ///< game seconds to run headless (-1: until quit)
     std::string telemetryFile;  ///< CSV telemetry out
     std::string dataDir;        ///< preference store folder (empty: default)

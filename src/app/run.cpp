@@ -7,6 +7,7 @@
 #include "app/check_scenes.h"
 #include "app/game_run.h"
 #include "app/options.h"
+#include "app/session_run.h"
 #include "app/test_drive.h"
 
 namespace gh {
@@ -23,6 +24,7 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
     if (options.checkScenes) return RunCheckScenes(options);
+    if (!options.scriptFile.empty() || !options.replayFile.empty()) return RunSession(options);
     bool testTrack = options.scene.rfind("TestTrack", 0) == 0;
     bool scripted = !options.inputFile.empty() || !options.telemetryFile.empty();
     if (options.headless && (testTrack || scripted)) return RunTestDrive(options);

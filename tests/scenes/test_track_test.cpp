@@ -15,51 +15,14 @@
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/truck_table.h"
 #include "scenes/scene_check.h"
+#include "scenes/test_track_drive.h"
 #include "scenes/test_track_layout.h"
 
 namespace gh {
 namespace {
 
-using K = DriveEvent::Kind;
-
-DriveEvent Event(K kind, float value = 0.0f) {
-    DriveEvent e;
-    e.kind = kind;
-    e.axis = "Horizontal";
-    e.value = value;
-    return e;
-}
-
-struct Drive : TestDriveSession {
-    explicit Drive(int truck, const char* scene = "TestTrack") : TestDriveSession(scene, truck) {
-        EXPECT_TRUE(ok()) << error();
-    }
-    void Do(K kind, float value = 0.0f) { Apply(Event(kind, value)); }
-    RigidBody& body() const { return *car().gameObject().GetComponent<RigidBody>(); }
-    glm::vec3 position() const { return car().gameObject().transform().position(); }
-    glm::vec3 up() const { return car().gameObject().transform().up(); }
-    float mph() const { return car().CurrentSpeed(); }
-    /// Signed speed along the truck's heading, mph.
-    float forwardMph() const {
-        return glm::dot(body().velocity(), car().gameObject().transform().forward()) *
-               CarController::kMph;
-    }
-    /// Steps until `done` holds or `seconds` pass; false on time-out.
-    template <class Fn>
-    bool StepUntil(float seconds, Fn&& done) {
-        for (int i = 0; i < std::lround(seconds / kStep); ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
-    }
-};
-
 class EveryTruck : public testing::TestWithParam<int> {};
-INSTANTIATE_TEST_SUITE_P(TestTrack, EveryTruck, testing::Range(1, kTruckCount + 1),
-                         [](const testing::TestParamInfo<int>& p) {
-                             return "Truck" + std::to_string(p.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(TestTrack, EveryTruck, testing::Range(1, kTruckCount + 1), TruckTestName);
 
 TEST(TestTrack, EverySceneHasItsReferencesSetAndTheTaggedSurfaces) {
     for (auto& entry : TestTrackScenes(1)) {

@@ -1,21 +1,31 @@
 #include "support/test_engine.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/log.h"
-#include "game/process_state.h"
-#include "scenes/scene_list.h"
 
 namespace gh {
+namespace {
+TestLayers& Layers() {
+    static TestLayers layers;
+    return layers;
+}
+}  // namespace
+
+void TestEngine::SetLayers(TestLayers layers) { Layers() = layers; }
 
 TestEngine::TestEngine(bool withGameScenes) {
     Log::SetEcho(false);
     Log::ClearHistory();
-    ResetProcessState();
+    if (Layers().resetProcessState) Layers().resetProcessState();
     prefs_ = PrefsStore::InMemory();
     engine_ = std::make_unique<Engine>();
     engine_->setPrefs(prefs_.get());
-    if (withGameScenes) RegisterScenes(*engine_);
+    if (withGameScenes) {
+        if (!Layers().registerScenes) throw std::logic_error("no game scenes in this test program");
+        Layers().registerScenes(*engine_);
+    }
 }
 
 TestEngine::~TestEngine() { engine_.reset(); }

@@ -7,11 +7,21 @@
 
 namespace gh {
 
+/// What the layers above the engine add to every test engine: their process-wide state put
+/// back, and their scenes for a test that asks for them. The game's test programs set them
+/// in their main (support/game/test_main.cpp); the engine's tests run without.
+struct TestLayers {
+    void (*resetProcessState)() = nullptr;
+    void (*registerScenes)(Engine&) = nullptr;
+};
+
 /// A headless engine for tests: fixed frame time, in-memory store, quiet log,
 /// process-wide game state reset on construction.
 class TestEngine {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
+
+    static void SetLayers(TestLayers layers);
 
     explicit TestEngine(bool withGameScenes = false);
     ~TestEngine();

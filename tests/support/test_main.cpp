@@ -1,28 +1,6 @@
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-
-// Sanitizer settings live here rather than in the test runner's environment, so a test
-// program run by hand behaves as it does under CTest. Leaks inside system libraries (the GL
-// driver, SDL, OpenAL) are suppressed by name; ours never are.
-extern "C" const char* __asan_default_options() { return "detect_leaks=1"; }
-extern "C" const char* __lsan_default_options() {
-#ifdef GH_LSAN_SUPPRESSIONS
-    return "suppressions=" GH_LSAN_SUPPRESSIONS;
-#else
-    return "";
-#endif
-}
+// The engine's test programs: the engine alone, with no game layer above it.
+#include "support/test_run.h"
 
 int main(int argc, char** argv) {
-    // No sound card in CI: both audio stacks get their silent back-ends.
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    // The software GL driver would keep compiled shaders in the user's cache folder, writing
-    // them from a thread of its own that may still run at exit, where it crashes the leak
-    // checker's stop-the-world (seen with several test programs starting at once on two
-    // cores). Tests compile their few shaders afresh.
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return gh::RunTests(argc, argv);
 }

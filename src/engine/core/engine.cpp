@@ -268,6 +268,7 @@ std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(int buildIndex) {
         op->progress = 0.9f;
         op->built = true;
     });
+    if (waitForLoads) asyncThread_.join();
     return op;
 }
 

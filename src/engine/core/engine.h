@@ -85,6 +85,9 @@ public:
     void setPrefs(PrefsStore* prefs) { prefs_ = prefs; }
     QualitySettings quality;
     bool headless = true;
+    /// Background loads are built before LoadSceneAsync returns, so that the frame a scene
+    /// takes over in never depends on how fast a worker thread ran (scripted sessions).
+    bool waitForLoads = false;
     std::string dataDir;
 
     /// Opens a web address in the system browser (the platform decides how).

@@ -35,40 +35,49 @@ Input::Input() = default;
 
 void Input::OnKey(Key key, bool down) {
     if (key == Key::Unknown || key >= Key::Count) return;
+    if (observer) observer->OnKey(key, down);
     queue_.push_back({Event::Kind::Key, uint8_t(key), down, {}, {}});
 }
 
 void Input::OnPointerDown(int64_t id, glm::vec2 px) {
+    if (observer) observer->OnPointer(PointerInput::Kind::Down, id, px);
     queue_.push_back({Event::Kind::Pointer, 0, true, {PointerInput::Kind::Down, id, px}, {}});
 }
 
 void Input::OnPointerMove(int64_t id, glm::vec2 px) {
+    if (observer) observer->OnPointer(PointerInput::Kind::Move, id, px);
     queue_.push_back({Event::Kind::Pointer, 0, false, {PointerInput::Kind::Move, id, px}, {}});
 }
 
 void Input::OnPointerUp(int64_t id, glm::vec2 px) {
+    if (observer) observer->OnPointer(PointerInput::Kind::Up, id, px);
     queue_.push_back({Event::Kind::Pointer, 0, false, {PointerInput::Kind::Up, id, px}, {}});
 }
 
 void Input::OnMouseMotion(float dx, float dy) {
+    if (observer) observer->OnMouseMotion({dx, dy});
     queue_.push_back({Event::Kind::Motion, 0, false, {}, {dx, dy}});
 }
 
 void Input::OnScroll(float dx, float dy) {
+    if (observer) observer->OnScroll({dx, dy});
     queue_.push_back({Event::Kind::Scroll, 0, false, {}, {dx, dy}});
 }
 
 void Input::OnPadAxis(PadAxis axis, float value) {
     if (axis >= PadAxis::Count) return;
+    if (observer) observer->OnPadAxis(axis, value);
     queue_.push_back({Event::Kind::PadAxis, uint8_t(axis), false, {}, {value, 0.0f}});
 }
 
 void Input::OnPadButton(PadButton button, bool down) {
     if (button >= PadButton::Count) return;
+    if (observer) observer->OnPadButton(button, down);
     queue_.push_back({Event::Kind::PadButton, uint8_t(button), down, {}, {}});
 }
 
 void Input::OnFocusLost() {
+    if (observer) observer->OnReleaseAll();
     queue_.push_back({Event::Kind::Release, 0, false, {}, {}});
 }
 

@@ -21,6 +21,20 @@ struct Touch {
     Phase phase = Phase::Began;
 };
 
+/// Sees every event handed to the input system, as it arrives (a recording of the run).
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void OnKey(Key key, bool down) = 0;
+    virtual void OnPointer(PointerInput::Kind kind, int64_t id, glm::vec2 px) = 0;
+    virtual void OnMouseMotion(glm::vec2 deltaPx) = 0;
+    virtual void OnScroll(glm::vec2 steps) = 0;
+    virtual void OnPadAxis(PadAxis axis, float value) = 0;
+    virtual void OnPadButton(PadButton button, bool down) = 0;
+    /// Focus lost, app in the background: everything held lets go.
+    virtual void OnReleaseAll() = 0;
+};
+
 /// The engine's own axes and keys. The platform calls the On* entry points as events come
 /// in (any time); they take effect at the next BeginFrame, so a frame sees one consistent
 /// state and GetKeyDown/GetKeyUp hold for exactly one frame.
@@ -67,6 +81,9 @@ public:
     bool pointerHeld() const;
     glm::vec2 scrollDelta() const { return scroll_; }
     const std::vector<Touch>& touches() const { return touches_; }
+
+    /// Told of every event as it comes in; null for none.
+    InputObserver* observer = nullptr;
 
     /// Set by game code; the platform applies them to the window each frame.
     bool cursorLocked = false;

@@ -102,6 +102,24 @@ GameObject* UiSystem::Raycast(glm::vec2 px) {
     return HitTest(px).object;
 }
 
+std::optional<glm::vec2> UiSystem::CentreOnScreen(const GameObject& object) {
+    Layout();
+    for (const UiNode& n : nodes_)
+        if (n.object == &object && n.rect) return n.rect->LocalToScreen(n.rect->rect().center());
+    return std::nullopt;
+}
+
+std::vector<const GameObject*> UiSystem::ElementsOnScreen() {
+    Layout();
+    std::vector<const GameObject*> out;
+    for (const UiNode& n : nodes_) {
+        if (!n.rect || n.alpha <= 0.0f) continue;
+        const glm::vec2 c = n.rect->LocalToScreen(n.rect->rect().center());
+        if (c.x >= 0 && c.y >= 0 && c.x <= screen_.x && c.y <= screen_.y) out.push_back(n.object);
+    }
+    return out;
+}
+
 UiSystem::Held* UiSystem::find(int64_t id) {
     for (Held& h : held_)
         if (h.id == id) return &h;

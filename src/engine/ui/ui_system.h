@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/engine_system.h"
@@ -48,6 +49,11 @@ public:
 
     /// The object of the topmost graphic under the pixel that takes pointers, or null.
     GameObject* Raycast(glm::vec2 px);
+    /// Where the centre of this element is drawn now, in window pixels; empty when it is not
+    /// laid out (hidden, or not part of an active canvas).
+    std::optional<glm::vec2> CentreOnScreen(const GameObject& object);
+    /// Every element laid out now whose centre lies inside the window, not faded out.
+    std::vector<const GameObject*> ElementsOnScreen();
     /// True while this pointer holds something of the UI (cameras ignore such pointers).
     bool IsPointerCaptured(int64_t pointerId) const;
     /// What this pointer pressed, or null.

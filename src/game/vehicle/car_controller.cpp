@@ -82,7 +82,11 @@ void CarController::Start() {
         if (RigidBody* body = w0->attachedRigidbody()) body->setCenterOfMass(m_CentreOfMassOffset);
     m_MaxHandbrakeTorque = std::numeric_limits<float>::max();
     m_Rigidbody = gameObject().GetComponent<RigidBody>();
-    m_CurrentTorque = m_FullTorqueOverAllWheels - m_TractionControl * m_FullTorqueOverAllWheels;
+    m_CurrentTorque = StartingTorque();
+}
+
+float CarController::StartingTorque() const {
+    return m_FullTorqueOverAllWheels - m_TractionControl * m_FullTorqueOverAllWheels;
 }
 
 void CarController::Update() {
@@ -119,6 +123,7 @@ void CarController::Move(float steering, float accel, float footbrake, float han
     }
 
     steering = Clamp(steering, -1.0f, 1.0f);
+    m_AccelBefore = AccelInput;
     AccelInput = accel = Clamp(accel, 0.0f, 1.0f);
     // + 0: a released pedal reads 0, not -0, in telemetry.
     BrakeInput = footbrake = -1.0f * Clamp(footbrake, -1.0f, 0.0f) + 0.0f;
@@ -141,6 +146,7 @@ void CarController::Move(float steering, float accel, float footbrake, float han
     CalculateRevs();
     GearChanging();
     AddDownForce();
+    AddAirDrag();
     CheckForWheelSpin();
     TractionControl();
 }
@@ -162,36 +168,77 @@ void CarController::SteerHelper() {
     m_OldRotation = yaw;
 }
 
-void CarController::ApplyDrive(float accel, float footbrake) {
+bool CarController::Drives(int wheel) const {
     switch (m_CarDriveType) {
-        case CarDriveType::FourWheelDrive: {
-            const float torque = accel * (m_CurrentTorque * 0.25f);
-            for (int i = 0; i < 4; ++i) m_WheelColliders[i]->motorTorque = torque;
-            break;
-        }
-        case CarDriveType::FrontWheelDrive: {
-            const float torque = accel * (m_CurrentTorque * 0.5f);
-            m_WheelColliders[0]->motorTorque = m_WheelColliders[1]->motorTorque = torque;
-            break;
-        }
-        case CarDriveType::RearWheelDrive: {
-            const float torque = accel * (m_CurrentTorque * 0.5f);
-            m_WheelColliders[2]->motorTorque = m_WheelColliders[3]->motorTorque = torque;
-            break;
-        }
+        case CarDriveType::FrontWheelDrive:
+            return wheel < 2;
+        case CarDriveType::RearWheelDrive:
+            return wheel >= 2;
+        case CarDriveType::FourWheelDrive:
+            return true;
     }
-    // The same for every wheel: asked once.
-    const bool goingForwards = CurrentSpeed() > 5.0f &&
-                               AngleBetween(transform().forward(), m_Rigidbody->velocity()) < 50.0f;
+    return false;
+}
+
+void CarController::ApplyDrive(float accel, float footbrake) {
+    const float speed = CurrentSpeed();
+    const float angle = AngleBetween(transform().forward(), m_Rigidbody->velocity());
+    const bool goingForwards = speed > 5.0f && angle < 50.0f;
+    const bool goingBackwards = speed > 5.0f && angle > 130.0f;
+    // A fresh press of the accelerator from a standstill or a reverse starts from the
+    // torque traction control holds back at start, as the first start does, instead of
+    // spinning the driven wheels with the full torque it regained while the truck stood.
+    if (accel > 0.0f && AccelInputBefore() == 0.0f && !goingForwards)
+        m_CurrentTorque = std::min(m_CurrentTorque, StartingTorque());
+    const float share = m_CarDriveType == CarDriveType::FourWheelDrive ? 0.25f : 0.5f;
+    const float drive = accel * (m_CurrentTorque * share);
+    // Every wheel's torques are set afresh each step: a wheel left with the reverse torque
+    // of an earlier step would drive the truck backwards with no pedal pressed, and a brake
+    // left on from the last step of a stop would hold it against the accelerator.
+    const bool coasting = accel == 0.0f && footbrake == 0.0f;
+    const float engineBrake = EngineBraking(speed) * share;
     for (int i = 0; i < 4; ++i) {
         WheelCollider& wheel = *m_WheelColliders[i];
+        wheel.motorTorque = Drives(i) ? drive : 0.0f;
+        wheel.brakeTorque = 0.0f;
         if (goingForwards) {
             wheel.brakeTorque = m_BrakeTorque * footbrake;
         } else if (footbrake > 0.0f) {
-            wheel.brakeTorque = 0.0f;
             wheel.motorTorque = -m_ReverseTorque * footbrake;
+        } else if (goingBackwards) {
+            // The accelerator brakes a truck rolling backwards, as the back pedal brakes
+            // one rolling forwards, so Forward after a reverse drives off at once.
+            wheel.brakeTorque = m_BrakeTorque * accel;
         }
+        if (coasting && Drives(i)) wheel.brakeTorque += engineBrake;
+        LimitToGrip(wheel);
     }
+}
+
+void CarController::LimitToGrip(WheelCollider& wheel) {
+    // No more motor torque than the tyre can pass to the ground under its present load,
+    // with some of its grip kept for cornering: more only spins the wheel up, and a tyre
+    // spinning on a good surface has no sideways grip left. Slippery ground still lets it
+    // spin, and traction control answers that.
+    WheelHit hit;
+    if (!wheel.GetGroundHit(hit)) return;
+    constexpr float kShareForDrive = 0.85f;
+    const WheelFrictionCurve& c = wheel.forwardFriction;
+    const float limit = kShareForDrive * c.extremumValue * c.stiffness * hit.force * wheel.radius;
+    wheel.motorTorque = std::clamp(wheel.motorTorque, -limit, limit);
+}
+
+float CarController::EngineBraking(float mph) const {
+    // Fades in over the first few miles per hour, so a truck let go of rolls to a
+    // standstill smoothly and then holds there, as one left in gear does.
+    return m_EngineBraking * std::clamp(mph / 3.0f, 0.2f, 1.0f);
+}
+
+void CarController::AddAirDrag() {
+    RigidBody& body = *m_Rigidbody;
+    const glm::vec3 v = body.velocity();
+    constexpr float kHalfAirDensity = 0.6f;  // kg/m^3, halved
+    body.AddForce(-kHalfAirDensity * m_DragArea * glm::length(v) * v);
 }
 
 void CarController::CapSpeed() {
@@ -274,21 +321,8 @@ void CarController::CheckForWheelSpin() {
 }
 
 void CarController::TractionControl() {
-    int first = 0, count = 0;
-    switch (m_CarDriveType) {
-        case CarDriveType::FourWheelDrive:
-            first = 0, count = 4;
-            break;
-        case CarDriveType::FrontWheelDrive:
-            first = 0, count = 2;
-            break;
-        case CarDriveType::RearWheelDrive:
-            first = 2, count = 2;
-            break;
-        default:
-            return;
-    }
-    for (int i = first; i < first + count; ++i) {
+    for (int i = 0; i < 4; ++i) {
+        if (!Drives(i)) continue;
         WheelHit hit;
         m_WheelColliders[i]->GetGroundHit(hit);
         AdjustTorque(hit.forwardSlip);

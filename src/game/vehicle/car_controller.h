@@ -34,6 +34,11 @@ struct CarTuning {
     float m_RevRangeBoundary = 1.0f;
     float m_SlipLimit = 0.0f;
     float m_BrakeTorque = 0.0f;  ///< per wheel at full back pedal
+    /// Brake torque over the driven wheels while no pedal is pressed (the engine held in
+    /// gear), N m; it holds a stopped truck too.
+    float m_EngineBraking = 0.0f;
+    /// Drag coefficient times frontal area, m^2: air drag of ½ ρ v² times this.
+    float m_DragArea = 0.0f;
 };
 
 /// The drive model: turns steering and pedals into steer angles and wheel torques, and
@@ -85,6 +90,12 @@ public:
 private:
     void SteerHelper();
     void ApplyDrive(float accel, float footbrake);
+    bool Drives(int wheel) const;
+    float StartingTorque() const;
+    float AccelInputBefore() const { return m_AccelBefore; }
+    float EngineBraking(float mph) const;
+    void LimitToGrip(WheelCollider& wheel);
+    void AddAirDrag();
     void CapSpeed();
     void CalculateGearFactor();
     void CalculateRevs();
@@ -101,6 +112,7 @@ private:
     float m_GearFactor = 0.0f;
     float m_OldRotation = 0.0f;
     float m_CurrentTorque = 0.0f;
+    float m_AccelBefore = 0.0f;  // the accelerator of the step before
     Ref<RigidBody> m_Rigidbody;
 };
 

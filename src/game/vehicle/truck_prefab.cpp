@@ -73,6 +73,8 @@ GameObject& BuildTruck(Scene& scene, int number, const glm::vec3& position, floa
     t.m_TractionControl = s.tractionControl;
     t.m_ReverseTorque = s.reverseTorque;
     t.m_BrakeTorque = s.brakeTorque;
+    t.m_EngineBraking = s.engineBraking();
+    t.m_DragArea = s.dragArea;
     t.m_SlipLimit = s.slipLimit;
     t.m_Downforce = s.downforce;
     t.m_RevRangeBoundary = s.revRangeBoundary;

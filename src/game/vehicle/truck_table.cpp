@@ -32,6 +32,8 @@ const TruckSpec kPickup{
     .steerHelper = 0.6f,
     .reverseTorque = 350.0f,
     .brakeTorque = 1100.0f,
+    .coastDecel = 1.05f,
+    .dragArea = 2.4f,
     .centreOfMass = {0.0f, 0.45f, 0.1f},
 };
 const TruckSpec kMidsize{
@@ -49,6 +51,8 @@ const TruckSpec kMidsize{
     .steerHelper = 0.5f,
     .reverseTorque = 550.0f,
     .brakeTorque = 1500.0f,
+    .coastDecel = 0.9f,
+    .dragArea = 3.2f,
     .centreOfMass = {0.0f, 0.5f, 0.1f},
 };
 const TruckSpec kBig{
@@ -66,6 +70,8 @@ const TruckSpec kBig{
     .steerHelper = 0.4f,
     .reverseTorque = 900.0f,
     .brakeTorque = 2100.0f,
+    .coastDecel = 0.8f,
+    .dragArea = 4.2f,
     .centreOfMass = {0.0f, 0.55f, 0.2f},
 };
 const TruckSpec kHauler{
@@ -83,6 +89,8 @@ const TruckSpec kHauler{
     .steerHelper = 0.35f,
     .reverseTorque = 1400.0f,
     .brakeTorque = 2600.0f,
+    .coastDecel = 0.75f,
+    .dragArea = 5.2f,
     .centreOfMass = {0.0f, 0.6f, 0.3f},
     .downforce = 200.0f,
 };

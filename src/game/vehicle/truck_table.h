@@ -39,6 +39,10 @@ struct TruckSpec {
     float reverseTorque = 600.0f;  ///< N m per wheel at full back pedal
     float brakeTorque = 1800.0f;   ///< N m per wheel at full back pedal
     float slipLimit = 0.4f;
+    /// Deceleration of the engine held in gear once the pedals are let go, m/s^2: the
+    /// engine braking torque is this for the truck's mass at its wheels.
+    float coastDecel = 0.85f;
+    float dragArea = 3.2f;                     ///< drag coefficient times frontal area, m^2
     glm::vec3 centreOfMass{0.0f, 0.5f, 0.0f};  ///< in the truck's frame, kept low
     float downforce = 100.0f;                  ///< N per m/s
     float revRangeBoundary = 1.0f;
@@ -46,6 +50,8 @@ struct TruckSpec {
 
     /// Resting height of a wheel centre above the ground.
     float wheelCentreY() const { return wheelRadius; }
+    /// Engine braking over the driven wheels, N m.
+    float engineBraking() const { return coastDecel * mass * wheelRadius; }
     /// Wheel centre i at rest, in the truck's frame.
     glm::vec3 wheelPosition(int i) const;
 };

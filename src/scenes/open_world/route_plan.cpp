@@ -17,8 +17,8 @@ glm::vec2 Heading(const std::vector<glm::vec2>& pts, bool atEnd) {
                  : glm::normalize(pts[1] - pts[0]);
 }
 
-// A keyhole turn from the last point of `out`: a sixth of a turn one way, five sixths round
-// the other way and a sixth back, which returns to where it began facing the other way.
+}  // namespace
+
 void Keyhole(std::vector<glm::vec2>& out, glm::vec2 d, float radius) {
     glm::vec2 p = out.back();
     float heading = std::atan2(d.y, d.x);
@@ -36,8 +36,6 @@ void Keyhole(std::vector<glm::vec2>& out, glm::vec2 d, float radius) {
         }
     }
 }
-
-}  // namespace
 
 std::vector<glm::vec2> PlanRoute(const RoadNetwork& roads, std::span<const std::string_view> stops,
                                  float loopRadius) {

@@ -77,9 +77,11 @@ TEST(Loading, EachLoaderLoadsItsSceneAndRecordsItsLevel) {
         Game g;
         LoadingScreenControl& ctl = OpenLevel(g, "Level3");
         g.engine().setTimeScale(0.0f);
+        Ref<LoadingScreenControl> loader(&ctl);
         ASSERT_TRUE(ctl.CallOperation(c.operation));
         g.Frames(1);
-        g.FinishBuild(ctl.async);
+        // A quick worker may build the level within that frame, and the level take over.
+        if (loader) g.FinishBuild(loader->async);
         g.Frames(2);
         EXPECT_EQ(g.engine().activeScene().buildIndex(), c.buildIndex) << c.operation;
         EXPECT_EQ(Manager::Instance()->currentLevel, c.level) << c.operation;

@@ -87,6 +87,8 @@ TEST(CarController, InputsAreClampedAndWrongSignsCountAsZero) {
     }
 }
 
+// Wheels the drive type does not drive carry no motor torque, whatever they had before (a
+// reverse leaves its torque on all four).
 TEST(CarController, DriveTypeChoosesTheDrivenWheels) {
     struct Case {
         CarDriveType type;
@@ -94,15 +96,15 @@ TEST(CarController, DriveTypeChoosesTheDrivenWheels) {
     };
     const Case cases[] = {
         {CarDriveType::FourWheelDrive, {1200, 1200, 1200, 1200}},
-        {CarDriveType::FrontWheelDrive, {2400, 2400, 7, 7}},
-        {CarDriveType::RearWheelDrive, {7, 7, 2400, 2400}},
+        {CarDriveType::FrontWheelDrive, {2400, 2400, 0, 0}},
+        {CarDriveType::RearWheelDrive, {0, 0, 2400, 2400}},
     };
     for (const Case& c : cases) {
         TruckFixture f(1, {}, [&](CarTuning& t) {
             t.m_CarDriveType = c.type;
             t.m_TractionControl = 0.0f;
         });
-        for (auto* w : f.wheel) w->motorTorque = 7.0f;  // undriven wheels keep theirs
+        for (auto* w : f.wheel) w->motorTorque = -350.0f;
         f.car->Move(0.0f, 1.0f, 0.0f, 0.0f);
         for (int i = 0; i < 4; ++i)
             EXPECT_FLOAT_EQ(f.wheel[i]->motorTorque, c.torque[i]) << int(c.type) << " wheel " << i;
@@ -140,13 +142,20 @@ TEST(CarController, BackPedalBrakesOrReversesAtTheBoundaries) {
     }
 }
 
-TEST(CarController, ReleasedBackPedalFreesTheBrakesOnlyAboveFiveMph) {
-    for (float mph : {5.0f, 6.0f}) {
-        TruckFixture f(1);
-        for (auto* w : f.wheel) w->brakeTorque = 321.0f;
+// Let go at any speed, the foot brake comes off: what is left is the engine braking on the
+// driven wheels, well below what the accelerator gives them.
+TEST(CarController, ReleasedBackPedalFreesTheBrakesAtAnySpeed) {
+    for (float mph : {0.0f, 4.9f, 5.0f, 6.0f}) {
+        TruckFixture f(1);  // front-wheel drive
+        for (auto* w : f.wheel) w->brakeTorque = f.car->tuning().m_BrakeTorque;
         f.SetSpeed(mph);
         f.car->Move(0.0f, 0.0f, 0.0f, 0.0f);
-        for (auto* w : f.wheel) EXPECT_FLOAT_EQ(w->brakeTorque, mph > 5.0f ? 0.0f : 321.0f) << mph;
+        SCOPED_TRACE(mph);
+        EXPECT_LT(f.wheel[0]->brakeTorque, 0.5f * f.car->tuning().m_EngineBraking + 1e-3f);
+        EXPECT_LT(f.wheel[0]->brakeTorque, 0.5f * f.car->CurrentTorque());  // even at the start
+        EXPECT_EQ(f.wheel[1]->brakeTorque, f.wheel[0]->brakeTorque);
+        EXPECT_EQ(f.wheel[2]->brakeTorque, 0.0f);
+        EXPECT_EQ(f.wheel[3]->brakeTorque, 0.0f);
     }
 }
 
@@ -168,11 +177,11 @@ TEST(CarController, VisibleWheelsTakeThePhysicsWheelsPose) {
 
 TEST(CarController, HandbrakeHoldsTheRearWheelsOnly) {
     TruckFixture f(1);
-    for (auto* w : f.wheel) w->brakeTorque = 5.0f;
-    f.car->Move(0.0f, 0.0f, 0.0f, 0.0f);  // at rest and released: nothing changes
+    f.car->Move(0.0f, 0.0f, 0.0f, 0.0f);
+    const float front = f.wheel[0]->brakeTorque;  // the pedals' share
     f.car->Move(0.0f, 0.0f, 0.0f, 1.0f);
-    EXPECT_FLOAT_EQ(f.wheel[0]->brakeTorque, 5.0f);
-    EXPECT_FLOAT_EQ(f.wheel[1]->brakeTorque, 5.0f);
+    EXPECT_FLOAT_EQ(f.wheel[0]->brakeTorque, front);
+    EXPECT_FLOAT_EQ(f.wheel[1]->brakeTorque, front);
     EXPECT_EQ(f.wheel[2]->brakeTorque, std::numeric_limits<float>::max());
     EXPECT_EQ(f.wheel[3]->brakeTorque, std::numeric_limits<float>::max());
     f.Step(25);  // a locked wheel must not poison the body
@@ -288,6 +297,7 @@ TEST(CarController, SlipAtTheLimitSkidsAndCutsTorque) {
         });
         f.Step();
         for (auto* w : f.wheel) ASSERT_FALSE(w->isGrounded());
+        f.car->Move(0.0f, 1.0f, 0.0f, 0.0f);  // the accelerator already down
         const float before = f.car->CurrentTorque();
         f.car->Move(0.0f, 1.0f, 0.0f, 0.0f);
         SCOPED_TRACE(testing::Message() << int(c.type) << " tc " << c.tc << " limit " << c.limit);
