@@ -79,10 +79,22 @@ protected:
 };
 std::unique_ptr<Platform> LifeCycle::platform_;
 
-TEST_F(LifeCycle, TheBackgroundPausesSilencesSavesAndStopsDrawingUntilTheGameComesBack) {
+size_t PixelsThatDiffer(const ImageData& a, const ImageData& b) {
+    size_t n = 0;
+    for (size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c)
+            if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > 8) {
+                ++n;
+                break;
+            }
+    return n;
+}
+
+// One boot of the open world for the whole cycle: it is the dear part of the test.
+TEST_F(LifeCycle, TheBackgroundPausesSilencesSavesAndStopsDrawingAndANewContextDrawsTheSame) {
     Frames(20);
     ASSERT_FALSE(Paused());
-    SaveManager::Instance()->state.gold = 4321;
+    SaveManager::Instance()->state.level1Gold = 4321;  // a field no component rewrites
     SaveManager::Instance()->Save();
     AudioSystem& audio = *engine().system<AudioSystem>();
 
@@ -101,39 +113,28 @@ TEST_F(LifeCycle, TheBackgroundPausesSilencesSavesAndStopsDrawingUntilTheGameCom
         EXPECT_TRUE(ParseJournal(ReadFileBytes(j.path)).changes.empty()) << j.path;
     PrefsOpenResult stored = ReadPrefsSnapshot(folder_.path());
     ASSERT_TRUE(stored.store);
-    EXPECT_EQ(Helper::Deserialize(Helper::Decrypt(stored.store->GetString(prefkeys::kSave))).gold,
-              4321);
+    EXPECT_EQ(
+        Helper::Deserialize(Helper::Decrypt(stored.store->GetString(prefkeys::kSave))).level1Gold,
+        4321);
 
     Send(SDL_APP_WILLENTERFOREGROUND);
     Send(SDL_APP_DIDENTERFOREGROUND);
-    Frames(2);
+    const ImageData back = Frames(2);
     EXPECT_FALSE(engine().inBackground());
     EXPECT_EQ(FramesDrawn(), drawn + 2);
     EXPECT_FALSE(audio.suspended());
     EXPECT_TRUE(Paused()) << "coming back leaves the game paused";
-}
 
-// Phones destroy the GL context in the background: the next one must show the same frame.
-TEST_F(LifeCycle, ANewGlContextDrawsTheSameFrame) {
-    Frames(20);
-    engine().setTimeScale(0.0f);  // the same scene state for both frames
-    const ImageData before = Frames(2);
+    // Phones destroy the GL context in the background: the next one shows the same frame.
     ASSERT_TRUE(platform_->RecreateGlContext(engine()));
-    const ImageData after = Frames(1);
-    ASSERT_EQ(after.rgba.size(), before.rgba.size());
-    size_t differing = 0;
-    for (size_t i = 0; i < before.rgba.size(); i += 4)
-        for (size_t c = 0; c < 3; ++c)
-            if (std::abs(before.rgba[i + c] - after.rgba[i + c]) > 8) {
-                ++differing;
-                break;
-            }
+    const ImageData renewed = Frames(1);
     if (const char* dir = std::getenv("GH_SCREENSHOT_DIR")) {
-        WritePng(std::string(dir) + "/context_before.png", before);
-        WritePng(std::string(dir) + "/context_after.png", after);
+        WritePng(std::string(dir) + "/life_cycle_back.png", back);
+        WritePng(std::string(dir) + "/life_cycle_new_context.png", renewed);
     }
-    EXPECT_GT(DistinctColours(before), 50u);
-    EXPECT_LT(differing, before.rgba.size() / 4 / 200) << "pixels that differ";
+    ASSERT_EQ(renewed.rgba.size(), back.rgba.size());
+    EXPECT_GT(DistinctColours(back), 50u);
+    EXPECT_LT(PixelsThatDiffer(back, renewed), back.rgba.size() / 4 / 200);
 }
 
 }  // namespace
