@@ -1,6 +1,5 @@
 // A phone's life cycle in the real open world, drawn in an offscreen window: the system's
 // events go through SDL's own queue, as a phone delivers them.
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -61,11 +60,7 @@ protected:
         }
         return image;
     }
-    static void Send(SDL_EventType type) {
-        SDL_Event e{};
-        e.type = type;
-        SDL_PushEvent(&e);
-    }
+    static void Send(Platform::SystemEvent event) { Platform::PostSystemEvent(event); }
     bool Paused() {
         GameObject* menu = engine().activeScene().FindIncludingInactive("PauseMenu");
         return menu && menu->activeInHierarchy() && engine().timeScale() == 0.0f;
@@ -98,8 +93,8 @@ TEST_F(LifeCycle, TheBackgroundPausesSilencesSavesAndStopsDrawingAndANewContextD
     SaveManager::Instance()->Save();
     AudioSystem& audio = *engine().system<AudioSystem>();
 
-    Send(SDL_APP_WILLENTERBACKGROUND);
-    Send(SDL_APP_DIDENTERBACKGROUND);
+    Send(Platform::SystemEvent::kWillEnterBackground);
+    Send(Platform::SystemEvent::kDidEnterBackground);
     Frames(1);
     EXPECT_TRUE(engine().inBackground());
     EXPECT_TRUE(Paused()) << "the pause panel shows, as the pause key shows it";
@@ -117,8 +112,8 @@ TEST_F(LifeCycle, TheBackgroundPausesSilencesSavesAndStopsDrawingAndANewContextD
         Helper::Deserialize(Helper::Decrypt(stored.store->GetString(prefkeys::kSave))).level1Gold,
         4321);
 
-    Send(SDL_APP_WILLENTERFOREGROUND);
-    Send(SDL_APP_DIDENTERFOREGROUND);
+    Send(Platform::SystemEvent::kWillEnterForeground);
+    Send(Platform::SystemEvent::kDidEnterForeground);
     const ImageData back = Frames(2);
     EXPECT_FALSE(engine().inBackground());
     EXPECT_EQ(FramesDrawn(), drawn + 2);

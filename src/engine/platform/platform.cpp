@@ -297,6 +297,17 @@ void Platform::Impl::ApplyVsync() {
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
 }
 
+void Platform::PostSystemEvent(SystemEvent event) {
+    SDL_Event e{};
+    switch (event) {
+        case SystemEvent::kWillEnterBackground: e.type = SDL_APP_WILLENTERBACKGROUND; break;
+        case SystemEvent::kDidEnterBackground: e.type = SDL_APP_DIDENTERBACKGROUND; break;
+        case SystemEvent::kWillEnterForeground: e.type = SDL_APP_WILLENTERFOREGROUND; break;
+        case SystemEvent::kDidEnterForeground: e.type = SDL_APP_DIDENTERFOREGROUND; break;
+    }
+    SDL_PushEvent(&e);
+}
+
 bool Platform::RecreateGlContext(Engine& engine) {
     return impl_->window && impl_->RecreateContext(engine);
 }

@@ -49,6 +49,12 @@ public:
     void PumpEvents(Engine& engine);
     /// Shows the drawn frame (nothing while the app is in the background).
     void Present();
+    /// A phone system's life-cycle events, as SDL names them.
+    enum class SystemEvent { kWillEnterBackground, kDidEnterBackground, kWillEnterForeground,
+                             kDidEnterForeground };
+    /// Puts `event` on SDL's event queue as the system would; the next PumpEvents handles it
+    /// like any other (tests drive the life cycle through the real event path with it).
+    static void PostSystemEvent(SystemEvent event);
     /// Replaces the GL context by a new one and has the renderer rebuild its GPU resources
     /// on it, as after the system destroyed the context. False (and error()) if no new
     /// context could be made; the renderer then draws nothing.
