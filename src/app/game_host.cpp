@@ -67,6 +67,8 @@ int GameHost::Open(const Options& o, const std::string& firstScene) {
     engine_ = std::make_unique<Engine>();
     engine_->dataDir = dataDir;
     engine_->setPrefs(opened_.store.get());
+    // The audio system picks its output when installed: a window's run gets the device.
+    engine_->headless = platform_->headless();
     InstallGameSystems(*engine_);
     platform_->Attach(*engine_);
     RegisterScenes(*engine_);
