@@ -33,6 +33,7 @@ const char* UsageText() {
            "  --script FILE           play a session script (one command a line), then quit\n"
            "  --record FILE           write every input event of this run as a script\n"
            "  --replay FILE           play a recorded session back with its frame times\n"
+           "  --state FILE.json       write the game's state when the run ends\n"
            "  --seconds S             game seconds to run, then quit\n"
            "  --telemetry OUT.csv     write drive telemetry every 0.1 s\n"
            "  --frames N              run N frames, then quit\n"
@@ -76,6 +77,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         {"--script", needString(o.scriptFile, "a file")},
         {"--record", needString(o.recordFile, "a file")},
         {"--replay", needString(o.replayFile, "a file")},
+        {"--state", needString(o.stateFile, "a file")},
         {"--seconds",
          [&](const std::string& flag, const std::string& v) {
              double s = 0;
