@@ -62,6 +62,9 @@ int RunSession(const Options& o) {
     if (!o.recordFile.empty()) {
         hooks.axis = [&](const std::string& axis, float value) { recorder.Axis(axis, value); };
         hooks.state = [&](const std::string& file) { recorder.State(file); };
+        hooks.drive = [&](const std::string& object, bool start) {
+            recorder.Drive(start ? object : std::string());
+        };
     }
 
     SessionRunner runner(engine, script, hooks);

@@ -81,7 +81,8 @@ TEST(SessionScript, ReportsTheFileAndLineOfEachMistake) {
     const Case cases[] = {
         {"wait 1\nhonk\n", "s.txt:2: unknown command 'honk' (fps, scene, wait, frames, frame, "
                            "tap, press, release, key, axis, touch, mouse, scroll, pad-axis, "
-                           "pad-button, release-all, drive-to, until, expect, screenshot, state)"},
+                           "pad-button, release-all, drive-to, drive-start, drive-stop, until, expect, "
+                           "screenshot, state)"},
         {"wait -1\n", "s.txt:1: expected 0 seconds or more, got '-1'"},
         {"wait nan\n", "s.txt:1: expected a number of seconds, got 'nan'"},
         {"frames\n", "s.txt:1: expected 'frames N'"},
