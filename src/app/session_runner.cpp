@@ -48,8 +48,11 @@ SessionRunner::~SessionRunner() {
 }
 
 int SessionRunner::Run() {
-    for (const SessionCommand& c : script_.commands)
+    for (const SessionCommand& c : script_.commands) {
+        // A Quit button (or a closed window) ends the game; what is left cannot run.
+        if (engine_.quitRequested()) return Fail(kFailed, c, "the game quit before this line");
         if (int status = Step(c); status != kPassed) return status;
+    }
     return kPassed;
 }
 
