@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pop_in.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -58,6 +59,7 @@ GameObject& AddModal(Scene& scene, GameObject& parent, const std::string& name, 
     scrim.AddComponent<Image>().color = st::kScrim;
     panel = &UiNode(scene, scrim, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, size);
     AddPlate(*panel, st::kCorner, st::kPanel);
+    panel->AddComponent<PopIn>();
     return scrim;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pop_in.h"
 #include "engine/ui/rect_transform.h"
 #include "scenes/kit/hud_widgets.h"
 #include "scenes/open_world/hud_build.h"
@@ -46,6 +47,7 @@ GameObject& Panel(Scene& scene, GameObject& canvas, const PanelDesc& d) {
         dim.color = kDim;  // takes the pointers, so the HUD below cannot be pressed
     }
     GameObject& box = UiNode(scene, root, "Box", {0.5f, 0.5f}, {0.5f, 0.5f}, d.at, d.size);
+    box.AddComponent<PopIn>();
     // Panels that leave the game running let a little of it show through.
     AddPlate(box, 24.0f, d.modal ? kPanel : palette::WithAlpha(kPanel, 0.84f)).raycastTarget = true;
     GameObject& bar = UiNode(scene, box, "Title", {0.5f, 1}, {0.5f, 1}, {0, 0}, {d.size.x, kTitle});
