@@ -120,16 +120,18 @@ TEST_F(LifeCycle, TheBackgroundPausesSilencesSavesAndStopsDrawingAndANewContextD
     EXPECT_FALSE(audio.suspended());
     EXPECT_TRUE(Paused()) << "coming back leaves the game paused";
 
-    // Phones destroy the GL context in the background: the next one shows the same frame.
+    // Phones destroy the GL context in the background: the next one shows the same frame
+    // (once the pause panel has eased in).
+    const ImageData settled = Frames(15);
     ASSERT_TRUE(platform_->RecreateGlContext(engine()));
     const ImageData renewed = Frames(1);
     if (const char* dir = std::getenv("GH_SCREENSHOT_DIR")) {
         WritePng(std::string(dir) + "/life_cycle_back.png", back);
         WritePng(std::string(dir) + "/life_cycle_new_context.png", renewed);
     }
-    ASSERT_EQ(renewed.rgba.size(), back.rgba.size());
+    ASSERT_EQ(renewed.rgba.size(), settled.rgba.size());
     EXPECT_GT(DistinctColours(back), 50u);
-    EXPECT_LT(PixelsThatDiffer(back, renewed), back.rgba.size() / 4 / 200);
+    EXPECT_LT(PixelsThatDiffer(settled, renewed), settled.rgba.size() / 4 / 200);
 }
 
 }  // namespace

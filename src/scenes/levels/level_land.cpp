@@ -1,18 +1,21 @@
 #include "scenes/levels/level_land.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/heightfield_collider.h"
+#include "engine/render/ground_detail.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
 #include "engine/render/meshes/terrain.h"
 #include "engine/render/render_settings.h"
+#include "scenes/kit/water_look.h"
 #include "scenes/levels/level_look.h"
 #include "scenes/levels/level_props.h"
-#include "scenes/kit/water_look.h"
 #include "scenes/levels/level_route.h"
 
 namespace gh {
@@ -62,6 +65,14 @@ void BuildLevelLand(Scene& scene, const LevelRoute& route, const LandLook& look)
     t.rock = look.rock;
     t.sand = look.sand;
     t.rockSlope = 0.72f;
+    // Tufts and stones round the camera beside the road.
+    GameObject& detail = scene.CreateObject("GroundDetail", &land);
+    detail.AddComponent<MeshRenderer>(nullptr, VertexColourMaterial());
+    auto shape = std::make_shared<const LevelRoute>(route);
+    detail.AddComponent<GroundDetail>().ground = [shape](float x, float z) -> std::optional<float> {
+        if (shape->RoadMask(x, z) > 0.05f) return std::nullopt;
+        return shape->Height(x, z);
+    };
     const MaterialPtr terrain = VertexColourMaterial();
     int chunk = 0;
     for (const MeshPtr& mesh : MakeTerrainChunks(t, 24)) {

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/cell_noise.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/heightfield_collider.h"
+#include "engine/render/ground_detail.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
 #include "engine/render/meshes/terrain.h"
@@ -214,6 +216,17 @@ GameObject& BuildGround(Scene& scene, const WorldModel& world) {
         GameObject& o = scene.CreateObject("Chunk" + std::to_string(i++), &meshes);
         o.AddComponent<MeshRenderer>(std::move(chunk), material).castShadows = false;
     }
+
+    // Tufts and stones round the camera on the grass, off the roads, yards and shores.
+    GameObject& detail = scene.CreateObject("GroundDetail");
+    detail.AddComponent<MeshRenderer>(nullptr, VertexColourMaterial());
+    auto heights = std::make_shared<TerrainGrid>(grid);
+    detail.AddComponent<GroundDetail>().ground = [heights](float x, float z) -> std::optional<float> {
+        if (heights->RoadMask(x, z) > 0.05f || OnPad({x, z})) return std::nullopt;
+        const float y = heights->Height(x, z);
+        if (y < kWaterLevel + 1.5f || heights->Normal(x, z).y < 0.85f) return std::nullopt;
+        return y;
+    };
 
     // The lake: a see-through surface, and a thin slab only cargo feels (see groups).
     GameObject& water = scene.CreateObject("Water");
