@@ -115,7 +115,8 @@ TEST(OpenWorldHud, TheWayAndTheMoneyReadOutsKeepClearOfTheControls) {
     const char* readouts[] = {"Readouts",         "Speed",
                               "Compass",          "Minimap",
                               "MoneyPopup1/Text", "MoneyPopup2/Text",
-                              "MoneyPopup3/Text", "CountDownQuickDelivery"};
+                              "MoneyPopup3/Text", "CountDownQuickDelivery",
+                              "FirstVisitHint"};
     const char* controls[] = {"Forward",       "Backward",        "PauseButton",
                               "CameraButton1", "NoMusicButton",   "ThunderButton",
                               "SteeringWheel", "LeftRightButtons"};
@@ -152,6 +153,12 @@ TEST(OpenWorldHud, TheWayAndTheMoneyReadOutsKeepClearOfTheControls) {
         const UiRect box = OnScreen(*get("PauseMenu").FindChild("Box"));
         EXPECT_TRUE(window.contains(box.min) && window.contains(box.max))
             << "the pause panel" << at;
+        get("PauseMenu").SetActive(false);
+        EXPECT_TRUE(IsOrHolds(get("FirstVisitHint/Skip"),
+                              ui.Raycast(OnScreen(get("FirstVisitHint/Skip")).center())))
+            << "the hint's skip button" << at;
+        get("PauseMenu").SetActive(true);
+        ui.Raycast({-1, -1});
         std::vector<GameObject*> shown{&get("WorldMap")};
         for (const char* name : {"Resume", "Restart", "Menu", "PrivacyPolicy"}) {
             GameObject& button = get(name);

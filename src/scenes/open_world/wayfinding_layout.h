@@ -65,6 +65,18 @@ struct PopupDesc {
 };
 inline constexpr PopupDesc kPopups{};
 
+/// The first visit's hints: a banner along the bottom between the steering control (up to
+/// x 372) and the brake pedal (328 short of the right edge), with its skip button at the
+/// right end; its words wrap where the screen is narrow.
+struct HintDesc {
+    float left = 384.0f;
+    float right = 340.0f;
+    float height = 110.0f;
+    float fromBottom = hud::kMargin;
+    glm::vec2 skip{100.0f, 96.0f};
+};
+inline constexpr HintDesc kHint{};
+
 /// Colours of the goals, the same as their markers in the world.
 inline constexpr glm::vec4 kWarehouseColour = palette::kMarkerGreen;
 inline constexpr glm::vec4 kDropOffColour = palette::kArrow;
