@@ -27,14 +27,14 @@ bool ParseWhole(const std::string& s, int64_t& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-constexpr std::string_view kKeyWords[] = {"Unknown", "Left",  "Right", "Up",  "Down", "W",
-                                          "A",       "S",     "D",     "E",   "Q",    "LeftAlt",
-                                          "Escape",  "Space", "Enter", "F11", "C",    "P"};
+constexpr std::string_view kKeyWords[] = {
+    "Unknown", "Left", "Right", "Up",      "Down",  "W",     "A",   "S",  "D",
+    "E",       "Q",    "LeftAlt", "Escape", "Space", "Enter", "F11", "C", "P"};
 static_assert(std::size(kKeyWords) == size_t(Key::Count));
 constexpr std::string_view kPadAxisWords[] = {"LeftX", "LeftY", "TriggerLeft", "TriggerRight"};
 static_assert(std::size(kPadAxisWords) == size_t(PadAxis::Count));
-constexpr std::string_view kPadButtonWords[] = {
-    "A", "B", "Start", "Back", "LeftShoulder", "RightShoulder", "X", "Y"};
+constexpr std::string_view kPadButtonWords[] = {"A",    "B",            "Start",        "Back",
+                                                "LeftShoulder", "RightShoulder", "X", "Y"};
 static_assert(std::size(kPadButtonWords) == size_t(PadButton::Count));
 
 template <size_t N>
@@ -90,8 +90,7 @@ private:
                 i = end + 1;
             } else {
                 size_t end = i;
-                while (end < raw.size() && !std::isspace(static_cast<unsigned char>(raw[end])))
-                    ++end;
+                while (end < raw.size() && !std::isspace(static_cast<unsigned char>(raw[end]))) ++end;
                 w_.push_back(raw.substr(i, end - i));
                 i = end;
             }
@@ -114,13 +113,12 @@ private:
         return true;
     }
     bool Seconds(size_t i, double& out) {
-        if (!Number(i, out, "a number of seconds")) return false;
+        if (!Number(i, out, "a number of seconds") ) return false;
         if (out < 0) return Fail("expected 0 seconds or more, got '" + w_[i] + "'");
         return true;
     }
     bool UpDown(size_t i, bool& down) {
-        if (w_[i] != "down" && w_[i] != "up")
-            return Fail("expected down or up, got '" + w_[i] + "'");
+        if (w_[i] != "down" && w_[i] != "up") return Fail("expected down or up, got '" + w_[i] + "'");
         down = w_[i] == "down";
         return true;
     }
@@ -192,8 +190,8 @@ private:
             c.kind = Kind::PadButton;
             if (!Count(2, 2, "pad-button BUTTON down|up")) return false;
             if (!FindWord(kPadButtonWords, w_[1], 0, c.code))
-                return Fail("unknown pad button '" + w_[1] + "' (" + Choices(kPadButtonWords, 0) +
-                            ")");
+                return Fail("unknown pad button '" + w_[1] + "' (" +
+                            Choices(kPadButtonWords, 0) + ")");
             if (!UpDown(2, c.down)) return false;
         } else if (verb == "release-all") {
             c.kind = Kind::ReleaseAll;
@@ -238,8 +236,7 @@ private:
         }
         double fps = 0;
         if (!Count(1, 1, "fps N") || !Number(1, fps, "frames a second")) return false;
-        if (fps < 1 || fps > 1000)
-            return Fail("expected 1 to 1000 frames a second, got '" + w_[1] + "'");
+        if (fps < 1 || fps > 1000) return Fail("expected 1 to 1000 frames a second, got '" + w_[1] + "'");
         script_.frameSeconds = 1.0 / fps;
         return true;
     }
@@ -252,8 +249,7 @@ private:
             for (size_t k = from; k < to && k < w_.size(); ++k) s += (s.empty() ? "" : " ") + w_[k];
             return s;
         };
-        if (i >= w_.size())
-            return Fail("missing expression (NAME OP VALUE, shown NAME or hidden NAME)");
+        if (i >= w_.size()) return Fail("missing expression (NAME OP VALUE, shown NAME or hidden NAME)");
         if (w_[i] == "shown" || w_[i] == "hidden") {
             if (i + 1 >= w_.size()) return Fail("expected '" + w_[i] + " NAME'");
             e.kind = w_[i] == "shown" ? SessionExpr::Kind::Shown : SessionExpr::Kind::Hidden;
@@ -274,8 +270,7 @@ private:
             e.name = w_[at];
         }
         ++at;
-        if (at + 1 >= w_.size())
-            return Fail("expected 'NAME OP VALUE' in '" + words(i, w_.size()) + "'");
+        if (at + 1 >= w_.size()) return Fail("expected 'NAME OP VALUE' in '" + words(i, w_.size()) + "'");
         static constexpr std::pair<std::string_view, SessionExpr::Op> kOps[] = {
             {"==", SessionExpr::Op::Eq}, {"!=", SessionExpr::Op::Ne}, {"<", SessionExpr::Op::Lt},
             {"<=", SessionExpr::Op::Le}, {">", SessionExpr::Op::Gt},  {">=", SessionExpr::Op::Ge}};
@@ -292,11 +287,11 @@ private:
             e.number = true;
             e.value = e.word == "true" ? 1.0 : 0.0;
         }
+        if (state && !e.number) e.other = FindStateName(e.word) != nullptr;
         const bool ordering = e.op != SessionExpr::Op::Eq && e.op != SessionExpr::Op::Ne;
-        if (ordering && (!e.number || (state && state->word)))
-            return Fail("'" + w_[at - 1] + "' compares numbers only, in '" + words(i, at + 1) +
-                        "'");
-        if (state && !state->word && !e.number)
+        if (ordering && !e.other && (!e.number || (state && state->word)))
+            return Fail("'" + w_[at - 1] + "' compares numbers only, in '" + words(i, at + 1) + "'");
+        if (state && !state->word && !e.number && !e.other)
             return Fail(e.name + " is a number, got '" + e.word + "'");
         used = at + 1;
         e.text = words(i, used);
