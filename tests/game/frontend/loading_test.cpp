@@ -28,8 +28,8 @@ TEST(Loading, BarFollowsTheLoadAndFillsInTheFrameTheSceneMayTakeOver) {
     Game g;
     LoadingScreenControl& ctl = OpenLevel(g, "Level1");
     Manager::Instance()->currentLevel = 0;
-    g.engine().setTimeScale(0.0f);                 // paused behind a menu
-    SaveManager::Instance()->state.gold = 321;     // in memory only until a save
+    g.engine().setTimeScale(0.0f);              // paused behind a menu
+    SaveManager::Instance()->state.gold = 321;  // in memory only until a save
     Gate().Arm();
     ctl.LoadScreenLevel5();
     EXPECT_FALSE(ctl.loadingScreenObj->activeSelf());  // the routine starts with the frame
@@ -102,21 +102,25 @@ TEST(Loading, OpenWorldNeedsASelectionAndRecordsNothing) {
 
     m.SelectedTruck();
     m.IncreaseTruckNum();
-    m.IncreaseTruckNum();  // the flags follow browsing, selected or not
+    m.IncreaseTruckNum();  // on to truck 4, for sale: truck 3 drives
     Manager::Instance()->currentLevel = 7;
     SaveManager::Instance()->state.gold = 55;  // not saved
     g.engine().setTimeScale(0.5f);
+    Ref<MenuScene> menu(&m);
     m.SelectOpenWorldLevel();
     g.Frames(1);
-    ASSERT_TRUE(m.async);
-    EXPECT_TRUE(m.loadingScreenObj->activeSelf());
-    g.FinishBuild(m.async);
+    // A quick worker may build the open world within that frame, and it take over.
+    if (menu) {
+        ASSERT_TRUE(m.async);
+        EXPECT_TRUE(m.loadingScreenObj->activeSelf());
+        g.FinishBuild(m.async);
+    }
     g.Frames(2);
     ASSERT_FALSE(Starts().empty());
     const auto& start = Starts().back();
     EXPECT_EQ(start.scene, "OpenWorld");
     EXPECT_EQ(start.buildIndex, 14);
-    EXPECT_EQ(start.truckFlag, 4);
+    EXPECT_EQ(start.truckFlag, 3);
     EXPECT_EQ(SaveState::truckNum, 3);
     EXPECT_EQ(start.currentLevel, 7);
     EXPECT_EQ(start.storedGold, 0);
