@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/frontend/menu_scene.h"
+#include "game/frontend/purchase_confirm.h"
 #include "scenes/kit/hud_widgets.h"
 #include "scenes/menu/menu_parts.h"
 #include "scenes/menu/menu_widgets.h"
@@ -105,6 +106,24 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
               st::kSecondary, &menu, "CloseResetPanel");
     settings.SetActive(false);
     reset.SetActive(false);
+}
+
+void BuildPurchaseConfirm(Scene& scene, GameObject& canvas, MenuScene& menu,
+                          PurchaseConfirm& confirm) {
+    GameObject* panel = nullptr;
+    GameObject& modal = AddModal(scene, canvas, "ConfirmPurchase", {640, 320}, panel);
+    AddCaption(scene, *panel, "Question", {0, -90}, {580, 110}, "", st::kBodyText, st::kInk,
+               true);
+    Text& question = *panel->FindChild("Question/Text")->GetComponent<Text>();
+    question.wrap = true;
+    AddButton(scene, *panel, "Confirm", {0.5f, 0}, {-140, 70}, {240, 96}, "BUY", st::kGo, &confirm,
+              "Confirm");
+    AddButton(scene, *panel, "Cancel", {0.5f, 0}, {140, 70}, {240, 96}, "CANCEL", st::kSecondary,
+              &confirm, "Cancel");
+    confirm.menu = &menu;
+    confirm.panel = &modal;
+    confirm.question = &question;
+    modal.SetActive(false);
 }
 
 }  // namespace gh
