@@ -17,6 +17,7 @@
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/shadow_layers.h"
+#include "engine/render/gl/sky_band.h"
 #include "engine/render/gl/sky_look.h"
 #include "engine/render/gl/surface_programs.h"
 #include "engine/render/gl/texture_cache.h"
@@ -37,6 +38,10 @@ const RenderSettings& DefaultSettings() {
 }
 
 bool Blended(const Material& m) { return m.transparent || m.color.a < 1.0f; }
+
+// A quarter under the horizon the sky has turned to the ground's colour (see its shader), and
+// the clear colour stands in for it further down; a little more is kept for the sun's glow.
+constexpr float kSkyBelowHorizon = 0.3f;
 
 // The opaque pass goes to the rasteriser in up to kMaxParts flushes of at least this many
 // triangles.
@@ -220,13 +225,19 @@ void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches, bool split)
 void Renderer::Impl::DrawSky(const glm::mat4& viewProj, const RenderSettings& rs,
                              const SurfaceFrame& f) {
     glm::mat4 inv = glm::inverse(viewProj);
+    // Only the band where the sky differs from the clear colour: most of the screen below
+    // the horizon is ground, and the depth test would turn the sky away there pixel by pixel.
+    glm::vec2 band[5];
+    const int corners = SkyBand(inv, f.cameraPos, kSkyBelowHorizon, band);
+    if (corners == 0) return;
     sky.Use();
     glUniformMatrix4fv(sky.uniform("uInvViewProj"), 1, GL_FALSE, &inv[0][0]);
     skyLook.Apply(sky, rs, f, *textures, samplerRepeat, frame, f.seconds);
+    glUniform2fv(sky.uniform("uCorners"), corners, &band[0][0]);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, corners);
     glDepthMask(GL_TRUE);
     surfaces.Reset();
     ++stats.drawCalls;
@@ -355,7 +366,8 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     }
 
     glViewport(0, 0, viewWidth, viewHeight);
-    glm::vec4 clear = cam.clearToSky ? glm::vec4(rs.skyHorizon, 1.0f) : cam.clearColor;
+    // Under the sky's band the sky would be the ground's colour.
+    glm::vec4 clear = cam.clearToSky ? glm::vec4(rs.groundColor, 1.0f) : cam.clearColor;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

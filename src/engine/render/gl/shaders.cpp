@@ -157,11 +157,12 @@ void main() {}
 
 const char* const kSkyVertex = R"(
 uniform mat4 uInvViewProj;
+uniform vec2 uCorners[5];  // the band of the screen the sky shows in, a fan (see the renderer)
 out vec3 vRay;
 void main() {
-    // One triangle that covers the screen. The view ray is linear across the screen, so it
-    // is worked out at the corners and interpolated, not per pixel.
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    // The view ray is linear across the screen, so it is worked out at the corners and
+    // interpolated, not per pixel.
+    vec2 p = uCorners[gl_VertexID];
     vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
     vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
     vRay = b.xyz / b.w - a.xyz / a.w;
