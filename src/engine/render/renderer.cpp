@@ -144,6 +144,23 @@ std::vector<Batch> GroupByMesh(std::vector<const DrawItem*>& casters, InstanceBa
     return out;
 }
 
+// Whether a box lies (partly) under the movers' map, `lo`..`hi` of the light's clip x, y.
+// Lookups move a little out along the normal, so the box is taken a little larger.
+bool UnderMovers(const glm::mat4& lightViewProj, const Aabb& box, glm::vec2 lo, glm::vec2 hi) {
+    if (lo.x > hi.x || lo.y > hi.y) return false;
+    constexpr float kMargin = 0.1f;
+    glm::vec2 boxLo(1e30f), boxHi(-1e30f);
+    for (int c = 0; c < 8; ++c) {
+        glm::vec3 corner(c & 1 ? box.max.x + kMargin : box.min.x - kMargin,
+                         c & 2 ? box.max.y + kMargin : box.min.y - kMargin,
+                         c & 4 ? box.max.z + kMargin : box.min.z - kMargin);
+        glm::vec2 p(lightViewProj * glm::vec4(corner, 1.0f));
+        boxLo = glm::min(boxLo, p);
+        boxHi = glm::max(boxHi, p);
+    }
+    return boxLo.x <= hi.x && boxHi.x >= lo.x && boxLo.y <= hi.y && boxHi.y >= lo.y;
+}
+
 uint64_t Mix(uint64_t x) {
     x ^= x >> 33;
     x *= 0xff51afd7ed558ccdull;
@@ -218,6 +235,7 @@ void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches, bool split)
         }
         ++stats.drawCalls;
         stats.instances += b.count;
+        if (b.shadowed == 2) stats.moverMapReaders += b.count;
         stats.triangles += b.count * b.gpu->indexCount / 3;
     }
 }
@@ -304,14 +322,19 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
         }
         // Past the shadows' reach the cheaper program does: no light-space position to
         // carry to every pixel, and most of a wide view is out there.
-        it.shadowed = f.shadows && it.material->receiveShadows && !it.material->unlit &&
-                      glm::distance(glm::clamp(shadowed.centre, it.bounds.min, it.bounds.max),
-                                    shadowed.centre) <= shadowed.radius;
+        const bool reached = f.shadows && it.material->receiveShadows && !it.material->unlit &&
+                             glm::distance(glm::clamp(shadowed.centre, it.bounds.min,
+                                                      it.bounds.max),
+                                           shadowed.centre) <= shadowed.radius;
+        // The movers' map is read only by what lies under it in the light's view.
+        it.shadowed = 0;
+        if (reached)
+            it.shadowed = UnderMovers(f.lightViewProj, it.bounds, moversLo, moversHi) ? 2 : 1;
         (Blended(*it.material) ? blended : opaque).push_back(&it);
     }
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem* a, const DrawItem* b) {
         if (a->material != b->material) return a->material < b->material;
-        if (a->shadowed != b->shadowed) return a->shadowed;
+        if (a->shadowed != b->shadowed) return a->shadowed > b->shadowed;
         return a->gpu < b->gpu;
     });
     std::sort(blended.begin(), blended.end(),

@@ -120,9 +120,12 @@ void main() {
         // One filtered compare: a 2x2-texel soft edge.
         if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0) {
             float lit = texture(uShadowMap, vec3(p.xy, p.z - 0.0008));
+#if SHADOWS > 1
+            // Only surfaces the movers' map reaches read it (SHADOWS 2).
             vec2 q = p.xy * uMoverTransform.xy + uMoverTransform.zw;
             if (q.x > 0.0 && q.x < 1.0 && q.y > 0.0 && q.y < 1.0)
                 lit = min(lit, texture(uMoverMap, vec3(q, p.z - 0.0008)));
+#endif
             sun *= lit;
         }
     }
