@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/session_state_names.h"
+#include "engine/core/quoted.h"
 #include "engine/input/input_events.h"
 
 namespace gh {
@@ -57,7 +58,8 @@ std::string Choices(const std::string_view (&words)[N], size_t first) {
 
 constexpr const char* kCommands =
     "fps, scene, wait, frames, frame, tap, press, release, key, axis, touch, mouse, scroll, "
-    "pad-axis, pad-button, release-all, drive-to, until, expect, screenshot, state";
+    "pad-axis, pad-button, release-all, drive-to, drive-start, drive-stop, until, expect, "
+    "screenshot, state";
 
 // Reads one script; `fail` records the first mistake with its line.
 class Reader {
@@ -99,7 +101,8 @@ private:
     }
 
     bool Fail(const std::string& what) {
-        error_ = script_.file + ":" + std::to_string(line_) + ": " + what;
+        // Words of the script are echoed: no control character of theirs reaches a terminal.
+        error_ = Escaped(script_.file) + ":" + std::to_string(line_) + ": " + Escaped(what, 500);
         return false;
     }
     bool Count(size_t lo, size_t hi, const char* usage) {
@@ -202,6 +205,13 @@ private:
             c.name = w_[1];
             c.seconds = kDefaultDriveSeconds;
             if (w_.size() == 3 && !Seconds(2, c.seconds)) return false;
+        } else if (verb == "drive-start") {
+            c.kind = Kind::DriveStart;
+            if (!Count(1, 1, "drive-start OBJECT")) return false;
+            c.name = w_[1];
+        } else if (verb == "drive-stop") {
+            c.kind = Kind::DriveStop;
+            if (!Count(0, 0, "drive-stop")) return false;
         } else if (verb == "until" || verb == "expect") {
             c.kind = verb == "until" ? Kind::Until : Kind::Expect;
             size_t used = 0;
@@ -314,12 +324,12 @@ std::variant<SessionScript, std::string> ParseSessionScript(std::string_view tex
 
 std::variant<SessionScript, std::string> LoadSessionScript(const std::string& path) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return path + ": is a folder, not a script";
+    if (std::filesystem::is_directory(path, ec)) return Escaped(path) + ": is a folder, not a script";
     std::ifstream in(path, std::ios::binary);
-    if (!in) return path + ": cannot open the script";
+    if (!in) return Escaped(path) + ": cannot open the script";
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) return path + ": cannot read the script";
+    if (in.bad()) return Escaped(path) + ": cannot read the script";
     return ParseSessionScript(text.str(), path);
 }
 

@@ -7,11 +7,17 @@
 #include "engine/audio/clip_library.h"
 #include "engine/audio/engine_sound.h"
 #include "engine/core/scene.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/palette.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/trail_renderer.h"
+#include "game/vehicle/accessory_body_lean.h"
 #include "game/vehicle/accessory_brake_lights.h"
+#include "game/vehicle/accessory_cab_instruments.h"
+#include "game/vehicle/accessory_exhaust_smoke.h"
+#include "game/vehicle/accessory_wheel_dust.h"
 #include "game/vehicle/accessory_mudguards.h"
 #include "game/vehicle/accessory_truck_engine_sound.h"
 #include "game/vehicle/car_controller.h"
@@ -81,6 +87,42 @@ void HookWheelEffects(Scene& scene, GameObject& root, float tyreWidth) {
     }
 }
 
+// Dust off the wheels on dirt and gravel, and the exhaust's puffs with the revs.
+WheelDust& HookDustAndExhaust(Scene& scene, GameObject& root, CarController& car,
+                              const glm::vec3& exhaustAt) {
+    GameObject& dustObject = scene.CreateObject("WheelDust", &root);
+    auto& cloud = dustObject.AddComponent<ParticleEmitter>();
+    cloud.maxParticles = 90;
+    cloud.lifetime = 2.2f;
+    cloud.startSize = 0.9f;
+    cloud.endSize = 3.4f;
+    cloud.startColor = {0.88f, 0.80f, 0.68f, 0.6f};  // paler than the gravel it rises from
+    cloud.endColor = {0.90f, 0.86f, 0.78f, 0.0f};
+    cloud.startVelocity = {0.0f, 0.7f, 0.0f};
+    cloud.acceleration = {0.0f, 0.15f, 0.0f};
+    auto& dust = dustObject.AddComponent<WheelDust>();
+    dust.car = &car;
+    dust.emitter = &cloud;
+    for (int i = 0; i < 4; ++i)
+        if (GameObject* wheel = root.FindChild("Wheel" + std::to_string(i)))
+            dust.wheels[i] = wheel->GetComponent<WheelCollider>();
+
+    GameObject& pipe = scene.CreateObject("Exhaust", &root);
+    pipe.transform().localPosition = exhaustAt;
+    auto& smoke = pipe.AddComponent<ParticleEmitter>();
+    smoke.maxParticles = 40;
+    smoke.lifetime = 1.3f;
+    smoke.startSize = 0.2f;
+    smoke.endSize = 1.3f;
+    smoke.endColor = {0.6f, 0.6f, 0.62f, 0.0f};
+    smoke.startVelocity = {0.0f, 0.9f, 0.0f};
+    smoke.velocityJitter = 0.25f;
+    auto& exhaust = pipe.AddComponent<ExhaustSmoke>();
+    exhaust.car = &car;
+    exhaust.emitter = &smoke;
+    return dust;
+}
+
 }  // namespace
 
 MaterialPtr TruckTrimMaterial() {
@@ -110,6 +152,24 @@ TruckVisual DressTruck(Scene& scene, GameObject& root, int number) {
         .GetComponent<MeshRenderer>()
         ->castShadows = false;
     v.body = &body;
+    // The inside of the cab, for the cab view: it casts nothing anyone sees.
+    const CabInterior& cab = model->cab;
+    GameObject& dash = Part(scene, body, "Dashboard", cab.dashboard, TruckTrimMaterial());
+    static const MaterialPtr backlit = [] {
+        MaterialPtr m = MakeMaterial(glm::vec4(1.0f));
+        m->unlit = true;
+        return m;
+    }();
+    GameObject& dials = Part(scene, body, "Dials", cab.dials, backlit);
+    GameObject& wheelOnDash = Part(scene, body, "CabSteeringWheel", cab.steeringWheel,
+                                   TruckTrimMaterial(), cab.wheelHub);
+    wheelOnDash.transform().localRotation =
+        glm::angleAxis(-cab.wheelTilt, glm::vec3(1.0f, 0.0f, 0.0f));
+    GameObject& needle =
+        Part(scene, body, "SpeedNeedle", cab.needle, TruckTrimMaterial(), cab.speedDial);
+    for (GameObject* o : {&dash, &dials, &wheelOnDash, &needle})
+        o->GetComponent<MeshRenderer>()->castShadows = false;
+    v.dashboard = &dash;
 
     for (int i = 0; i < 4; ++i) {
         GameObject& wheel = WheelObject(scene, root, truckSpec, i);
@@ -133,6 +193,14 @@ TruckVisual DressTruck(Scene& scene, GameObject& root, int number) {
     guards.car = car;
     for (int i = 0; i < 4; ++i) guards.guards[i] = {v.guards[i], v.wheels[i], i < 2};
     v.mudguards = &guards;
+    auto& instruments = body.AddComponent<CabInstruments>();
+    instruments.car = car;
+    instruments.truck = &root;
+    instruments.steeringWheel = &wheelOnDash;
+    instruments.needle = &needle;
+    instruments.inside = {&dash, &dials, &wheelOnDash, &needle};
+    instruments.wheelTilt = cab.wheelTilt;
+    instruments.fullLockDegrees = truckSpec.maxSteerAngle;
 
     GameObject& engine = scene.CreateObject("Engine", &root);
     engine.transform().localPosition = {0.0f, model->deckHeight, truckSpec.frontAxleZ};
@@ -140,6 +208,13 @@ TruckVisual DressTruck(Scene& scene, GameObject& root, int number) {
     engine.AddComponent<TruckEngineSound>().car = car;
     v.engineSound = &engine;
     HookWheelEffects(scene, root, truckSpec.wheelRadius * 0.78f);
+    v.dust = &HookDustAndExhaust(scene, root, *car, model->exhaust);
+    if (auto* rb = root.GetComponent<RigidBody>()) {
+        auto& lean = body.AddComponent<BodyLean>();
+        lean.body = rb;
+        lean.shell = &body;
+        lean.pivot = {0.0f, truckSpec.wheelRadius, 0.0f};
+    }
     return v;
 }
 

@@ -10,11 +10,13 @@ class BrakeLights;
 class GameObject;
 class Mudguards;
 class Scene;
+class WheelDust;
 
 /// Handles to a dressed truck's visible parts.
 struct TruckVisual {
     GameObject* root = nullptr;
     GameObject* body = nullptr;  ///< "Body": the paint, trim and lamp renderers
+    GameObject* dashboard = nullptr;  ///< "Dashboard" in the cab, beside its "CabSteeringWheel"
     /// Setting this one material's colour repaints the whole truck (the garage's picker).
     MaterialPtr paint;
     MaterialPtr lamp;                     ///< the brake lamps' own material
@@ -23,6 +25,8 @@ struct TruckVisual {
     GameObject* engineSound = nullptr;    ///< null on a model without a drive model
     BrakeLights* brakeLights = nullptr;
     Mudguards* mudguards = nullptr;
+    /// Says where the ground is dusty through its `dusty` (the scene sets it; empty: nowhere).
+    WheelDust* dust = nullptr;
     /// The load deck in the truck's frame: cargo rests at this height between these z.
     float deckHeight = 0.0f;
     float deckFront = 0.0f;
