@@ -10,9 +10,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/frontend/game_boot.h"
+#include "game/openworld/boost.h"
 #include "game/openworld/money_feed.h"
 #include "support/test_engine.h"
 
@@ -112,7 +116,8 @@ TEST(OpenWorldHud, TheWayAndTheMoneyReadOutsKeepClearOfTheControls) {
     const char* readouts[] = {"Readouts",         "Speed",
                               "Compass",          "Minimap",
                               "MoneyPopup1/Text", "MoneyPopup2/Text",
-                              "MoneyPopup3/Text", "CountDownQuickDelivery"};
+                              "MoneyPopup3/Text", "CountDownQuickDelivery",
+                              "FirstVisitHint"};
     const char* controls[] = {"Forward",       "Backward",        "PauseButton",
                               "CameraButton1", "NoMusicButton",   "ThunderButton",
                               "SteeringWheel", "LeftRightButtons"};
@@ -149,6 +154,12 @@ TEST(OpenWorldHud, TheWayAndTheMoneyReadOutsKeepClearOfTheControls) {
         const UiRect box = OnScreen(*get("PauseMenu").FindChild("Box"));
         EXPECT_TRUE(window.contains(box.min) && window.contains(box.max))
             << "the pause panel" << at;
+        get("PauseMenu").SetActive(false);
+        EXPECT_TRUE(IsOrHolds(get("FirstVisitHint/Skip"),
+                              ui.Raycast(OnScreen(get("FirstVisitHint/Skip")).center())))
+            << "the hint's skip button" << at;
+        get("PauseMenu").SetActive(true);
+        ui.Raycast({-1, -1});
         std::vector<GameObject*> shown{&get("WorldMap")};
         for (const char* name : {"Resume", "Restart", "Menu", "PrivacyPolicy"}) {
             GameObject& button = get(name);
@@ -159,6 +170,103 @@ TEST(OpenWorldHud, TheWayAndTheMoneyReadOutsKeepClearOfTheControls) {
             EXPECT_TRUE(IsOrHolds(button, ui.Raycast(OnScreen(button).center()))) << name << at;
         }
         get("PauseMenu").SetActive(false);
+    }
+}
+
+// The keys press the real controls: the pedals and the steering buttons show it, C (or the
+// pad's Y) switches the view through its button, Space (or X) starts a charged boost.
+TEST(OpenWorldHud, KeysAndThePadPressTheControlsTheyStandFor) {
+    OpenWorldUi w;
+    Input& in = *w.t.engine().system<Input>();
+    auto step = [&](int n = 1) { w.t.Frames(n, Time::kFixedStep); };
+    auto pressed = [&](const char* name) {
+        const Button& b = *w.Get(name).GetComponent<Button>();
+        return b.pressed() || b.lit;
+    };
+    in.OnKey(Key::Up, true);
+    in.OnKey(Key::Left, true);
+    step(10);
+    EXPECT_TRUE(pressed("Forward"));
+    EXPECT_FALSE(pressed("Backward"));
+    EXPECT_TRUE(pressed("LeftRightButtons/Left"));
+    EXPECT_FALSE(pressed("LeftRightButtons/Right"));
+    in.OnKey(Key::Up, false);
+    in.OnKey(Key::Left, false);
+    step(30);
+    EXPECT_FALSE(pressed("Forward"));
+    EXPECT_FALSE(pressed("LeftRightButtons/Left"));
+
+    EXPECT_TRUE(w.Get("CameraFar").activeSelf());
+    in.OnKey(Key::C, true);
+    step();
+    EXPECT_TRUE(pressed("CameraButton1"));
+    in.OnKey(Key::C, false);
+    step();
+    EXPECT_TRUE(w.Get("CameraNear").activeSelf());
+    EXPECT_FALSE(w.Get("CameraFar").activeSelf());
+    in.OnPadButton(PadButton::Y, true);
+    step();
+    in.OnPadButton(PadButton::Y, false);
+    step();
+    EXPECT_TRUE(w.Get("CameraCab").activeSelf());
+
+    Boost& boost = *w.t.scene().FindObjectOfType<Boost>();
+    in.OnKey(Key::Space, true);  // not while it charges: the button is hidden
+    step();
+    in.OnKey(Key::Space, false);
+    step();
+    EXPECT_FALSE(Boost::boosted);
+    boost.boost = boost.maxBoost - 0.01f;  // the next frame's charge fills it
+    step(2);
+    ASSERT_TRUE(w.Get("ThunderButton").activeSelf());
+    in.OnPadButton(PadButton::X, true);
+    step();
+    in.OnPadButton(PadButton::X, false);
+    step();
+    EXPECT_TRUE(Boost::boosted);
+
+    // Under the pause panel the keys press nothing.
+    w.Get("PauseMenu").SetActive(true);
+    in.OnKey(Key::C, true);
+    step();
+    in.OnKey(Key::C, false);
+    step();
+    EXPECT_TRUE(w.Get("CameraCab").activeSelf());
+}
+
+// With a load on board the mission arrow over the cab shows in the far and the near view,
+// on screen and under no part of the HUD, at both phone sizes.
+TEST(OpenWorldHud, TheMissionArrowShowsClearOfTheHudInTheChaseViews) {
+    OpenWorldUi w;
+    GameObject& truck = w.Get("Truck1");
+    GameObject& warehouse = w.Get("WarehouseMissionBox");
+    truck.transform().setPosition(warehouse.transform().position() + glm::vec3(0, 0.3f, 0));
+    w.t.Frames(100, Time::kFixedStep);
+    GameObject& arrow = *truck.FindChild("MissionArrow");
+    ASSERT_TRUE(arrow.activeInHierarchy());
+    const char* hud[] = {"Readouts", "Compass", "Minimap", "Speed", "PauseButton",
+                         "CameraButton1", "CameraButton2", "NoMusicButton", "FirstVisitHint"};
+    for (const char* view : {"CameraFar", "CameraNear"}) {
+        for (const char* v : {"CameraFar", "CameraNear", "CameraCab"})
+            w.Get(v).SetActive(v == std::string(view));
+        w.t.Frames(50, Time::kFixedStep);  // the view settles behind the truck
+        const Camera& cam = *w.Get(view).GetComponent<Camera>();
+        for (glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(2400, 1080)}) {
+            w.ui().setScreenSize(screen.x, screen.y);
+            w.ui().Raycast({-1, -1});
+            const glm::vec3 p =
+                cam.WorldToViewportPoint(arrow.transform().position(), float(screen.x) / screen.y);
+            const glm::vec2 px{p.x * screen.x, (1.0f - p.y) * screen.y};
+            const std::string where = std::string(view) + " at " + std::to_string(screen.x);
+            ASSERT_GT(p.z, 0.0f) << where;
+            const UiRect window{{0, 0}, glm::vec2(screen)};
+            EXPECT_TRUE(window.contains(px)) << where;
+            for (const char* part : hud) {
+                GameObject& o = w.Get(part);
+                if (!o.activeInHierarchy()) continue;
+                EXPECT_FALSE(OnScreen(o).contains(px)) << part << " " << where;
+            }
+        }
     }
 }
 
