@@ -6,35 +6,31 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/render/render_lists.h"
 
 namespace gh {
 
-namespace {
-// Cameras between OnEnable and OnDisable, in the order they were enabled. Main thread only.
-std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-
-void Forget(Camera* c) {
-    auto& v = Enabled();
-    v.erase(std::remove(v.begin(), v.end(), c), v.end());
-}
-}  // namespace
-
-Camera::~Camera() { Forget(this); }
+Camera::~Camera() { Forget(); }
 
 void Camera::OnEnable() {
-    Forget(this);
-    Enabled().push_back(this);
+    Forget();
+    engine().registry<RenderLists>().cameras.push_back(this);
+    listed_ = true;
 }
 
-void Camera::OnDisable() { Forget(this); }
+void Camera::OnDisable() { Forget(); }
+
+void Camera::Forget() {
+    if (!listed_) return;  // never listed: a camera of a scene built and dropped unseen
+    auto& cameras = engine().registry<RenderLists>().cameras;
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+    listed_ = false;
+}
 
 Camera* Camera::main(const Engine& engine) {
     Camera* best = nullptr;
-    for (Camera* c : Enabled()) {
-        if (&c->engine() != &engine || !c->isActiveAndEnabled()) continue;
+    for (Camera* c : engine.registry<RenderLists>().cameras) {
+        if (!c->isActiveAndEnabled()) continue;
         if (c->gameObject().destroyed()) continue;
         const Scene& s = c->scene();
         bool current = (engine.hasActiveScene() && &s == &engine.activeScene()) ||
@@ -43,11 +39,6 @@ Camera* Camera::main(const Engine& engine) {
         if (!best || c->depth > best->depth) best = c;
     }
     return best;
-}
-
-Camera* Camera::main() {
-    if (Enabled().empty()) return nullptr;
-    return main(Enabled().back()->engine());
 }
 
 glm::mat4 Camera::viewMatrix() const {

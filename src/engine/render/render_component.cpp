@@ -1,13 +1,9 @@
 #include "engine/render/render_component.h"
 
-namespace gh {
+#include "engine/core/engine.h"
+#include "engine/render/render_lists.h"
 
-namespace {
-std::vector<RenderComponent*>& List() {
-    static std::vector<RenderComponent*> list;
-    return list;
-}
-}  // namespace
+namespace gh {
 
 RenderComponent::~RenderComponent() {
     Forget();
@@ -15,8 +11,9 @@ RenderComponent::~RenderComponent() {
 
 void RenderComponent::OnEnable() {
     if (slot_ != kNoSlot) return;
-    slot_ = List().size();
-    List().push_back(this);
+    auto& list = engine().registry<RenderLists>().components;
+    slot_ = list.size();
+    list.push_back(this);
 }
 
 void RenderComponent::OnDisable() {
@@ -25,7 +22,7 @@ void RenderComponent::OnDisable() {
 
 void RenderComponent::Forget() {
     if (slot_ == kNoSlot) return;
-    auto& list = List();
+    auto& list = engine().registry<RenderLists>().components;
     // Swap with the last: removal stays cheap when a whole scene goes.
     list[slot_] = list.back();
     list[slot_]->slot_ = slot_;
@@ -33,8 +30,8 @@ void RenderComponent::Forget() {
     slot_ = kNoSlot;
 }
 
-const std::vector<RenderComponent*>& RenderComponent::listed() {
-    return List();
+const std::vector<RenderComponent*>& RenderComponent::listed(const Engine& engine) {
+    return engine.registry<RenderLists>().components;
 }
 
 }  // namespace gh

@@ -18,8 +18,8 @@ public:
     void OnDisable() override;
     Kind kind() const { return kind_; }
 
-    /// Every enabled, active render component of every engine, in no set order (main thread).
-    static const std::vector<RenderComponent*>& listed();
+    /// Every enabled, active render component of the engine, in no set order (main thread).
+    static const std::vector<RenderComponent*>& listed(const Engine& engine);
 
 private:
     void Forget();

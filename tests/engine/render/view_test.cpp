@@ -73,7 +73,12 @@ TEST_F(CameraTest, MainIsTheDeepestActiveEnabledCameraOfTheActiveScene) {
     Camera& low = Add("Low", 0);
     Camera& high = Add("High", 2);
     EXPECT_EQ(Camera::main(test.engine()), &high);
-    EXPECT_EQ(Camera::main(), &high);
+    {
+        TestEngine other;  // each engine keeps its own cameras
+        other.EmptyScene("A");
+        EXPECT_EQ(Camera::main(other.engine()), nullptr);
+    }
+    EXPECT_EQ(Camera::main(test.engine()), &high);
     high.setEnabled(false);
     EXPECT_EQ(Camera::main(test.engine()), &low);
     high.setEnabled(true);

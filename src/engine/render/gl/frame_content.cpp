@@ -78,8 +78,7 @@ void FrameContent::Collect(Engine& engine, const View& view, MeshCache& meshes, 
     // The sun and the look come from the active scene before the persistent one.
     const Light* persistentLight = nullptr;
     const RenderSettings* persistentSettings = nullptr;
-    for (RenderComponent* rc : RenderComponent::listed()) {
-        if (&rc->engine() != &engine) continue;
+    for (RenderComponent* rc : RenderComponent::listed(engine)) {
         Scene* scene = &rc->scene();
         if ((scene != active && scene != persistent) || rc->gameObject().destroyed() ||
             !rc->isActiveAndEnabled())
