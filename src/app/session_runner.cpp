@@ -40,7 +40,7 @@ SessionRunner::SessionRunner(Engine& engine, const SessionScript& script, Sessio
     : engine_(engine), script_(script), hooks_(std::move(hooks)),
       nextPointer_(kFirstControlPointer) {}
 
-SessionRunner::~SessionRunner() { VirtualInput::Primary().ClearSource(this); }
+SessionRunner::~SessionRunner() { VirtualInput::Primary(engine_).ClearSource(this); }
 
 int SessionRunner::Run() {
     for (const SessionCommand& c : script_.commands)
@@ -133,7 +133,7 @@ int SessionRunner::ApplyInput(const SessionCommand& c) {
             in->OnKey(static_cast<Key>(c.code), c.down);
             break;
         case Kind::Axis:
-            VirtualInput::Primary().Set(c.name, this, static_cast<float>(c.value));
+            VirtualInput::Primary(engine_).Set(c.name, this, static_cast<float>(c.value));
             if (hooks_.axis) hooks_.axis(c.name, static_cast<float>(c.value));
             break;
         case Kind::Touch:

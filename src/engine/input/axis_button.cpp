@@ -17,18 +17,18 @@ void AxisButton::OnPointerUp(const PointerEvent& e) {
 
 void AxisButton::Apply() {
     if (pointers_.empty() || !isActiveAndEnabled())
-        VirtualInput::Get(registry).Clear(axis, this);
+        VirtualInput::Get(engine(), registry).Clear(axis, this);
     else
-        VirtualInput::Get(registry).Set(axis, this, value);
+        VirtualInput::Get(engine(), registry).Set(axis, this, value);
 }
 
 void AxisButton::OnDisable() {
     pointers_.clear();
-    VirtualInput::Get(registry).Clear(axis, this);
+    VirtualInput::Get(engine(), registry).Clear(axis, this);
 }
 
 void AxisButton::OnDestroy() {
-    VirtualInput::Get(registry).ClearSource(this);
+    VirtualInput::Get(engine(), registry).ClearSource(this);
 }
 
 }  // namespace gh

@@ -52,7 +52,7 @@ void SteeringWheel::Update() {
 
 void SteeringWheel::Apply() {
     transform().localRotation = glm::angleAxis(glm::radians(-angle_), glm::vec3(0, 0, 1));
-    VirtualAxes& axes = VirtualInput::Get(registry);
+    VirtualAxes& axes = VirtualInput::Get(engine(), registry);
     if (angle_ == 0.0f && !held())
         axes.Clear(axis, this);
     else
@@ -67,7 +67,7 @@ void SteeringWheel::OnDisable() {
 }
 
 void SteeringWheel::OnDestroy() {
-    VirtualInput::Get(registry).ClearSource(this);
+    VirtualInput::Get(engine(), registry).ClearSource(this);
 }
 
 }  // namespace gh

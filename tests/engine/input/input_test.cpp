@@ -91,20 +91,24 @@ TEST(Input, PointerAxesComeFromTheMouseOrTheFirstFinger) {
 }
 
 TEST(VirtualAxes, SharesAddUpPerRegistryAndReadZeroWhenUnfed) {
-    VirtualInput::Reset();
-    VirtualAxes& a = VirtualInput::Primary();
+    TestEngine t;
+    VirtualAxes& a = VirtualInput::Primary(t.engine());
     int wheel, keys;
     EXPECT_EQ(a.Get("Horizontal"), 0.0f);
     a.Set("Horizontal", &wheel, 0.7f);
     a.Set("Horizontal", &keys, 0.6f);
     EXPECT_EQ(a.Get("Horizontal"), 1.0f);  // clamped
-    EXPECT_EQ(VirtualInput::Secondary().Get("Horizontal"), 0.0f);
+    EXPECT_EQ(VirtualInput::Secondary(t.engine()).Get("Horizontal"), 0.0f);
     a.Set("Horizontal", &keys, -0.2f);
     EXPECT_FLOAT_EQ(a.Get("Horizontal"), 0.5f);
     a.ClearSource(&wheel);
     EXPECT_FLOAT_EQ(a.Get("Horizontal"), -0.2f);
     a.Clear("Horizontal", &keys);
     EXPECT_FALSE(a.IsFed("Horizontal"));
+
+    a.Set("Horizontal", &keys, 0.6f);
+    TestEngine next;  // each engine keeps its own
+    EXPECT_FALSE(VirtualInput::Primary(next.engine()).IsFed("Horizontal"));
 }
 
 struct Pedal : Component, PointerDownHandler, PointerUpHandler {
@@ -137,10 +141,10 @@ TEST(KeyboardDriver, KeysPressTheNamedPedalsAndSteerTheVirtualAxis) {
 
     f.input.OnKey(Key::D, true);
     f.t.Seconds(0.5f);
-    EXPECT_EQ(VirtualInput::Primary().Get("Horizontal"), 1.0f);
+    EXPECT_EQ(VirtualInput::Primary(f.t.engine()).Get("Horizontal"), 1.0f);
     f.input.OnKey(Key::D, false);
     f.t.Seconds(0.5f);
-    EXPECT_FALSE(VirtualInput::Primary().IsFed("Horizontal"));
+    EXPECT_FALSE(VirtualInput::Primary(f.t.engine()).IsFed("Horizontal"));
 }
 
 TEST(KeyboardDriver, AHeldKeyPressesTheNextScenesPedal) {
