@@ -67,8 +67,8 @@ GameObject& Badge(Scene& scene, GameObject& tile, const char* name, const char* 
 
 }  // namespace
 
-void BuildLevelSelectScreen(Scene& scene, GameObject& screen, MenuScene& menu,
-                            LoadingScreenControl& loader) {
+void BuildScreenHeader(Scene& scene, GameObject& screen, MenuScene& menu,
+                       const std::string& caption) {
     const MenuLayout& L = TheMenuLayout();
     AddButton(scene, screen,
               {.name = "BackButton",
@@ -80,7 +80,13 @@ void BuildLevelSelectScreen(Scene& scene, GameObject& screen, MenuScene& menu,
                .target = &menu,
                .operation = "OnBackClick"});
     GameObject& title = UiNode(scene, screen, "Title", {0.5f, 1}, {0.5f, 1}, {0, -96}, {700, 90});
-    AddLabel(scene, title, "Text", "CAREER", st::kTitleText, TextAlign::MiddleCenter, st::kAccent);
+    AddLabel(scene, title, "Text", caption, st::kTitleText, TextAlign::MiddleCenter, st::kAccent);
+}
+
+void BuildLevelSelectScreen(Scene& scene, GameObject& screen, MenuScene& menu,
+                            LoadingScreenControl& loader) {
+    const MenuLayout& L = TheMenuLayout();
+    BuildScreenHeader(scene, screen, menu, "CAREER");
 
     const int cols = L.levelColumns, rows = (kCareerLevels + cols - 1) / cols;
     const glm::vec2 step = L.levelTile + glm::vec2(L.levelGap);

@@ -84,17 +84,7 @@ void BuildCard(Scene& scene, GameObject& screen, MenuScene& menu, int n) {
 
 void BuildShopScreen(Scene& scene, GameObject& screen, MenuScene& menu) {
     const MenuLayout& L = TheMenuLayout();
-    AddButton(scene, screen,
-              {.name = "BackButton",
-               .anchor = {0, 1},
-               .pos = L.backPos,
-               .size = L.backButton,
-               .label = "BACK",
-               .face = st::kSecondary,
-               .target = &menu,
-               .operation = "OnBackClick"});
-    GameObject& title = UiNode(scene, screen, "Title", {0.5f, 1}, {0.5f, 1}, {0, -96}, {700, 90});
-    AddLabel(scene, title, "Text", "GARAGE", st::kTitleText, TextAlign::MiddleCenter, st::kAccent);
+    BuildScreenHeader(scene, screen, menu, "GARAGE");
     const float x = L.truckScreenX;
     AddButton(scene, screen,
               {.name = "PreviousTruck",
