@@ -43,6 +43,7 @@ void BuildStage(Scene& scene) {
     sky.skyZenith = glm::vec3(p::Shade(p::kSkyZenith, -0.35f));
     sky.skyHorizon = glm::vec3(p::Shade(p::kWarningOrange, 0.35f));
     sky.ambientColor = {0.5f, 0.44f, 0.46f};
+    sky.cloudColor = {1.0f, 0.8f, 0.68f};  // lit by the low evening sun
 
     const MaterialPtr material = VertexColourMaterial();
     TerrainDesc t;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/core/cell_noise.h"
 #include "engine/render/meshes/mesh_builder.h"
 
 namespace gh {
@@ -45,24 +44,26 @@ std::vector<MeshPtr> GroundWithHoles(const TerrainDesc& d, const std::vector<glm
     auto P = [&](int ix, int iz) {
         return d.origin + glm::vec3(ix * d.cellSize, TerrainSample(d, ix, iz), iz * d.cellSize);
     };
-    auto grassOf = [&](int ix, int iz) {
-        return glm::mix(d.grass, d.grassDark, CellNoise(ix, iz, d.seed) * 0.8f);
-    };
+    // Each corner takes the ground's colour where it stands, so the cells blend into one
+    // another instead of reading as tiles.
+    auto colourAt = [&](const glm::vec3& p, const glm::vec3& n) { return GroundColour(d, p, n); };
     auto cell = [&](MeshBuilder& b, int ix, int iz) {
         const glm::vec3 p00 = P(ix, iz), p10 = P(ix + 1, iz), p01 = P(ix, iz + 1),
                         p11 = P(ix + 1, iz + 1);
-        const glm::vec4 grass = grassOf(ix, iz);
         if (!(p00.y == p10.y && p00.y == p01.y && p00.y == p11.y)) {
             // Split along (ix+1, iz)-(ix, iz+1), as the terrain builder does.
             for (const auto& [a, c, e] : {std::tuple{p00, p01, p10}, {p10, p01, p11}}) {
-                const bool low = (a.y + c.y + e.y) / 3.0f < d.sandBelow;
-                b.AddTriangle(a, c, e, low ? d.sand : grass);
+                const glm::vec3 n = glm::normalize(glm::cross(c - a, e - a));
+                b.AddTriangle(a, c, e, colourAt(a, n), colourAt(c, n), colourAt(e, n));
             }
             return;
         }
         const float y = p00.y;
+        const glm::vec3 up(0.0f, 1.0f, 0.0f);
         Subtract(p00.x, p10.x, p00.z, p01.z, holes, [&](float x0, float x1, float z0, float z1) {
-            b.AddQuad({x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, grass);
+            const glm::vec3 q[4] = {{x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}};
+            b.AddQuad(q[0], q[1], q[2], q[3], colourAt(q[0], up), colourAt(q[1], up),
+                      colourAt(q[2], up), colourAt(q[3], up));
         });
     };
     // Open, level ground goes in blocks of 2 x 2 cells: a quarter of the triangles where
@@ -77,8 +78,11 @@ std::vector<MeshPtr> GroundWithHoles(const TerrainDesc& d, const std::vector<glm
             open = open && !(h.x < hi.x && h.y > lo.x && h.z < hi.z && h.w > lo.z);
         if (open) {
             const float y = lo.y;
-            b.AddQuad({lo.x, y, lo.z}, {lo.x, y, hi.z}, {hi.x, y, hi.z}, {hi.x, y, lo.z},
-                      grassOf(ix / 2, iz / 2 + 7919));
+            const glm::vec3 up(0.0f, 1.0f, 0.0f);
+            const glm::vec3 q[4] = {{lo.x, y, lo.z}, {lo.x, y, hi.z}, {hi.x, y, hi.z},
+                                    {hi.x, y, lo.z}};
+            b.AddQuad(q[0], q[1], q[2], q[3], colourAt(q[0], up), colourAt(q[1], up),
+                      colourAt(q[2], up), colourAt(q[3], up));
             return;
         }
         for (int z = iz; z < jz; ++z)

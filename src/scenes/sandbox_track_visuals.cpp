@@ -13,8 +13,8 @@
 #include "engine/render/meshes/terrain.h"
 #include "engine/render/palette.h"
 #include "engine/render/textures.h"
-#include "game/vehicle/ambient_scroll.h"
 #include "scenes/kit/solid_builder.h"
+#include "scenes/kit/water_look.h"
 #include "scenes/sandbox_ground.h"
 #include "scenes/sandbox_layout.h"
 #include "scenes/test_track_layout.h"
@@ -61,6 +61,7 @@ void Ground(Scene& scene, const TestTrackLayout& track, const SandboxLayout& lay
     const glm::vec3 origin = d.origin;
     d.height = [hf, origin](float x, float z) { return hf->HeightAt(x - origin.x, z - origin.z); };
     d.sandBelow = -0.3f;
+    d.patchSize = 160.0f;  // broad patches: the corners are 20 m apart
     GameObject& view = scene.CreateObject("GroundView");
     const MaterialPtr material = MakeMaterial(glm::vec4(1.0f));
     int i = 0;
@@ -164,12 +165,11 @@ void Surfaces(Scene& scene) {
         const glm::vec3 s = box ? box->size() : glm::vec3(80.0f, 0.2f, 80.0f);
         GameObject& surface = scene.CreateObject("WaterSurface", water);
         surface.transform().localPosition = {0.0f, 0.5f * s.y, 0.0f};
-        MaterialPtr m = Textured(MakeNoiseTexture(128, p::kWater, p::Shade(p::kWater, 0.18f), 8, 9),
-                                 {s.x / 16.0f, s.z / 16.0f}, p::WithAlpha(glm::vec4(1.0f), 0.82f));
-        m->transparent = true;
-        m->receiveShadows = false;
-        surface.AddComponent<MeshRenderer>(MakePlane(s.x, s.z), m).castShadows = false;
-        surface.AddComponent<Scroll>().speed = 0.02f;
+        surface
+            .AddComponent<MeshRenderer>(MakePlane(s.x, s.z),
+                                        WaterMaterial(glm::vec3(p::kSkyHorizon), {s.x, s.z}))
+            .castShadows = false;
+        DriftWater(surface);
     }
 }
 

@@ -5,12 +5,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/virtual_axes.h"
-#include "engine/ui/pointer_handlers.h"
-#include "game/vehicle/back_button.h"
 #include "game/vehicle/car_controller.h"
-#include "game/vehicle/forward_button.h"
 #include "scenes/levels/level_desc.h"
 #include "scenes/levels/level_route.h"
+#include "scenes/pedal_thumb.h"
 
 namespace gh {
 
@@ -51,20 +49,11 @@ private:
             if (z > f.start - 18.0f && z < f.start + f.length + 4.0f) return true;
         return false;
     }
-    // 1 the accelerator, -1 the brake, 0 neither: a thumb on one pedal at a time.
-    void Pedals(int want) {
-        if (want == pedal_) return;
-        const PointerEvent finger;
-        if (pedal_ == 1) ForwardButton::instance->OnPointerUp(finger);
-        if (pedal_ == -1) BackButton::instance->OnPointerUp(finger);
-        if (want == 1) ForwardButton::instance->OnPointerDown(finger);
-        if (want == -1) BackButton::instance->OnPointerDown(finger);
-        pedal_ = want;
-    }
+    void Pedals(int want) { thumb_.Press(want); }
 
     LevelRoute route_;
     CarController& car_;
-    int pedal_ = 0;
+    PedalThumb thumb_;
 };
 
 }  // namespace gh

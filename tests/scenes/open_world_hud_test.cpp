@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/frontend/game_boot.h"
+#include "game/openworld/money_feed.h"
 #include "support/test_engine.h"
 
 namespace gh {
@@ -34,20 +35,31 @@ bool Overlap(const UiRect& a, const UiRect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+// The open world with its UI, laid out for any window size.
+struct OpenWorldUi {
+    TestEngine t{true};
+    OpenWorldUi() {
+        InstallGameSystems(t.engine());
+        BootGame(t.engine(), "OpenWorld");
+        t.Frames(1, Time::kFixedStep);
+    }
+    UiSystem& ui() { return *t.engine().system<UiSystem>(); }
+    /// An object by name, or by a path from one ("MoneyPopup1/Text").
+    GameObject& Get(const std::string& path) {
+        const size_t slash = path.find('/');
+        GameObject* o = t.scene().FindIncludingInactive(path.substr(0, slash));
+        if (o && slash != std::string::npos) o = o->FindChild(path.substr(slash + 1));
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+};
+
 // The boost button comes and goes as the bar charges and its look-alike stands in while it
 // runs; the music buttons swap on every press. None of them may lie over another control.
 TEST(OpenWorldHud, EveryControlIsOnTopWhereItIsDrawnWhateverItsNeighboursShow) {
-    TestEngine t(true);
-    InstallGameSystems(t.engine());
-    BootGame(t.engine(), "OpenWorld");
-    t.Frames(1, Time::kFixedStep);
-    Scene& scene = t.scene();
-    UiSystem& ui = *t.engine().system<UiSystem>();
-    auto get = [&](const std::string& name) -> GameObject& {
-        GameObject* o = scene.FindIncludingInactive(name);
-        EXPECT_NE(o, nullptr) << name;
-        return *o;
-    };
+    OpenWorldUi w;
+    UiSystem& ui = w.ui();
+    auto get = [&](const std::string& path) -> GameObject& { return w.Get(path); };
 
     struct Shown {
         const char* music;  // the music button showing
@@ -84,6 +96,69 @@ TEST(OpenWorldHud, EveryControlIsOnTopWhereItIsDrawnWhateverItsNeighboursShow) {
                     << name << where << " is under " << (hit ? hit->name : "nothing");
             }
         }
+    }
+}
+
+// The compass, the minimap, the quick-delivery clock and a full column of money pop-ups
+// lie clear of every control and of the other read-outs, with either steering control; the
+// pause panel's map leaves its buttons free, and a tap on each button's centre reaches it.
+TEST(OpenWorldHud, TheWayAndTheMoneyReadOutsKeepClearOfTheControls) {
+    OpenWorldUi w;
+    UiSystem& ui = w.ui();
+    auto get = [&](const std::string& path) -> GameObject& { return w.Get(path); };
+    for (int i = 0; i < 3; ++i) MoneyFeed::Post(-1000 - i, "Barrel lost");
+    get("CountDownQuickDelivery").SetActive(true);
+    w.t.Frames(20, Time::kFixedStep);  // the pop-ups have swelled in
+    const char* readouts[] = {"Readouts",         "Speed",
+                              "Compass",          "Minimap",
+                              "MoneyPopup1/Text", "MoneyPopup2/Text",
+                              "MoneyPopup3/Text", "CountDownQuickDelivery"};
+    const char* controls[] = {"Forward",       "Backward",        "PauseButton",
+                              "CameraButton1", "NoMusicButton",   "ThunderButton",
+                              "SteeringWheel", "LeftRightButtons"};
+    const glm::ivec2 screens[] = {{1280, 720}, {1920, 1080}, {2400, 1080}};
+    for (const glm::ivec2 screen : screens) {
+        ui.setScreenSize(screen.x, screen.y);
+        const std::string at = " at " + std::to_string(screen.x) + "x" + std::to_string(screen.y);
+        for (bool wheel : {true, false}) {
+            get("SteeringWheel").SetActive(wheel);
+            get("LeftRightButtons").SetActive(!wheel);
+            ui.Raycast({-1, -1});  // lays out
+            const UiRect window{{0, 0}, glm::vec2(screen)};
+            for (size_t i = 0; i < std::size(readouts); ++i) {
+                GameObject& r = get(readouts[i]);
+                ASSERT_TRUE(r.activeInHierarchy()) << readouts[i];
+                const UiRect box = OnScreen(r);
+                EXPECT_TRUE(window.contains(box.min) && window.contains(box.max))
+                    << readouts[i] << " off the screen" << at;
+                for (const char* c : controls) {
+                    GameObject& control = get(c);
+                    if (!control.activeInHierarchy()) continue;
+                    EXPECT_FALSE(Overlap(box, OnScreen(control)))
+                        << readouts[i] << " over " << c << at;
+                }
+                for (size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(Overlap(box, OnScreen(get(readouts[j]))))
+                        << readouts[i] << " over " << readouts[j] << at;
+            }
+        }
+
+        get("PauseMenu").SetActive(true);
+        ui.Raycast({-1, -1});
+        const UiRect window{{0, 0}, glm::vec2(screen)};
+        const UiRect box = OnScreen(*get("PauseMenu").FindChild("Box"));
+        EXPECT_TRUE(window.contains(box.min) && window.contains(box.max))
+            << "the pause panel" << at;
+        std::vector<GameObject*> shown{&get("WorldMap")};
+        for (const char* name : {"Resume", "Restart", "Menu", "PrivacyPolicy"}) {
+            GameObject& button = get(name);
+            for (GameObject* other : shown)
+                EXPECT_FALSE(Overlap(OnScreen(button), OnScreen(*other)))
+                    << name << " over " << other->name << at;
+            shown.push_back(&button);
+            EXPECT_TRUE(IsOrHolds(button, ui.Raycast(OnScreen(button).center()))) << name << at;
+        }
+        get("PauseMenu").SetActive(false);
     }
 }
 

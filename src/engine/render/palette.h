@@ -9,6 +9,7 @@ constexpr glm::vec4 Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b
 // Ground
 inline constexpr glm::vec4 kGrass = Rgb(118, 160, 78);
 inline constexpr glm::vec4 kGrassDark = Rgb(92, 136, 64);
+inline constexpr glm::vec4 kDryGrass = Rgb(160, 160, 90);
 inline constexpr glm::vec4 kDirt = Rgb(164, 128, 88);
 inline constexpr glm::vec4 kGravel = Rgb(150, 140, 124);
 inline constexpr glm::vec4 kRock = Rgb(128, 122, 116);

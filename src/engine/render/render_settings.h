@@ -17,6 +17,12 @@ public:
     /// Fog blends to the horizon colour; 0 distances follow the camera's far clip.
     float fogStart = 0.0f;
     float fogEnd = 0.0f;
+    /// Share of the sky under cloud, 0 (clear) to 1 (overcast).
+    float cloudCover = 0.55f;
+    glm::vec3 cloudColor{1.0f, 1.0f, 1.0f};
+    /// The sun's disc stands in the sky along the light's bearing, but no higher than this
+    /// (degrees), so the chase views, which look a little down, see it when facing it.
+    float sunDiscMaxElevation = 14.0f;
     /// Shadows cover this far from the camera (high setting only).
     float shadowDistance = 50.0f;
 };

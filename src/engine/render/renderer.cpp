@@ -17,6 +17,7 @@
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/shadow_layers.h"
+#include "engine/render/gl/sky_look.h"
 #include "engine/render/gl/surface_programs.h"
 #include "engine/render/gl/texture_cache.h"
 #include "engine/render/gl/ui_pass.h"
@@ -49,6 +50,7 @@ struct Renderer::Impl {
     SurfacePrograms surfaces;
     ShaderProgram depth;
     ShaderProgram sky;
+    SkyLook skyLook;
     MeshCache meshes;
     std::unique_ptr<TextureCache> textures;
     InstanceBatches instances;
@@ -220,11 +222,7 @@ void Renderer::Impl::DrawSky(const glm::mat4& viewProj, const RenderSettings& rs
     glm::mat4 inv = glm::inverse(viewProj);
     sky.Use();
     glUniformMatrix4fv(sky.uniform("uInvViewProj"), 1, GL_FALSE, &inv[0][0]);
-    glUniform3fv(sky.uniform("uZenith"), 1, &rs.skyZenith[0]);
-    glUniform3fv(sky.uniform("uHorizon"), 1, &rs.skyHorizon[0]);
-    glUniform3fv(sky.uniform("uGround"), 1, &rs.groundColor[0]);
-    glUniform3fv(sky.uniform("uSunDir"), 1, &f.toSun[0]);
-    glUniform3fv(sky.uniform("uSunColor"), 1, &f.sunColor[0]);
+    skyLook.Apply(sky, rs, f, *textures, samplerRepeat, frame, f.seconds);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao);
@@ -256,6 +254,7 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     SurfaceFrame f;
     f.viewProj = viewProj;
     f.cameraPos = camPos;
+    f.seconds = engine.time().time;
     glm::vec3 lightDir = content.light ? content.light->transform().forward()
                                        : glm::normalize(glm::vec3(-0.35f, -0.8f, -0.45f));
     f.toSun = -glm::normalize(lightDir);
@@ -265,7 +264,7 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     f.ambientGround = rs.ambientColor * 0.62f + rs.groundColor * 0.08f;
     f.fogColor = rs.skyHorizon;
     if (rs.fog) {
-        f.fogRange.x = rs.fogStart > 0.0f ? rs.fogStart : cam.farClip * 0.45f;
+        f.fogRange.x = rs.fogStart > 0.0f ? rs.fogStart : cam.farClip * 0.3f;
         f.fogRange.y = rs.fogEnd > 0.0f ? rs.fogEnd : cam.farClip * 0.98f;
     }
     lastFogRange = f.fogRange;

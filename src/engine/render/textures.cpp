@@ -34,7 +34,58 @@ float Lattice(int x, int y, int cells, uint32_t seed) {
     return (Hash(x, y, seed) & 0xffffu) / 65535.0f;
 }
 
+// Smoothed value noise on a tiling lattice of `cells` across, at pixel (x, y) of `size`.
+float TiledNoise(int x, int y, int size, int cells, uint32_t seed) {
+    float fx = static_cast<float>(x) * cells / size, fy = static_cast<float>(y) * cells / size;
+    int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+    float tx = fx - ix, ty = fy - iy;
+    tx = tx * tx * (3 - 2 * tx);
+    ty = ty * ty * (3 - 2 * ty);
+    float n00 = Lattice(ix, iy, cells, seed), n10 = Lattice(ix + 1, iy, cells, seed);
+    float n01 = Lattice(ix, iy + 1, cells, seed), n11 = Lattice(ix + 1, iy + 1, cells, seed);
+    return glm::mix(glm::mix(n00, n10, tx), glm::mix(n01, n11, tx), ty);
+}
+
+// Octaves of TiledNoise from `cells` up, each twice as fine and half as strong; 0..1.
+float Fbm(int x, int y, int size, int cells, int octaves, uint32_t seed) {
+    float v = 0.0f, amp = 0.5f, total = 0.0f;
+    for (int o = 0; o < octaves; ++o, cells *= 2, amp *= 0.5f) {
+        v += amp * TiledNoise(x, y, size, cells, seed + o);
+        total += amp;
+    }
+    return v / total;
+}
+
 }  // namespace
+
+ImagePtr MakeCloudTexture(int size, uint32_t seed) {
+    auto img = NewImage(size);
+    for (int y = 0; y < img->height; ++y)
+        for (int x = 0; x < img->width; ++x) {
+            const float v = Fbm(x, y, img->width, 4, 5, seed);
+            // Stretch the middle of the range: the sky's cover threshold cuts into it.
+            const float density = std::clamp((v - 0.3f) / 0.45f, 0.0f, 1.0f);
+            // Tops are lit where the cloud is thick, and fade at the thin edges.
+            const float lit = std::clamp(0.55f + 0.6f * (density - Fbm(x + 3, y + 5, img->width,
+                                                                         8, 2, seed + 9)),
+                                         0.0f, 1.0f);
+            Put(*img, x, y, {density, lit, 0.0f, 1.0f});
+        }
+    return img;
+}
+
+ImagePtr MakeRippleTexture(int size, uint32_t seed) {
+    auto img = NewImage(size);
+    for (int y = 0; y < img->height; ++y)
+        for (int x = 0; x < img->width; ++x) {
+            // Ridged noise reads as wavelets; the sharpest ridges glint.
+            const float v = Fbm(x, y, img->width, 8, 3, seed);
+            const float ridge = 1.0f - std::abs(2.0f * v - 1.0f);
+            const float k = 0.82f + 0.26f * ridge + (ridge > 0.93f ? 0.25f : 0.0f);
+            Put(*img, x, y, {k, k, k, 1.0f});
+        }
+    return img;
+}
 
 ImagePtr MakeNoiseTexture(int size, const glm::vec4& a, const glm::vec4& b, int cells,
                           uint32_t seed) {

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "game/frontend/menu_scene_flags.h"
+#include "game/openworld/money_feed.h"
 #include "game/openworld/save_access.h"
 #include "game/openworld/scoring_system.h"
 #include "game/openworld/total_score_open_world.h"
@@ -42,6 +43,7 @@ void Coin::OnTriggerEnter(Collider& other) {
     if (int32_t value = ValueForSelectedTruck(); value != 0) {
         ScoringSystem::levelScore += value;
         TotalScoreOpenWorld::totalScoreOpenWorld += value;
+        MoneyFeed::Post(value, "Coin");
     }
     gameObject().Destroy();
     SaveRecord();

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "game/openworld/gas_station_box.h"
+#include "game/openworld/money_feed.h"
 #include "game/openworld/total_score_open_world.h"
 #include "game/vehicle/car_controller.h"
 
@@ -68,6 +69,7 @@ void FuelTimer::Update() {
 void FuelTimer::RefillGas() {
     if (TotalScoreOpenWorld::totalScoreOpenWorld < kRefillPrice) return;
     TotalScoreOpenWorld::totalScoreOpenWorld -= kRefillPrice;
+    MoneyFeed::Post(-kRefillPrice, "Refill");
     timeLeft = maxTime;
     SetPedalsWorking(true);
     SetActive(refillPannelConfirmed, true);

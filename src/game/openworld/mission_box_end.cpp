@@ -1,6 +1,7 @@
 #include "game/openworld/mission_box_end.h"
 
 #include "engine/physics/collider.h"
+#include "game/openworld/money_feed.h"
 #include "game/openworld/save_access.h"
 #include "game/openworld/scoring_system.h"
 #include "game/openworld/total_score_open_world.h"
@@ -30,6 +31,7 @@ void MissionBoxEnd::Start() {
 void MissionBoxEnd::OnTriggerEnter(Collider& other) {
     if (!presence_.Enter(other)) return;  // once per truck, however many colliders
     TotalScoreOpenWorld::totalScoreOpenWorld += kReward;
+    MoneyFeed::Post(kReward, "Delivery");
     SaveRecord();
     if (AudioSource* s = audioSource.get()) s->PlayOneShot(missionCompletedSound, 0.8f);
     Invoke("HideBox", kHideDelay);

@@ -1,6 +1,7 @@
 // The building-site procedures of OpenWorldManager: the stage display at scene start and the
 // stage advance after each construction delivery.
 #include "game/openworld/mission_box_construction_end.h"
+#include "game/openworld/money_feed.h"
 #include "game/openworld/open_world_manager.h"
 #include "game/openworld/save_access.h"
 #include "game/openworld/scoring_system.h"
@@ -65,6 +66,9 @@ void OpenWorldManager::AdvanceBuildingStage() {
     }
     // Bonus is 0 for any stage outside the table (a stage stored out of range).
     TotalScoreOpenWorld::totalScoreOpenWorld += BuildingStages::Bonus(stage);
+    if (const int32_t bonus = BuildingStages::Bonus(stage))
+        MoneyFeed::Post(bonus,
+                        BuildingStages::Phase(stage) == 0 ? "Block finished" : "Stage bonus");
 
     SaveRecord();
     SaveBuildingProgress();

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/collision.h"
+#include "game/openworld/money_feed.h"
 #include "game/openworld/save_access.h"
 #include "game/openworld/scoring_system.h"
 #include "game/openworld/total_score_open_world.h"
@@ -32,8 +33,10 @@ void PachetColect::OnCollisionEnter(const Collision& collision) {
     if (ScoringSystem::levelScore >= 1) {
         ScoringSystem::levelScore -= valoarePachet;
         TotalScoreOpenWorld::totalScoreOpenWorld -= valoarePachet;
+        MoneyFeed::Post(-valoarePachet, itemName + " lost");
     } else {
         ScoringSystem::levelScore = 0;
+        MoneyFeed::Post(0, itemName + " lost", true);
     }
     SaveRecord();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -20,6 +21,8 @@ public:
     Ref<AudioSource> impactSound;
     /// The item's value.
     int32_t valoarePachet = 0;
+    /// What the item is, as the loss pop-up names it.
+    std::string itemName = "Cargo";
 
     void Awake() override;
     void OnCollisionEnter(const Collision& collision) override;

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "game/frontend/menu_scene_flags.h"
+#include "game/openworld/money_feed.h"
 #include "game/openworld/save_access.h"
 #include "game/openworld/scoring_system.h"
 #include "game/openworld/total_score_open_world.h"
@@ -109,6 +110,7 @@ void QuickDelivery::ReachDropOff() {
     SetAllActive(barrelsTrucks, false);
     SetActive(quickDeliveryQuestionBoxes, true);
     TotalScoreOpenWorld::totalScoreOpenWorld += kReward;
+    MoneyFeed::Post(kReward, "Quick delivery");
     CurrentRecord().gold += ScoringSystem::levelScore;
     SaveRecord();
     engine().setTimeScale(0.0f);

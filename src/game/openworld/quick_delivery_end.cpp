@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "game/frontend/menu_scene_flags.h"
+#include "game/openworld/money_feed.h"
 #include "game/openworld/quick_delivery.h"
 #include "game/openworld/save_access.h"
 #include "game/openworld/total_score_open_world.h"
@@ -24,6 +25,7 @@ void QuickDeliveryEnd::OnTriggerEnter(Collider& other) {
     if (!presence_.Enter(other)) return;  // once per truck, however many colliders
     SetActive(quickDeliveryEndPanel, true);
     TotalScoreOpenWorld::totalScoreOpenWorld += kReward;
+    MoneyFeed::Post(kReward, "Route bonus");
     SetActive(quickDeliveryBox, true);
     SetAllActive(barrelsTrucks, false);
     SaveRecord();

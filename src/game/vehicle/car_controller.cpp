@@ -129,7 +129,7 @@ void CarController::Move(float steering, float accel, float footbrake, float han
     BrakeInput = footbrake = -1.0f * Clamp(footbrake, -1.0f, 0.0f) + 0.0f;
     handbrake = Clamp(handbrake, 0.0f, 1.0f);
 
-    m_SteerAngle = steering * m_MaximumSteerAngle;
+    Steer(steering);
     m_WheelColliders[0]->steerAngle = m_SteerAngle;
     m_WheelColliders[1]->steerAngle = m_SteerAngle;
 
@@ -149,6 +149,23 @@ void CarController::Move(float steering, float accel, float footbrake, float han
     AddAirDrag();
     CheckForWheelSpin();
     TractionControl();
+}
+
+void CarController::Steer(float steering) {
+    // Less lock the faster the truck goes, and the wheels turn at a steering rate rather
+    // than jumping to where a key or a button puts them: a tap at speed is a small turn,
+    // as on a real truck, and not a flick that throws it into a spin. They come back to
+    // the middle quicker than they go out.
+    constexpr float kLockHalvedAtMph = 25.0f;
+    constexpr float kOutPerSecond = 2.5f;   // full lock in 0.4 s
+    constexpr float kBackPerSecond = 4.0f;  // and back in 0.25 s
+    const float lock = m_MaximumSteerAngle / (1.0f + CurrentSpeed() / kLockHalvedAtMph);
+    const float target = steering * lock;
+    const bool outwards =
+        std::abs(target) > std::abs(m_SteerAngle) && target * m_SteerAngle >= 0.0f;
+    const float rate = (outwards ? kOutPerSecond : kBackPerSecond) * m_MaximumSteerAngle;
+    const float most = rate * time().fixedDeltaTime;
+    m_SteerAngle += std::clamp(target - m_SteerAngle, -most, most);
 }
 
 void CarController::SteerHelper() {
@@ -191,7 +208,7 @@ void CarController::ApplyDrive(float accel, float footbrake) {
     if (accel > 0.0f && AccelInputBefore() == 0.0f && !goingForwards)
         m_CurrentTorque = std::min(m_CurrentTorque, StartingTorque());
     const float share = m_CarDriveType == CarDriveType::FourWheelDrive ? 0.25f : 0.5f;
-    const float drive = accel * (m_CurrentTorque * share);
+    const float drive = accel * (m_CurrentTorque * share) * Governor(speed);
     // Every wheel's torques are set afresh each step: a wheel left with the reverse torque
     // of an earlier step would drive the truck backwards with no pedal pressed, and a brake
     // left on from the last step of a stop would hold it against the accelerator.
@@ -219,13 +236,22 @@ void CarController::LimitToGrip(WheelCollider& wheel) {
     // No more motor torque than the tyre can pass to the ground under its present load,
     // with some of its grip kept for cornering: more only spins the wheel up, and a tyre
     // spinning on a good surface has no sideways grip left. Slippery ground still lets it
-    // spin, and traction control answers that.
+    // spin, and traction control answers that. A wheel in the air carries no load, so it
+    // gets no drive: spun up there, it would land spinning and throw the truck sideways.
     WheelHit hit;
-    if (!wheel.GetGroundHit(hit)) return;
+    wheel.GetGroundHit(hit);
     constexpr float kShareForDrive = 0.85f;
     const WheelFrictionCurve& c = wheel.forwardFriction;
     const float limit = kShareForDrive * c.extremumValue * c.stiffness * hit.force * wheel.radius;
     wheel.motorTorque = std::clamp(wheel.motorTorque, -limit, limit);
+}
+
+float CarController::Governor(float mph) const {
+    // The drive eases off over the last mph below the top speed instead of pushing with
+    // full torque against the cap: a tyre giving all its grip to the drive has none left
+    // to hold a line.
+    constexpr float kBand = 2.0f;
+    return std::clamp((m_Topspeed - mph) / kBand, 0.0f, 1.0f);
 }
 
 float CarController::EngineBraking(float mph) const {

@@ -88,12 +88,14 @@ public:
     static float AngleBetween(const glm::vec3& a, const glm::vec3& b);
 
 private:
+    void Steer(float steering);
     void SteerHelper();
     void ApplyDrive(float accel, float footbrake);
     bool Drives(int wheel) const;
     float StartingTorque() const;
     float AccelInputBefore() const { return m_AccelBefore; }
     float EngineBraking(float mph) const;
+    float Governor(float mph) const;
     void LimitToGrip(WheelCollider& wheel);
     void AddAirDrag();
     void CapSpeed();

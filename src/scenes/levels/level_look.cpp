@@ -17,6 +17,8 @@ LandLook Meadow() {
             .road = p::kDirt,
             .rock = p::kRock,
             .sand = p::kSand,
+            .dryGrass = p::kDryGrass,
+            .dirt = p::kDirt,
             .leaf = p::kLeaf,
             .treesPer100m = 9.0f,
             .skyZenith = Rgb(p::kSkyZenith),
@@ -31,6 +33,8 @@ LandLook Forest() {
     l.grass = p::Shade(p::kGrassDark, -0.05f);
     l.grassDark = p::Shade(p::kLeaf, -0.15f);
     l.road = p::Shade(p::kDirt, -0.12f);
+    l.dryGrass = p::Shade(p::kDryGrass, -0.2f);  // leaf litter under the trees
+    l.dirt = l.road;
     l.leaf = p::Shade(p::kLeaf, -0.2f);
     l.treesPer100m = 22.0f;
     l.skyHorizon = Rgb(p::Shade(p::kSkyHorizon, -0.05f));
@@ -43,6 +47,8 @@ LandLook Quarry() {
     l.grass = p::Shade(p::kSand, -0.08f);
     l.grassDark = p::kDirt;
     l.road = p::kGravel;
+    l.dryGrass = p::Shade(p::kSand, 0.08f);
+    l.dirt = p::Shade(p::kGravel, -0.05f);
     l.rock = p::Shade(p::kRock, 0.05f);
     l.leaf = p::Shade(p::kGrassDark, -0.1f);
     l.treesPer100m = 4.0f;
@@ -58,6 +64,8 @@ LandLook Alpine() {
     l.grass = p::kSnow;
     l.grassDark = p::Shade(p::kSnow, -0.1f);
     l.road = p::kGravel;
+    l.dryGrass = p::Shade(p::kSnow, -0.05f);  // wind-packed, a little grey
+    l.dirt = p::Shade(p::kRock, 0.1f);        // rock showing through
     l.rock = p::Shade(p::kRock, -0.1f);
     l.leaf = p::Shade(p::kLeaf, -0.35f);
     l.treesPer100m = 12.0f;

@@ -27,16 +27,17 @@ struct ItemSpec {
     glm::vec3 extent;  // x across, y up, z along the truck
     float mass;
     int32_t value;
+    const char* name;  // as the loss pop-up names it
 };
 
 ItemSpec SpecOf(Item item) {
     switch (item) {
         case Item::Crate:
-            return {{0.8f, 0.7f, 0.8f}, 60.0f, 30};
+            return {{0.8f, 0.7f, 0.8f}, 60.0f, 30, "Crate"};
         case Item::Barrel:
-            return {{0.62f, 0.86f, 0.62f}, 90.0f, 40};
+            return {{0.62f, 0.86f, 0.62f}, 90.0f, 40, "Barrel"};
         case Item::Pipe:
-            return {{0.32f, 0.32f, 2.0f}, 70.0f, 20};
+            return {{0.32f, 0.32f, 2.0f}, 70.0f, 20, "Pipe"};
     }
     return {};
 }
@@ -129,6 +130,7 @@ std::array<GameObject*, kCargoLoads> BuildCargoLoads(Scene& scene, Ref<AudioSour
             if (item != Item::Crate) body.setAngularDrag(1.5f);
             auto& lost = o.AddComponent<PachetColect>();
             lost.valoarePachet = s.value;
+            lost.itemName = s.name;
             lost.impactSound = impactSound;
             loader.extents.push_back(s.extent);
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/cell_noise.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/heightfield_collider.h"
@@ -10,8 +11,9 @@
 #include "engine/render/meshes/primitives.h"
 #include "engine/render/meshes/terrain.h"
 #include "engine/render/palette.h"
+#include "engine/render/render_settings.h"
+#include "scenes/kit/water_look.h"
 #include "scenes/open_world/geometry.h"
-#include "scenes/open_world/map_noise.h"
 
 namespace gh::ow {
 
@@ -31,10 +33,67 @@ glm::vec4 RoadColour(RoadKind kind, float shade) {
     return palette::kDirt;
 }
 
-// One road as a strip laid on the ground: five points across so it follows the ruts, worn
-// wheel tracks on unsealed roads, a dashed centre line and kerbs on streets.
-void AddRoadStrip(const WorldModel& world, const RoadNetwork::Road& road, ChunkedMeshes& out,
-                  const MaterialPtr& material) {
+// The ground's own look, for the terrain mesh and for the verges of what lies on it.
+TerrainDesc GroundDesc(const WorldModel& world) {
+    const TerrainGrid& grid = world.terrain;
+    TerrainDesc desc;
+    desc.cellsX = desc.cellsZ = grid.cellsPerSide();
+    desc.cellSize = kCellSize;
+    desc.origin = {grid.origin().x, 0.0f, grid.origin().y};
+    desc.heights = grid.heights();
+    desc.road = [&grid](float x, float z) { return grid.RoadMask(x, z); };
+    desc.roadColor = palette::Shade(palette::kDirt, -0.08f);
+    desc.sandBelow = kWaterLevel + 1.2f;
+    desc.rockSlope = 0.8f;
+    desc.dryAbove = 26.0f;  // the rim's high ground
+    return desc;
+}
+
+// Quad p0 p1 p2 p3 (either winding) facing up, with a colour at each corner.
+void AddShadedUpQuad(MeshBuilder& b, const glm::vec3 (&p)[4], const glm::vec4 (&c)[4]) {
+    if (glm::cross(p[1] - p[0], p[2] - p[0]).y >= 0.0f)
+        b.AddQuad(p[0], p[1], p[2], p[3], c[0], c[1], c[2], c[3]);
+    else
+        b.AddQuad(p[3], p[2], p[1], p[0], c[3], c[2], c[1], c[0]);
+}
+
+// True on the flat pads of the yards, the town and the site, where a road's verge would
+// lie over paving or gravel instead of grass.
+bool OnPad(glm::vec2 p) {
+    for (const PadDesc& pad : Pads())
+        if (std::abs(p.x - pad.centre.x) < pad.halfSize.x && std::abs(p.y - pad.centre.y) < pad.halfSize.y)
+            return true;
+    for (const NodeDesc& node : Nodes())
+        if (node.kind == NodeKind::Place && glm::distance(p, node.p) < 19.0f) return true;
+    return false;
+}
+
+enum class Band { Plain, Verge, Edge, Track, Crown };
+struct BandPoint {
+    float across;  ///< metres from the centreline
+    Band band;
+};
+
+// Points across a road. Unsealed roads run from the ground's own colour at their verges
+// through a worn, dusty edge to two darker wheel tracks either side of a paler crown.
+std::vector<BandPoint> Across(const RoadNetwork::Road& road) {
+    const float half = road.halfWidth();
+    if (road.kind == RoadKind::Street)
+        return {{-half, Band::Plain},
+                {-0.5f * half, Band::Plain},
+                {0.0f, Band::Plain},
+                {0.5f * half, Band::Plain},
+                {half, Band::Plain}};
+    constexpr float kVerge = 1.4f;
+    return {{-half - kVerge, Band::Verge}, {-half + 0.3f, Band::Edge}, {-1.35f, Band::Track},
+            {-0.8f, Band::Track},          {0.0f, Band::Crown},        {0.8f, Band::Track},
+            {1.35f, Band::Track},          {half - 0.3f, Band::Edge},  {half + kVerge, Band::Verge}};
+}
+
+// One road as a strip laid on the ground, following the ruts; streets get a dashed centre
+// line and kerbs.
+void AddRoadStrip(const WorldModel& world, const TerrainDesc& ground, const RoadNetwork::Road& road,
+                  ChunkedMeshes& out, const MaterialPtr& material) {
     const float half = road.halfWidth();
     const auto& pts = road.points;
     const size_t m = pts.size();
@@ -46,16 +105,44 @@ void AddRoadStrip(const WorldModel& world, const RoadNetwork::Road& road, Chunke
         const glm::vec2 p = pts[i] + side(i) * across;
         return world.terrain.Ground(p, kRoadLift + lift);
     };
-    const float across[5] = {-half, -0.5f * half, 0.0f, 0.5f * half, half};
+    const std::vector<BandPoint> across = Across(road);
+    auto colourAt = [&](size_t i, size_t k) {
+        // Slow changes of tone along the road, not a shade per segment.
+        const float shade =
+            0.1f * (SmoothCellNoise(road.along[i] / 14.0f, float(road.a * 31 + road.b), 4) - 0.5f);
+        const glm::vec4 base = RoadColour(road.kind, shade);
+        switch (across[k].band) {
+            case Band::Verge: {
+                const glm::vec3 p = at(i, across[k].across, 0.0f);
+                if (OnPad({p.x, p.z})) return palette::Shade(base, 0.1f);
+                return GroundColour(ground, p, world.terrain.Normal(p.x, p.z),
+                                    world.terrain.RoadMask(p.x, p.z));
+            }
+            case Band::Edge:
+                return palette::Shade(base, 0.1f);
+            case Band::Track:
+                return palette::Shade(base, -0.15f);
+            case Band::Crown:
+                return palette::Shade(base, 0.05f);
+            case Band::Plain:
+                break;
+        }
+        return base;
+    };
     for (size_t i = 0; i + 1 < m; ++i) {
         const glm::vec3 mid = at(i, 0.0f, 0.0f);
         MeshBuilder& b = out.At(mid, material);
-        const float shade =
-            0.08f * (HashNoise(static_cast<int>(i), road.a * 131 + road.b, 3) - 0.5f);
-        const glm::vec4 colour = RoadColour(road.kind, shade);
-        for (int k = 0; k < 4; ++k)
-            AddUpQuad(b, at(i, across[k], 0.0f), at(i, across[k + 1], 0.0f),
-                      at(i + 1, across[k + 1], 0.0f), at(i + 1, across[k], 0.0f), colour);
+        for (size_t k = 0; k + 1 < across.size(); ++k) {
+            // The verges come down to the ground itself, from under the road's lift.
+            const float lo = across[k].band == Band::Verge ? -kRoadLift : 0.0f;
+            const float hi = across[k + 1].band == Band::Verge ? -kRoadLift : 0.0f;
+            const float a0 = across[k].across, a1 = across[k + 1].across;
+            const glm::vec3 q[4] = {at(i, a0, lo), at(i, a1, hi), at(i + 1, a1, hi),
+                                    at(i + 1, a0, lo)};
+            const glm::vec4 c[4] = {colourAt(i, k), colourAt(i, k + 1), colourAt(i + 1, k + 1),
+                                    colourAt(i + 1, k)};
+            AddShadedUpQuad(b, q, c);
+        }
         // Lines and kerbs stop short of the junctions they would cross.
         const bool nearA =
             Nodes()[road.a].kind == NodeKind::Junction && road.along[i] < half + 3.0f;
@@ -69,11 +156,6 @@ void AddRoadStrip(const WorldModel& world, const RoadNetwork::Road& road, Chunke
                 AddUpQuad(b, at(i, s * half, 0.012f), at(i, s * (half + 2.2f), 0.012f),
                           at(i + 1, s * (half + 2.2f), 0.012f), at(i + 1, s * half, 0.012f),
                           palette::kConcrete);
-        } else if (road.kind != RoadKind::Street) {
-            const glm::vec4 track = palette::Shade(colour, -0.14f);
-            for (float s : {-1.0f, 1.0f})
-                AddUpQuad(b, at(i, s * 0.8f, 0.01f), at(i, s * 1.35f, 0.01f),
-                          at(i + 1, s * 1.35f, 0.01f), at(i + 1, s * 0.8f, 0.01f), track);
         }
     }
 }
@@ -122,15 +204,7 @@ GameObject& BuildGround(Scene& scene, const WorldModel& world) {
     terrain.AddComponent<HeightfieldCollider>().setHeights(
         grid.samplesPerSide(), grid.samplesPerSide(), grid.heights(), {kCellSize, kCellSize});
 
-    TerrainDesc desc;
-    desc.cellsX = desc.cellsZ = grid.cellsPerSide();
-    desc.cellSize = kCellSize;
-    desc.origin = {grid.origin().x, 0.0f, grid.origin().y};
-    desc.heights = grid.heights();
-    desc.road = [&grid](float x, float z) { return grid.RoadMask(x, z); };
-    desc.roadColor = palette::Shade(palette::kDirt, -0.08f);
-    desc.sandBelow = kWaterLevel + 1.2f;
-    desc.rockSlope = 0.8f;
+    const TerrainDesc desc = GroundDesc(world);
     GameObject& meshes = scene.CreateObject("TerrainMesh");
     auto material = VertexColourMaterial();
     int i = 0;
@@ -144,11 +218,10 @@ GameObject& BuildGround(Scene& scene, const WorldModel& world) {
     water.tag = "Water";
     const glm::vec2 span = 2.0f * kLake.radii + glm::vec2(60.0f);
     water.transform().localPosition = {kLake.centre.x, kWaterLevel, kLake.centre.y};
-    auto waterLook = MakeMaterial(palette::WithAlpha(palette::kWater, 0.82f));
-    waterLook->transparent = true;
-    waterLook->receiveShadows = false;
-    water.AddComponent<MeshRenderer>(MakePlane(span.x, span.y, glm::vec4(1.0f)), waterLook)
+    water.AddComponent<MeshRenderer>(MakePlane(span.x, span.y, glm::vec4(1.0f)),
+                                     WaterMaterial(RenderSettings().skyHorizon, span))
         .castShadows = false;
+    DriftWater(water);
     auto& slab = water.AddComponent<BoxCollider>();
     slab.setSize({span.x, 0.4f, span.y});
     slab.setCenter({0.0f, -0.2f, 0.0f});
@@ -172,8 +245,9 @@ GameObject& BuildGround(Scene& scene, const WorldModel& world) {
 void BuildRoadSurfaces(Scene& scene, const WorldModel& world) {
     ChunkedMeshes out;
     auto material = VertexColourMaterial();
+    const TerrainDesc ground = GroundDesc(world);
     for (const RoadNetwork::Road& road : world.roads.roads())
-        AddRoadStrip(world, road, out, material);
+        AddRoadStrip(world, ground, road, out, material);
     for (const NodeDesc& node : Nodes())
         if (node.kind == NodeKind::Place && node.name != PlaceNames::kWarehouse)
             AddYard(world, node.p, 18.0f, out, material);

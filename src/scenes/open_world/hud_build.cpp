@@ -6,10 +6,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/openworld/fuel_caption.h"
 #include "scenes/kit/drive_hud.h"
 #include "scenes/kit/hud_widgets.h"
 #include "scenes/open_world/hud_icons.h"
 #include "scenes/open_world/ui_parts.h"
+#include "scenes/open_world/wayfinding_layout.h"
 
 namespace gh::ow {
 
@@ -54,30 +56,44 @@ GameObject& Sign(Scene& scene, GameObject& row, const char* name, ImagePtr icon,
     return o;
 }
 
-// Gold and cargo value, the fuel gauge and the boost bar, on one plate at the top left.
+// Gold and cargo value with what the load pays, the fuel gauge and the boost bar, on one
+// plate at the top left.
 void Readouts(Scene& scene, GameObject& corner, HudRefs& h) {
-    GameObject& panel = UiNode(scene, corner, "Readouts", {0, 1}, {0, 1}, {0, 0}, {440, 214});
+    GameObject& panel = UiNode(scene, corner, "Readouts", {0, 1}, {0, 1}, {0, 0}, {440, 240});
     AddPlate(panel, kCorner, kPlate);
-    GameObject& money = UiNode(scene, panel, "Gold", {0, 1}, {0, 1}, {16, -12}, {410, 56});
+    GameObject& money = UiNode(scene, panel, "Gold", {0, 1}, {0, 1}, {16, -10}, {410, 56});
     GameObject& coin = UiNode(scene, money, "Coin", {0, 0.5f}, {0, 0.5f}, {0, 0}, {50, 50});
     Icon(coin, HudIcons::Coin(), kAccent);
-    GameObject& gold = UiNode(scene, money, "Total", {0, 0.5f}, {0, 0.5f}, {62, 0}, {340, 56});
+    GameObject& gold = UiNode(scene, money, "Total", {0, 0.5f}, {0, 0.5f}, {62, 0}, {200, 56});
     h.goldText =
         &AddLabel(scene, gold, "Text", "0", kBigText * 0.8f, TextAlign::MiddleLeft, kAccent);
-    GameObject& cargo = UiNode(scene, panel, "Cargo", {0, 1}, {0, 1}, {16, -70}, {410, 36});
+    h.goldBox = &gold;
+    GameObject& note = UiNode(scene, money, "DebtNote", {1, 0.5f}, {1, 0.5f}, {0, 0}, {190, 56});
+    h.debtNote = &AddLabel(scene, note, "Text", "", kSmallText, TextAlign::MiddleRight, kStop);
+    h.debtNote->wrap = true;
+    h.debtNote->gameObject().SetActive(false);
+    GameObject& cargo = UiNode(scene, panel, "Cargo", {0, 1}, {0, 1}, {16, -66}, {410, 36});
     GameObject& crate = UiNode(scene, cargo, "Crate", {0, 0.5f}, {0, 0.5f}, {6, 0}, {32, 32});
     Icon(crate, HudIcons::Crate(), kInk);
     GameObject& value = UiNode(scene, cargo, "Value", {0, 0.5f}, {0, 0.5f}, {50, 0}, {360, 36});
     h.cargoText =
         &AddLabel(scene, value, "Text", "Cargo Value: 0", kBodyText, TextAlign::MiddleLeft, kInk);
+    GameObject& pays = UiNode(scene, panel, "Pays", {0, 1}, {0, 1}, {66, -102}, {360, 28});
+    h.payText = &AddLabel(scene, pays, "Text", "", kSmallText, TextAlign::MiddleLeft, kAccent);
 
-    GameObject& fuel = UiNode(scene, panel, "Fuel", {0, 1}, {0, 1}, {16, -132}, {410, 44});
+    GameObject& fuel = UiNode(scene, panel, "Fuel", {0, 1}, {0, 1}, {16, -136}, {410, 44});
     h.fuelSign = &Sign(scene, fuel, "FuelSign", HudIcons::FuelPump(), "FUEL", kInk);
     h.lowFuelSign = &Sign(scene, fuel, "LowFuelSign", HudIcons::FuelPump(), "LOW!", kStop);
     h.tankFullSign = &Sign(scene, fuel, "TankFullSign", HudIcons::FuelPump(), "FULL", kGo);
+    // The gauge's caption: the fuel sign's look, dimmed, wherever no sign shows (none does
+    // on a full tank), so the gauge is labelled from the first frame.
+    GameObject& caption = Sign(scene, fuel, "FuelCaption", HudIcons::FuelPump(), "FUEL", kInkDim);
+    auto& captions = fuel.AddComponent<FuelCaption>();  // on the row: it hides the caption
+    captions.caption = &caption;
+    captions.signs = {h.fuelSign, h.lowFuelSign, h.tankFullSign};
     h.fuelGauge = &Bar(scene, fuel, "FuelGauge", {140, 0}, {262, 30}, kAccent).gameObject();
 
-    GameObject& boost = UiNode(scene, panel, "Boost", {0, 1}, {0, 1}, {16, -180}, {410, 36});
+    GameObject& boost = UiNode(scene, panel, "Boost", {0, 1}, {0, 1}, {16, -186}, {410, 36});
     GameObject& bolt = UiNode(scene, boost, "Bolt", {0, 0.5f}, {0, 0.5f}, {4, 0}, {34, 34});
     Icon(bolt, HudIcons::Lightning(), kInk);
     GameObject& word = UiNode(scene, boost, "Word", {0, 0.5f}, {0, 0.5f}, {46, 0}, {94, 34});
@@ -118,8 +134,8 @@ void Buttons(Scene& scene, const DriveHud& kit, HudRefs& h) {
 }
 
 void Countdown(Scene& scene, GameObject& centre, HudRefs& h) {
-    GameObject& o =
-        UiNode(scene, centre, "CountDownQuickDelivery", {0.5f, 1}, {0.5f, 1}, {0, 0}, {250, 76});
+    GameObject& o = UiNode(scene, centre, "CountDownQuickDelivery", {0.5f, 1}, {0.5f, 1},
+                           {0, -layout::kCountdownBelow}, {250, 76});
     AddPlate(o, 20.0f, {0.35f, 0.12f, 0.45f, 0.78f});
     GameObject& clock = UiNode(scene, o, "Clock", {0, 0.5f}, {0, 0.5f}, {16, 0}, {50, 50});
     Icon(clock, HudIcons::Clock(), kInk);
@@ -145,6 +161,7 @@ HudRefs BuildHud(Scene& scene) {
     Readouts(scene, *kit.topLeft, h);
     Buttons(scene, kit, h);
     Countdown(scene, *kit.topCentre, h);
+    h.compassSlot = kit.topCentre;
     return h;
 }
 

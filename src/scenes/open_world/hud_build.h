@@ -25,8 +25,12 @@ struct HudRefs {
     std::array<GameObject*, 3> cameraButtons{};
     // Read-outs.
     Text* goldText = nullptr;
+    GameObject* goldBox = nullptr;  ///< the gold number's box, pivoted at its left
+    Text* debtNote = nullptr;       ///< beside the gold while it is below zero
     Text* cargoText = nullptr;
-    GameObject* fuelGauge = nullptr;  ///< carries the gauge Image (FuelTimer goes here)
+    Text* payText = nullptr;            ///< what the load on board pays
+    GameObject* compassSlot = nullptr;  ///< the top centre, where the compass goes
+    GameObject* fuelGauge = nullptr;    ///< carries the gauge Image (FuelTimer goes here)
     GameObject* fuelSign = nullptr;
     GameObject* lowFuelSign = nullptr;
     GameObject* tankFullSign = nullptr;
@@ -42,6 +46,7 @@ struct HudRefs {
     GameObject* noMusicButton = nullptr;
     // Panels and their buttons.
     GameObject* pauseMenu = nullptr;
+    GameObject* pauseMapSlot = nullptr;  ///< the pause panel's map goes here
     Button* resumeButton = nullptr;
     Button* restartButton = nullptr;
     Button* menuButton = nullptr;

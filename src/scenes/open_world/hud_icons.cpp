@@ -52,6 +52,21 @@ float Notes(glm::vec2 p) {
     return std::min(d, Line(p, {-0.28f, 0.72f}, {0.52f, 0.87f}, 0.1f));
 }
 
+// Signed distance to a simple polygon (negative inside).
+template <size_t N>
+float Polygon(glm::vec2 p, const glm::vec2 (&v)[N]) {
+    float d = glm::dot(p - v[0], p - v[0]);
+    float sign = 1.0f;
+    for (size_t i = 0, j = N - 1; i < N; j = i, ++i) {
+        const glm::vec2 e = v[j] - v[i], w = p - v[i];
+        const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+        d = std::min(d, glm::dot(b, b));
+        const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
+    }
+    return sign * std::sqrt(d);
+}
+
 }  // namespace
 
 ImagePtr HudIcons::Coin() {
@@ -147,6 +162,68 @@ ImagePtr HudIcons::RoundedBar() {
     static ImagePtr img = Draw(256, 32, [](glm::vec2 p) {
         return Box(p, {0, 0}, {7.8f, 0.85f}, 0.85f);
     });
+    return img;
+}
+
+ImagePtr HudIcons::Pin() {
+    static ImagePtr img = Draw(96, 96, [](glm::vec2 p) {
+        const glm::vec2 tip[] = {{0.0f, -0.92f}, {0.45f, 0.05f}, {-0.45f, 0.05f}};
+        const float head = std::min(glm::length(p - glm::vec2(0, 0.28f)) - 0.56f, Polygon(p, tip));
+        return std::max(head, -(glm::length(p - glm::vec2(0, 0.28f)) - 0.22f));
+    });
+    return img;
+}
+
+ImagePtr HudIcons::Bricks() {
+    static ImagePtr img = Draw(96, 96, [](glm::vec2 p) {
+        // Courses laid in a stretcher bond: the middle one offset by half a brick.
+        const glm::vec4 bricks[] = {{-0.3f, -0.5f, 0.27f, 0.19f}, {0.3f, -0.5f, 0.27f, 0.19f},
+                                    {0.0f, 0.0f, 0.27f, 0.19f},   {-0.61f, 0.0f, 0.12f, 0.19f},
+                                    {0.61f, 0.0f, 0.12f, 0.19f},  {-0.3f, 0.5f, 0.27f, 0.19f},
+                                    {0.3f, 0.5f, 0.27f, 0.19f}};
+        float d = 1e9f;
+        for (const glm::vec4& b : bricks) d = std::min(d, Box(p, {b.x, b.y}, {b.z, b.w}, 0.04f));
+        return d;
+    });
+    return img;
+}
+
+ImagePtr HudIcons::Barrel() {
+    static ImagePtr img = Draw(96, 96, [](glm::vec2 p) {
+        const float body = Box(p, {0, 0}, {0.55f, 0.85f}, 0.22f);
+        const float hoops = std::min(std::abs(p.y - 0.38f), std::abs(p.y + 0.38f)) - 0.06f;
+        return std::max(body, -hoops);
+    });
+    return img;
+}
+
+ImagePtr HudIcons::House() {
+    static ImagePtr img = Draw(96, 96, [](glm::vec2 p) {
+        const glm::vec2 roof[] = {{0.0f, 0.9f}, {0.88f, 0.12f}, {-0.88f, 0.12f}};
+        float d = std::min(Polygon(p, roof), Box(p, {0, -0.38f}, {0.62f, 0.52f}));
+        return std::max(d, -Box(p, {0, -0.6f}, {0.17f, 0.3f}));  // the door
+    });
+    return img;
+}
+
+ImagePtr HudIcons::Pointer() {
+    static ImagePtr img = Draw(96, 96, [](glm::vec2 p) {
+        const glm::vec2 v[] = {{0.0f, 0.95f}, {0.62f, -0.78f}, {0.0f, -0.38f}, {-0.62f, -0.78f}};
+        return Polygon(p, v);
+    });
+    return img;
+}
+
+ImagePtr HudIcons::CompassArrow() {
+    static ImagePtr img = Draw(96, 96, [](glm::vec2 p) {
+        const glm::vec2 head[] = {{0.0f, 0.95f}, {0.62f, 0.2f}, {-0.62f, 0.2f}};
+        return std::min(Polygon(p, head), Box(p, {0, -0.3f}, {0.2f, 0.62f}, 0.06f));
+    });
+    return img;
+}
+
+ImagePtr HudIcons::GoalRing() {
+    static ImagePtr img = Draw(96, 96, [](glm::vec2 p) { return Ring(p, 0.8f, 0.12f); });
     return img;
 }
 

@@ -16,6 +16,14 @@ struct HudIcons {
     static ImagePtr Crate();      ///< a crate with a cross brace
     static ImagePtr Star();
     static ImagePtr RoundedBar();  ///< a rounded bar, for gauge tracks and fills
+    // Goals on the compass and the maps, one shape a kind.
+    static ImagePtr Pin();           ///< a map pin with its point down: the cargo drop-off
+    static ImagePtr Bricks();        ///< three courses of bricks: the brick yard
+    static ImagePtr Barrel();        ///< a barrel with two hoops: the quick delivery
+    static ImagePtr House();         ///< a house with a door: the building site
+    static ImagePtr Pointer();       ///< a notched arrowhead pointing up: the truck on a map
+    static ImagePtr CompassArrow();  ///< an arrow with a shaft, pointing up
+    static ImagePtr GoalRing();      ///< a thin ring round the goal on a map
 };
 
 }  // namespace gh::ow

@@ -165,7 +165,19 @@ GameObject& AddActivityVolume(Scene& scene, GameObject* parent, const std::strin
 }
 
 MeshPtr MissionArrowMesh() {
-    return MakeArrow(3.4f, 2.2f, 0.4f, palette::kArrow);
+    // A flat arrow reads from above but goes edge-on to a camera at its side; a fin of the
+    // same outline standing through it reads from there. Tipped a little nose-down, it
+    // shows its top face to a chase camera behind and above.
+    constexpr float kLength = 3.4f, kWidth = 2.2f, kThick = 0.4f, kTip = glm::radians(12.0f);
+    const glm::mat4 tipped = glm::rotate(glm::mat4(1.0f), kTip, glm::vec3(1, 0, 0));
+    const glm::mat4 centred = glm::translate(glm::mat4(1.0f), {0.0f, -0.5f * kThick, 0.0f});
+    MeshBuilder b;
+    b.setTransform(tipped * centred);
+    AddArrow(b, kLength, kWidth, kThick, palette::kArrow);
+    b.setTransform(tipped * glm::rotate(glm::mat4(1.0f), glm::half_pi<float>(), {0, 0, 1}) *
+                   centred);
+    AddArrow(b, kLength, 0.6f * kWidth, kThick, palette::Shade(palette::kArrow, -0.12f));
+    return b.Build();
 }
 
 MeshPtr DowntownArrowMesh() {

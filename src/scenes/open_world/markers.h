@@ -31,7 +31,7 @@ GameObject& AddActivityVolume(Scene& scene, GameObject* parent, const std::strin
                               const std::string& tag, MarkerKind kind);
 
 /// The guide arrows on the trucks, one shape a kind.
-MeshPtr MissionArrowMesh();   ///< a broad yellow arrow
+MeshPtr MissionArrowMesh();   ///< a broad yellow arrow with a fin, legible from any side
 MeshPtr DowntownArrowMesh();  ///< a blue dart with a house-shaped tail
 MeshPtr QuickArrowMesh();     ///< a magenta arrow with a ring round its shaft
 

@@ -16,6 +16,7 @@
 #include "scenes/open_world/geometry.h"
 #include "scenes/open_world/ground_build.h"
 #include "scenes/open_world/town_build.h"
+#include "scenes/open_world/wayfinding_build.h"
 #include "scenes/scene_builders.h"
 
 namespace gh {
@@ -147,6 +148,7 @@ void BuildOpenWorld(Scene& scene, const ProgressFn& progress) {
     auto& follow = scene.CreateObject("FollowActiveTruck").AddComponent<FollowActiveTruck>();
     const Cameras cameras = BuildCameras(scene, world, terrain, hud, follow);
     BuildActivities(scene, {world, trucks, site, loads, hud, sounds, cameras});
+    BuildWayfinding(scene, hud, world, trucks);
     follow.bedSpawn = scene.FindIncludingInactive("ConstructionCargoSpawn");
     BuildCoins(scene, world, *sounds.coin);
     BuildLight(scene);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "engine/core/scene.h"
 #include "engine/render/palette.h"
@@ -11,6 +12,7 @@
 #include "scenes/open_world/hud_build.h"
 #include "scenes/open_world/hud_icons.h"
 #include "scenes/open_world/ui_parts.h"
+#include "scenes/open_world/wayfinding_layout.h"
 
 namespace gh::ow {
 
@@ -18,6 +20,7 @@ namespace {
 
 using namespace ui;
 using namespace hud;
+using namespace layout;
 
 struct PanelDesc {
     const char* name;
@@ -72,6 +75,75 @@ Button* PanelButton(Scene& scene, GameObject& panel, const char* name, const cha
                        color);
 }
 
+// What the map's signs stand for, in two columns under the panel's words.
+void Legend(Scene& scene, GameObject& parent) {
+    struct Entry {
+        ImagePtr icon;
+        glm::vec4 colour;
+        const char* name;
+    };
+    const Entry entries[] = {
+        {HudIcons::Crate(), layout::kWarehouseColour, "Warehouse"},
+        {HudIcons::Pin(), layout::kDropOffColour, "Drop-off"},
+        {HudIcons::Bricks(), layout::kSiteColour, "Brick yard"},
+        {HudIcons::House(), layout::kSiteColour, "Building site"},
+        {HudIcons::Clock(), layout::kQuickStartColour, "Quick delivery"},
+        {HudIcons::Barrel(), layout::kQuickColour, "Quick drop-off"},
+        {HudIcons::FuelPump(), layout::kStationColour, "Gas station"},
+        {HudIcons::Pointer(), kInk, "Your truck"},
+    };
+    const PauseLayout& l = kPause;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec2 at{(i / 4) * l.legendColumn, -(i % 4) * l.legendRow};
+        GameObject& row = UiNode(scene, parent, std::string("Legend") + std::to_string(i + 1),
+                                 {0, 1}, {0, 1}, at, {l.legendColumn, l.legendRow});
+        GameObject& icon = UiNode(scene, row, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0}, {28, 28});
+        Icon(icon, entries[i].icon, entries[i].colour);
+        GameObject& name = UiNode(scene, row, "Name", {0, 0.5f}, {0, 0.5f}, {38, 0},
+                                  {l.legendColumn - 40.0f, l.legendRow});
+        AddLabel(scene, name, "Text", entries[i].name, kSmallText, TextAlign::MiddleLeft, kInkDim);
+    }
+}
+
+// The pause panel: the map of the world on the left; on the right the legend, RESUME, and
+// RESTART and MENU under it.
+void PausePanel(Scene& scene, GameObject& canvas, HudRefs& h) {
+    const PauseLayout& l = kPause;
+    h.pauseMenu = &Panel(
+        scene, canvas,
+        {"PauseMenu", "PAUSED", "The road will wait.", kBlue, HudIcons::Pause(), true, l.size});
+    GameObject& box = *h.pauseMenu->FindChild("Box");
+    const float inner = l.size.y - kTitle;
+    h.pauseMapSlot = &UiNode(scene, box, "MapSlot", {0, 1}, {0.5f, 0.5f},
+                             {l.pad + 0.5f * l.map, -kTitle - 0.5f * inner}, glm::vec2(l.map));
+    const float columnX = 2.0f * l.pad + l.map;
+    const float columnW = l.size.x - columnX - l.pad;
+    auto* body = box.FindChild("Body")->GetComponent<RectTransform>();
+    body->SetAnchor({0, 1});
+    body->pivot = {0, 1};
+    body->anchoredPosition = {columnX, -kTitle - 14.0f};
+    body->sizeDelta = {columnW, 44};
+    GameObject& legend = UiNode(scene, box, "Legend", {0, 1}, {0, 1}, {columnX, -kTitle - 70.0f},
+                                {columnW, 4 * l.legendRow});
+    Legend(scene, legend);
+    auto button = [&](const char* name, const char* text, glm::vec2 at, float width,
+                      const glm::vec4& colour) {
+        return &TextButton(scene, box, name, text, {0, 0}, at, {width, l.buttonHeight}, colour);
+    };
+    const float centre = columnX + 0.5f * columnW;
+    const float half = 0.5f * (columnW - l.gap);
+    h.resumeButton = button("Resume", "RESUME", {centre, l.resumeY}, columnW, kGo);
+    h.restartButton =
+        button("Restart", "RESTART", {columnX + 0.5f * half, l.lowerY}, half, kOrange);
+    h.menuButton =
+        button("Menu", "MENU", {centre + 0.5f * l.gap + 0.5f * half, l.lowerY}, half, kStop);
+    GameObject& privacy =
+        UiNode(scene, box, "PrivacyPolicy", {0, 0}, {0.5f, 0.5f}, {centre, l.privacyY}, {300, 44});
+    AddLabel(scene, privacy, "Text", "Privacy policy", kSmallText, TextAlign::MiddleCenter, kBlue);
+    h.privacyButton = &privacy.AddComponent<Button>();
+    privacy.AddComponent<Image>().color = {1, 1, 1, 0.0f};  // the button's hit area
+}
+
 }  // namespace
 
 void BuildPanels(Scene& scene, HudRefs& h) {
@@ -79,22 +151,7 @@ void BuildPanels(Scene& scene, HudRefs& h) {
     canvas.AddComponent<RectTransform>().Stretch();
     canvas.AddComponent<Canvas>().sortOrder = 10;
 
-    h.pauseMenu = &Panel(
-        scene, canvas,
-        {"PauseMenu", "PAUSED", "The road will wait.", kBlue, HudIcons::Pause(), true, {640, 420}});
-    h.resumeButton = PanelButton(scene, *h.pauseMenu, "Resume", "RESUME", 0, kGo, 200);
-    h.restartButton = PanelButton(scene, *h.pauseMenu, "Restart", "RESTART", -1, kOrange, 180);
-    h.menuButton = PanelButton(scene, *h.pauseMenu, "Menu", "MENU", 1, kStop, 180);
-    // The restart and menu buttons sit outside the resume button.
-    for (Button* b : {h.restartButton, h.menuButton}) {
-        auto* rt = b->gameObject().GetComponent<RectTransform>();
-        rt->anchoredPosition.x *= 1.75f;
-    }
-    GameObject& privacy = UiNode(scene, *h.pauseMenu->FindChild("Box"), "PrivacyPolicy",
-                                 {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 150}, {300, 44});
-    AddLabel(scene, privacy, "Text", "Privacy policy", kSmallText, TextAlign::MiddleCenter, kBlue);
-    h.privacyButton = &privacy.AddComponent<Button>();
-    privacy.AddComponent<Image>().color = {1, 1, 1, 0.0f};  // the button's hit area
+    PausePanel(scene, canvas, h);
 
     h.constructionPanel = &Panel(scene, canvas,
                                  {"ConstructionCompletePanel",

@@ -56,10 +56,6 @@ void ExpectSameTriangles(const Mesh& m, const GpuGeometry& g, bool keepUvs) {
 }
 
 TEST(GpuGeometry, FlatMeshesWeldAndKeepEveryFace) {
-    TerrainDesc hills;
-    hills.cellsX = hills.cellsZ = 12;
-    hills.height = [](float x, float z) { return std::sin(x * 0.2f) * 3.0f + z * 0.1f; };
-    hills.road = [](float x, float) { return x > 20 && x < 28 ? 1.0f : 0.0f; };
     struct Case {
         std::string name;
         std::function<MeshPtr()> make;
@@ -74,7 +70,6 @@ TEST(GpuGeometry, FlatMeshesWeldAndKeepEveryFace) {
         {"textured box", [] { return MakeBox(); }, true, 1.34f},  // a face's UVs are its own
         {"cylinder", [] { return MakeCylinder(0.5f, 1.0f, 10); }, false, 0.7f},
         {"sphere", [] { return MakeSphere(); }, false, 1.1f},
-        {"terrain", [&] { return MakeTerrain(hills); }, false, 0.85f},
         {"building", [] { return MakeBuilding({}); }, false, 0.9f},
         {"tree", [] { return MakeTree(); }, false, 1.05f},
         {"plane", [] { return MakePlane(4, 4, glm::vec4(1.0f), 3.0f); }, true, 2.0f},
@@ -94,7 +89,14 @@ TEST(GpuGeometry, SmoothOrDynamicMeshesArePackedAsTheyAre) {
     fade->colors[1].a = 0.0f;  // a corner of its own: colour varies across the triangle
     MeshPtr trail = MakeBox();
     trail->dynamic = true;  // rewritten every frame: not worth welding
-    for (const MeshPtr& m : {fade, trail}) {
+    // Terrain shares a vertex per sample between its cells, shaded smoothly.
+    TerrainDesc hills;
+    hills.cellsX = hills.cellsZ = 12;
+    hills.height = [](float x, float z) { return std::sin(x * 0.2f) * 3.0f + z * 0.1f; };
+    hills.road = [](float x, float) { return x > 20 && x < 28 ? 1.0f : 0.0f; };
+    MeshPtr terrain = MakeTerrain(hills);
+    EXPECT_LT(terrain->vertexCount(), terrain->triangleCount());
+    for (const MeshPtr& m : {fade, trail, terrain}) {
         GpuGeometry g = PackForGpu(*m, true);
         EXPECT_FALSE(g.flat);
         ASSERT_EQ(g.vertices.size(), m->positions.size());

@@ -222,24 +222,48 @@ TEST(Terrain, FollowsHeightsAndPaintsRoadsRockAndSand) {
     EXPECT_EQ(tris, 10u * 6u * 2u);
     EXPECT_FLOAT_EQ(TerrainSample(d, 0, 0), 0.0f) << "samples sit above origin.y";
 
+    // Colours belong to the samples: a cell's corners are shared with its neighbours.
     MeshPtr whole = MakeTerrain(d);
+    EXPECT_EQ(whole->vertexCount(), 11u * 7u);
     auto colourAt = [&](float x, float z) {
-        for (size_t i = 0; i + 2 < whole->indices.size(); i += 3) {
-            glm::vec3 c = (whole->positions[whole->indices[i]] +
-                           whole->positions[whole->indices[i + 1]] +
-                           whole->positions[whole->indices[i + 2]]) / 3.0f;
-            if (std::abs(c.x - x) < 1.0f && std::abs(c.z - z) < 1.0f)
-                return whole->colors[whole->indices[i]];
-        }
+        for (size_t i = 0; i < whole->positions.size(); ++i)
+            if (std::abs(whole->positions[i].x - x) < 0.01f &&
+                std::abs(whole->positions[i].z - z) < 0.01f)
+                return whole->colors[i];
         return glm::vec4(-1);
     };
-    EXPECT_NEAR(colourAt(-7, 6.5f).r, d.roadColor.r, 0.05f) << "road, tint varies a little";
-    glm::vec4 grass = colourAt(-7, 1.5f);
+    EXPECT_NEAR(colourAt(-6, 6).r, d.roadColor.r, 0.06f) << "road, tint varies a little";
+    const glm::vec4 grass = colourAt(-6, 0);
     EXPECT_GT(grass.g, grass.r);
-    EXPECT_EQ(colourAt(5, 1.5f), d.rock);
+    EXPECT_NEAR(colourAt(6, 0).r, d.rock.r, 0.06f) << "the steep ramp is rock";
+    EXPECT_NEAR(colourAt(6, 0).g, d.rock.g, 0.06f);
     d.sandBelow = 1.5f;
     MeshPtr shore = MakeTerrain(d);
-    EXPECT_EQ(shore->colors[0], d.sand);
+    EXPECT_NEAR(shore->colors[0].r, d.sand.r, 0.06f);
+    EXPECT_NEAR(shore->colors[0].b, d.sand.b, 0.06f);
+}
+
+TEST(Terrain, GroundColourVariesSmoothlyAndFollowsSlopeAndHeight) {
+    TerrainDesc d;
+    const glm::vec3 up(0, 1, 0), steep = glm::normalize(glm::vec3(1, 1, 0));
+    // No step anywhere (tiles would jump at their edges), yet over a field it changes.
+    float largestStep = 0.0f, spread = 0.0f;
+    glm::vec4 first = GroundColour(d, {0, 0, 0}, up), last = first;
+    for (float x = 0.1f; x < 400.0f; x += 0.1f) {
+        const glm::vec4 c = GroundColour(d, {x, 0, 0}, up);
+        largestStep = std::max(largestStep, glm::length(c - last));
+        spread = std::max(spread, glm::length(c - first));
+        last = c;
+    }
+    EXPECT_LT(largestStep, 0.01f);
+    EXPECT_GT(spread, 0.08f);
+    EXPECT_EQ(GroundColour(d, {3, 0, 9}, steep), GroundColour(d, {3, 0, 9}, steep)) << "repeatable";
+    const glm::vec4 rock = GroundColour(d, {3, 0, 9}, steep);
+    EXPECT_LT(std::abs(rock.g - rock.r), 0.08f) << "steep ground is grey rock, not grass";
+    d.dryAbove = 10.0f;
+    const glm::vec4 high = GroundColour(d, {3, 30, 9}, up);
+    EXPECT_NEAR(high.r, d.dryGrass.r, 0.08f) << "high ground dries out";
+    EXPECT_NEAR(GroundColour(d, {3, 0, 9}, up, 1.0f).r, d.roadColor.r, 0.06f);
 }
 
 // Edges used by one triangle only, as position pairs (smaller first).
@@ -295,9 +319,10 @@ TEST(Terrain, CoarseChunksMeetTheirNeighboursAndCoverTheirGround) {
         }
     }
     EXPECT_GE(levels, 4);
-    // Flat ground of one colour loses nothing; the grass's patchwork of colours does.
+    // Flat ground of one colour loses nothing; the grass's changing colours do.
     TerrainDesc plain;
-    plain.grassDark = plain.grass;
+    plain.grassDark = plain.dryGrass = plain.dirt = plain.grass;
+    plain.patchSize = 1e6f;  // and no light and shade in it either
     MeshPtr flat = MakeTerrainChunks(plain, 32).front();
     ASSERT_NE(flat->coarser, nullptr);
     EXPECT_LT(flat->coarserError, 1e-4f);

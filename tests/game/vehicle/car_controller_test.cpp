@@ -77,7 +77,7 @@ TEST(CarController, InputsAreClampedAndWrongSignsCountAsZero) {
     TruckFixture f(1);
     const float lock = f.car->tuning().m_MaximumSteerAngle;
     for (const Case& c : cases) {
-        f.car->Move(c.steering, c.accel, c.footbrake, 0.0f);
+        for (int i = 0; i < 50; ++i) f.car->Move(c.steering, c.accel, c.footbrake, 0.0f);
         EXPECT_FLOAT_EQ(f.car->CurrentSteerAngle(), c.steer * lock) << c.steering;
         EXPECT_FLOAT_EQ(f.wheel[0]->steerAngle, c.steer * lock);
         EXPECT_FLOAT_EQ(f.wheel[1]->steerAngle, c.steer * lock);
@@ -89,25 +89,76 @@ TEST(CarController, InputsAreClampedAndWrongSignsCountAsZero) {
 
 // Wheels the drive type does not drive carry no motor torque, whatever they had before (a
 // reverse leaves its torque on all four).
+// The front wheels turn at a steering rate, not in one step, and the faster the truck, the
+// less lock full steering gives.
+TEST(CarController, SteeringHasARateAndLessLockAtSpeed) {
+    TruckFixture f(1);
+    const float lock = f.car->tuning().m_MaximumSteerAngle;
+    f.car->Move(1.0f, 0.0f, 0.0f, 0.0f);
+    EXPECT_GT(f.car->CurrentSteerAngle(), 0.0f);
+    EXPECT_LT(f.car->CurrentSteerAngle(), 0.1f * lock);
+    float last = lock;
+    for (float mph : {0.0f, 20.0f, 50.0f}) {
+        for (int i = 0; i < 50; ++i) {
+            f.SetSpeed(mph);
+            f.car->Move(1.0f, 0.0f, 0.0f, 0.0f);
+        }
+        SCOPED_TRACE(mph);
+        EXPECT_LE(f.car->CurrentSteerAngle(), last);
+        last = f.car->CurrentSteerAngle();
+    }
+    EXPECT_LT(last, 0.4f * lock);
+    EXPECT_GT(last, 0.25f * lock);
+}
+
 TEST(CarController, DriveTypeChoosesTheDrivenWheels) {
     struct Case {
         CarDriveType type;
-        float torque[4];
+        bool driven[4];
     };
     const Case cases[] = {
-        {CarDriveType::FourWheelDrive, {1200, 1200, 1200, 1200}},
-        {CarDriveType::FrontWheelDrive, {2400, 2400, 0, 0}},
-        {CarDriveType::RearWheelDrive, {0, 0, 2400, 2400}},
+        {CarDriveType::FourWheelDrive, {true, true, true, true}},
+        {CarDriveType::FrontWheelDrive, {true, true, false, false}},
+        {CarDriveType::RearWheelDrive, {false, false, true, true}},
     };
     for (const Case& c : cases) {
         TruckFixture f(1, {}, [&](CarTuning& t) {
             t.m_CarDriveType = c.type;
             t.m_TractionControl = 0.0f;
         });
+        f.Step(25);  // on its wheels
         for (auto* w : f.wheel) w->motorTorque = -350.0f;
         f.car->Move(0.0f, 1.0f, 0.0f, 0.0f);
-        for (int i = 0; i < 4; ++i)
-            EXPECT_FLOAT_EQ(f.wheel[i]->motorTorque, c.torque[i]) << int(c.type) << " wheel " << i;
+        for (int i = 0; i < 4; ++i) {
+            if (c.driven[i]) {
+                EXPECT_GT(f.wheel[i]->motorTorque, 500.0f) << int(c.type) << " wheel " << i;
+            } else {
+                EXPECT_EQ(f.wheel[i]->motorTorque, 0.0f) << int(c.type) << " wheel " << i;
+            }
+        }
+    }
+}
+
+// Drive torque stays within what a tyre can pass on under its load: a wheel in the air
+// gets none.
+TEST(CarController, DriveTorqueStaysWithinTheTyresGrip) {
+    for (float y : {0.0f, 30.0f}) {
+        // A light front-wheel drive pickup: half of 4800 N m is more than a front tyre holds.
+        TruckFixture f(1, {0.0f, y, 0.0f}, [](CarTuning& t) { t.m_TractionControl = 0.0f; });
+        f.Step(25);
+        f.car->Move(0.0f, 1.0f, 0.0f, 0.0f);
+        for (auto* w : {f.wheel[0], f.wheel[1]}) {
+            WheelHit hit;
+            const bool grounded = w->GetGroundHit(hit);
+            EXPECT_EQ(grounded, y == 0.0f);
+            EXPECT_LE(w->motorTorque, w->forwardFriction.extremumValue * hit.force * w->radius);
+            EXPECT_LT(w->motorTorque, 2400.0f);
+            if (grounded) {
+                EXPECT_GT(w->motorTorque, 0.0f);
+            } else {
+                EXPECT_EQ(w->motorTorque, 0.0f);
+            }
+        }
     }
 }
 
@@ -123,6 +174,7 @@ TEST(CarController, BackPedalBrakesOrReversesAtTheBoundaries) {
     };
     for (const Case& c : cases) {
         TruckFixture f(13);  // rear-wheel drive: reversing still drives all four
+        f.Step(25);          // on its wheels
         const float brake = f.car->tuning().m_BrakeTorque;
         const float reverse = f.car->tuning().m_ReverseTorque;
         f.body->setVelocity(VelocityAtAngle(c.deg, c.mph / kMph));

@@ -70,9 +70,11 @@ void main() {
 #endif
     float fog = 0.0;
     if (uFogRange.y > uFogRange.x) {
+        // Thickens from the start and eases into the fog's colour at the end, so distant
+        // ground fades away gradually instead of meeting a wall.
         float f = clamp((distance(world.xyz, uCameraPos) - uFogRange.x) /
                         (uFogRange.y - uFogRange.x), 0.0, 1.0);
-        fog = f * f * (3.0 - 2.0 * f);
+        fog = f * (1.0 + f * (1.0 - f));
     }
     vFog = fog;
 #if TEXTURED
@@ -173,19 +175,37 @@ in highp vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
-uniform vec3 uSunDir;
+uniform vec3 uSunDir;  // towards the sun's disc
 uniform vec3 uSunColor;
+uniform sampler2D uClouds;  // red: thickness, green: how lit the top is
+uniform vec3 uCloudColor;
+uniform vec4 uCloudShape;  // cover threshold, its softness, drift u, drift v
 out vec4 fragColor;
 void main() {
     vec3 dir = normalize(vRay);
     float h = dir.y;
-    vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, sqrt(h))
-                      : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));
+    // The horizon keeps the fog's colour a little way up, a haze the far ground fades into.
+    float up = clamp(h * 1.8, 0.0, 1.0);
+    vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, up * (2.0 - up))
+                      : mix(uHorizon, uGround, clamp(-h * 4.0, 0.0, 1.0));
     float s = max(dot(dir, uSunDir), 0.0);
-    float s2 = s * s, s4 = s2 * s2;
-    // Disc and glow; exp2 is far cheaper than pow on a CPU rasteriser.
-    c += uSunColor * (exp2((s - 1.0) * 1200.0) * 1.5 + s4 * s4 * s4 * 0.18);
-    fragColor = vec4(c, 1.0);
+    float s2 = s * s, s4 = s2 * s2, s16 = s4 * s4;
+    s16 *= s16;
+    // A disc with a soft rim, a tight glow and a wide one; no pow, which costs a CPU
+    // rasteriser dearly.
+    float disc = clamp((s - 0.99935) * 4000.0, 0.0, 1.0);
+    vec3 sun = uSunColor * (disc * 1.6 + s16 * s16 * 0.35 + s4 * s4 * 0.12);
+    if (h > 0.0) {
+        // Clouds on a flat layer overhead, thinning into the haze near the horizon.
+        vec2 uv = dir.xz * (0.16 / (h + 0.06)) + uCloudShape.zw;
+        vec2 cloud = texture(uClouds, uv).rg;
+        float a = clamp((cloud.r - uCloudShape.x) * uCloudShape.y, 0.0, 1.0) *
+                  clamp(h * 5.0 - 0.1, 0.0, 1.0);
+        vec3 shade = uCloudColor * mix(0.72, 1.04, cloud.g) + uSunColor * s16 * 0.25;
+        c = mix(c, mix(shade, uHorizon, 0.25 * (1.0 - up)), a * 0.92);
+        sun *= 1.0 - a;
+    }
+    fragColor = vec4(c + sun, 1.0);
 }
 )";
 
@@ -221,7 +241,8 @@ void main() {
     vec3 rgb = vColor.rgb;
     if (uFogRange.y > uFogRange.x) {
         float d = distance(vWorld, uCameraPos);
-        rgb = mix(rgb, uFogColor, clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0));
+        float f = clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+        rgb = mix(rgb, uFogColor, f * (1.0 + f * (1.0 - f)));  // the surfaces' curve
     }
     fragColor = vec4(rgb, min(a, 1.0));
 }

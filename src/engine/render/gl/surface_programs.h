@@ -19,6 +19,7 @@ struct SurfaceFrame {
     glm::vec3 cameraPos{0.0f};
     glm::vec3 fogColor{1.0f};
     glm::vec2 fogRange{0.0f};
+    double seconds = 0.0;  ///< the scene clock (drifting clouds)
     bool shadows = false;
     GLuint shadowMap = 0;
     /// The movers' shadow map, and how still-map coordinates map into it (scale xy, offset

@@ -40,6 +40,25 @@ void MeshBuilder::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm:
     mesh_->indices.insert(mesh_->indices.end(), {base, base + 1, base + 2});
 }
 
+void MeshBuilder::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                              const glm::vec4& colorA, const glm::vec4& colorB,
+                              const glm::vec4& colorC) {
+    PartScope scope(*this, Part::Kind::Copy);
+    const size_t first = mesh_->colors.size();
+    AddTriangle(a, b, c, colorA);
+    if (mesh_->colors.size() != first + 3) return;  // degenerate, skipped
+    mesh_->colors[first + 1] = colorB;
+    mesh_->colors[first + 2] = colorC;
+}
+
+void MeshBuilder::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                          const glm::vec3& d, const glm::vec4& colorA, const glm::vec4& colorB,
+                          const glm::vec4& colorC, const glm::vec4& colorD) {
+    PartScope scope(*this, Part::Kind::Copy);
+    AddTriangle(a, b, c, colorA, colorB, colorC);
+    AddTriangle(a, c, d, colorA, colorC, colorD);
+}
+
 void MeshBuilder::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
                           const glm::vec3& d, const glm::vec4& color) {
     PartScope scope(*this, Part::Kind::Copy);

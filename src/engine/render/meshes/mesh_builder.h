@@ -20,9 +20,16 @@ public:
 
     void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
                      const glm::vec4& color);
+    /// A colour at each corner, blended across the face (ground that must not read as tiles).
+    void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                     const glm::vec4& colorA, const glm::vec4& colorB, const glm::vec4& colorC);
     /// a b c d counter-clockwise seen from the front.
     void AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
                  const glm::vec4& color);
+    /// With a colour at each corner, in the same order.
+    void AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
+                 const glm::vec4& colorA, const glm::vec4& colorB, const glm::vec4& colorC,
+                 const glm::vec4& colorD);
     /// With texture coordinates (the UV of each corner).
     void AddQuadUv(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
                    const glm::vec3& d, const glm::vec4& color, const glm::vec2& uvA,

@@ -38,6 +38,11 @@ MeshPtr MakePlane(float width, float depth, const glm::vec4& color, float uvRepe
 
 MeshPtr MakeArrow(float length, float width, float thickness, const glm::vec4& color) {
     MeshBuilder b;
+    AddArrow(b, length, width, thickness, color);
+    return b.Build();
+}
+
+void AddArrow(MeshBuilder& b, float length, float width, float thickness, const glm::vec4& color) {
     // Shaft then head; extruded polygon, top face lighter so it reads from above.
     float shaftW = width * 0.42f, headL = length * 0.45f, z0 = -length * 0.5f;
     float zHead = z0 + (length - headL), z1 = length * 0.5f;
@@ -56,7 +61,6 @@ MeshPtr MakeArrow(float length, float width, float thickness, const glm::vec4& c
         int j = (i + 1) % 7;
         b.AddQuad(P(j, y0), P(i, y0), P(i, y1), P(j, y1), side);
     }
-    return b.Build();
 }
 
 MeshPtr MakeCoin(float radius, float thickness) {

@@ -6,6 +6,8 @@
 
 namespace gh {
 
+class MeshBuilder;
+
 /// Unit-sized primitives centred on the origin unless said otherwise; flat-shaded.
 MeshPtr MakeBox(const glm::vec3& size = glm::vec3(1.0f), const glm::vec4& color = glm::vec4(1.0f));
 /// Axis along Y.
@@ -19,6 +21,9 @@ MeshPtr MakePlane(float width, float depth, const glm::vec4& color = glm::vec4(1
 /// Guidance arrow lying flat, pointing along +Z, `length` long.
 MeshPtr MakeArrow(float length = 2.0f, float width = 1.2f, float thickness = 0.25f,
                   const glm::vec4& color = palette::kArrow);
+/// The same arrow added to `b`, through its transform.
+void AddArrow(MeshBuilder& b, float length, float width, float thickness,
+              const glm::vec4& color = palette::kArrow);
 /// Coin standing up, faces along ±Z, with a rim and an embossed centre.
 MeshPtr MakeCoin(float radius = 0.5f, float thickness = 0.12f);
 

@@ -2,44 +2,105 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "engine/core/cell_noise.h"
-#include "engine/render/meshes/mesh_builder.h"
+#include "engine/render/mesh.h"
 
 namespace gh {
 
 namespace {
 
-glm::vec4 FaceColor(const TerrainDesc& d, const glm::vec3& a, const glm::vec3& b,
-                    const glm::vec3& c, int ix, int iz) {
-    glm::vec3 centre = (a + b + c) / 3.0f;
-    glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
-    glm::vec4 ground = glm::mix(d.grass, d.grassDark, CellNoise(ix, iz, d.seed) * 0.8f);
-    if (centre.y < d.sandBelow) ground = d.sand;
-    if (n.y < d.rockSlope) ground = d.rock;
-    if (d.road) {
-        float m = std::clamp(d.road(centre.x, centre.z), 0.0f, 1.0f);
-        // A crisp edge with a thin verge reads better than a soft blur at low poly counts.
-        float t = std::clamp((m - 0.25f) / 0.5f, 0.0f, 1.0f);
-        glm::vec4 road = glm::mix(d.roadColor, palette::Shade(d.roadColor, -0.06f),
-                                  CellNoise(ix + 991, iz, d.seed) * 0.6f);
-        ground = glm::mix(ground, road, t);
-    }
-    return ground;
+// How far a coarse stand-in's blend may stray from a fine sample's colour unnoticed.
+constexpr float kColourTolerance = 0.035f;
+
+// 0 at `from`, 1 at `to` (either way round), smooth in between.
+float Ramp(float from, float to, float x) {
+    if (std::abs(to - from) < 1e-6f) return 0.0f;
+    const float t = std::clamp((x - from) / (to - from), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
 }
 
-void AddCells(const TerrainDesc& d, int x0, int z0, int x1, int z1, MeshBuilder& b) {
-    auto P = [&](int ix, int iz) {
-        return d.origin + glm::vec3(ix * d.cellSize, TerrainSample(d, ix, iz), iz * d.cellSize);
-    };
+// What the mesh keeps of one grid sample; neighbouring cells share it, so colour and light
+// run on across cell edges.
+struct SampleLook {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec4 colour;
+};
+
+glm::vec3 SamplePosition(const TerrainDesc& d, int ix, int iz) {
+    return d.origin + glm::vec3(ix * d.cellSize, TerrainSample(d, ix, iz), iz * d.cellSize);
+}
+
+SampleLook LookAt(const TerrainDesc& d, int ix, int iz) {
+    SampleLook s;
+    s.position = SamplePosition(d, ix, iz);
+    // The slope from the neighbours either side (one side at the grid's edge).
+    const int lx = std::max(ix - 1, 0), hx = std::min(ix + 1, d.cellsX);
+    const int lz = std::max(iz - 1, 0), hz = std::min(iz + 1, d.cellsZ);
+    const float dx = (TerrainSample(d, hx, iz) - TerrainSample(d, lx, iz)) /
+                     (std::max(hx - lx, 1) * d.cellSize);
+    const float dz = (TerrainSample(d, ix, hz) - TerrainSample(d, ix, lz)) /
+                     (std::max(hz - lz, 1) * d.cellSize);
+    s.normal = glm::normalize(glm::vec3(-dx, 1.0f, -dz));
+    const float road = d.road ? d.road(s.position.x, s.position.z) : 0.0f;
+    s.colour = GroundColour(d, s.position, s.normal, road);
+    return s;
+}
+
+// The looks of samples x0..x1, z0..z1, row by row.
+struct ChunkLooks {
+    int x0, z0, columns;
+    std::vector<SampleLook> looks;
+    ChunkLooks(const TerrainDesc& d, int x0_, int z0_, int x1, int z1)
+        : x0(x0_), z0(z0_), columns(x1 - x0_ + 1) {
+        looks.reserve(static_cast<size_t>(columns) * (z1 - z0 + 1));
+        for (int iz = z0; iz <= z1; ++iz)
+            for (int ix = x0; ix <= x1; ++ix) looks.push_back(LookAt(d, ix, iz));
+    }
+    uint32_t index(int ix, int iz) const {
+        return static_cast<uint32_t>((iz - z0) * columns + (ix - x0));
+    }
+    const SampleLook& at(int ix, int iz) const { return looks[index(ix, iz)]; }
+};
+
+// A mesh over some of a chunk's samples: each sample used becomes one shared vertex.
+class SampleMesh {
+public:
+    explicit SampleMesh(const ChunkLooks& looks) : looks_(looks) {}
+    void Triangle(int ax, int az, int bx, int bz, int cx, int cz) {
+        mesh_->indices.insert(mesh_->indices.end(),
+                              {Vertex(ax, az), Vertex(bx, bz), Vertex(cx, cz)});
+    }
+    MeshPtr Take() { return std::move(mesh_); }
+
+private:
+    uint32_t Vertex(int ix, int iz) {
+        const uint32_t key = looks_.index(ix, iz);
+        auto [it, fresh] = ids_.try_emplace(key, static_cast<uint32_t>(mesh_->positions.size()));
+        if (fresh) {
+            const SampleLook& s = looks_.looks[key];
+            mesh_->positions.push_back(s.position);
+            mesh_->normals.push_back(s.normal);
+            mesh_->colors.push_back(s.colour);
+        }
+        return it->second;
+    }
+    const ChunkLooks& looks_;
+    MeshPtr mesh_ = std::make_shared<Mesh>();
+    std::unordered_map<uint32_t, uint32_t> ids_;
+};
+
+MeshPtr FineCells(const ChunkLooks& looks, int x0, int z0, int x1, int z1) {
+    SampleMesh m(looks);
     for (int iz = z0; iz < z1; ++iz)
         for (int ix = x0; ix < x1; ++ix) {
-            glm::vec3 p00 = P(ix, iz), p10 = P(ix + 1, iz), p01 = P(ix, iz + 1);
-            glm::vec3 p11 = P(ix + 1, iz + 1);
             // Split along (ix+1, iz)-(ix, iz+1); both triangles face +Y.
-            b.AddTriangle(p00, p01, p10, FaceColor(d, p00, p01, p10, ix, iz));
-            b.AddTriangle(p10, p01, p11, FaceColor(d, p10, p01, p11, ix, iz));
+            m.Triangle(ix, iz, ix, iz + 1, ix + 1, iz);
+            m.Triangle(ix + 1, iz, ix, iz + 1, ix + 1, iz + 1);
         }
+    return m.Take();
 }
 
 // Grid positions of a chunk's coarse samples every `step` cells, strictly inside (0, n).
@@ -57,7 +118,8 @@ struct GridPoint {
 // neighbour at any level without cracks; inside, samples every `step` cells; a band of
 // triangles zips the two together. Empty when the chunk is too small for this step.
 // `error` gets the largest height difference from the fine surface at the fine samples.
-MeshPtr CoarseCells(const TerrainDesc& d, int x0, int z0, int x1, int z1, int step, float& error) {
+MeshPtr CoarseCells(const TerrainDesc& d, const ChunkLooks& looks, int x0, int z0, int x1, int z1,
+                    int step, float& error) {
     std::vector<int> bx = Breaks(x1 - x0, step), bz = Breaks(z1 - z0, step);
     if (bx.empty() || bz.empty() || (bx.size() == 1) != (bz.size() == 1)) return nullptr;
     for (int& v : bx) v += x0;
@@ -121,7 +183,7 @@ MeshPtr CoarseCells(const TerrainDesc& d, int x0, int z0, int x1, int z1, int st
             ++j;
         }
     }
-    MeshBuilder b;
+    SampleMesh m(looks);
     error = 0.0f;
     for (auto& t : tris) {
         glm::vec3 a = P(t[0]), c1 = P(t[1]), c2 = P(t[2]);
@@ -130,17 +192,16 @@ MeshPtr CoarseCells(const TerrainDesc& d, int x0, int z0, int x1, int z1, int st
             std::swap(t[1], t[2]);
             std::swap(c1, c2);
         }
-        glm::vec3 centre = (a + c1 + c2) / 3.0f;
-        int cx = std::clamp(static_cast<int>((centre.x - d.origin.x) / d.cellSize), x0, x1 - 1);
-        int cz = std::clamp(static_cast<int>((centre.z - d.origin.z) / d.cellSize), z0, z1 - 1);
-        const glm::vec4 colour = FaceColor(d, a, c1, c2, cx, cz);
-        b.AddTriangle(a, c1, c2, colour);
-        // How far the fine samples under this triangle lie from it.
+        m.Triangle(t[0].ix, t[0].iz, t[1].ix, t[1].iz, t[2].ix, t[2].iz);
+        // How far the fine samples under this triangle lie from it, in height and colour.
         int lx = std::min({t[0].ix, t[1].ix, t[2].ix}), hx = std::max({t[0].ix, t[1].ix, t[2].ix});
         int lz = std::min({t[0].iz, t[1].iz, t[2].iz}), hz = std::max({t[0].iz, t[1].iz, t[2].iz});
         glm::vec2 A(t[0].ix, t[0].iz), B(t[1].ix, t[1].iz), C(t[2].ix, t[2].iz);
         float area = (B.x - A.x) * (C.y - A.y) - (C.x - A.x) * (B.y - A.y);
         if (std::abs(area) < 1e-6f) continue;
+        const glm::vec4 ca = looks.at(t[0].ix, t[0].iz).colour,
+                        cb = looks.at(t[1].ix, t[1].iz).colour,
+                        cc = looks.at(t[2].ix, t[2].iz).colour;
         for (int iz = lz; iz <= hz; ++iz)
             for (int ix = lx; ix <= hx; ++ix) {
                 glm::vec2 q(ix, iz);
@@ -149,31 +210,25 @@ MeshPtr CoarseCells(const TerrainDesc& d, int x0, int z0, int x1, int z1, int st
                 if (wb < -1e-4f || wc < -1e-4f || wb + wc > 1.0f + 1e-4f) continue;
                 float h = a.y + wb * (c1.y - a.y) + wc * (c2.y - a.y);
                 error = std::max(error, std::abs(h - P({ix, iz}).y));
-                // A fine cell under it of another colour (the grass's patchwork, a road's
-                // edge) is a detail lost: it counts as half a cell.
-                if (ix >= hx || iz >= hz) continue;
-                glm::vec2 mid(ix + 0.5f, iz + 0.5f);
-                float mb = ((mid.x - A.x) * (C.y - A.y) - (C.x - A.x) * (mid.y - A.y)) / area;
-                float mc = ((B.x - A.x) * (mid.y - A.y) - (mid.x - A.x) * (B.y - A.y)) / area;
-                if (mb < 0.0f || mc < 0.0f || mb + mc > 1.0f) continue;
-                glm::vec3 f00 = P({ix, iz}), f10 = P({ix + 1, iz}), f01 = P({ix, iz + 1}),
-                          f11 = P({ix + 1, iz + 1});
-                for (const glm::vec4& fine :
-                     {FaceColor(d, f00, f01, f10, ix, iz), FaceColor(d, f10, f01, f11, ix, iz)})
-                    if (glm::any(glm::greaterThan(glm::abs(fine - colour), glm::vec4(0.01f))))
-                        error = std::max(error, 0.5f * d.cellSize);
+                // A fine sample of another colour than the blend across it (a road's edge, a
+                // patch of dry grass) is a detail lost: it counts as half a cell.
+                const glm::vec4 blend = ca + wb * (cb - ca) + wc * (cc - ca);
+                if (glm::any(glm::greaterThan(glm::abs(looks.at(ix, iz).colour - blend),
+                                              glm::vec4(kColourTolerance))))
+                    error = std::max(error, 0.5f * d.cellSize);
             }
     }
-    return b.Build();
+    return m.Take();
 }
 
 // Attaches to `fine` its coarse stand-ins, each about a quarter of the one before.
-void AddCoarser(const TerrainDesc& d, int x0, int z0, int x1, int z1, Mesh& fine) {
+void AddCoarser(const TerrainDesc& d, const ChunkLooks& looks, int x0, int z0, int x1, int z1,
+                Mesh& fine) {
     Mesh* at = &fine;
     float worst = 0.0f;
     for (int step = 2; step < std::max(x1 - x0, z1 - z0); step *= 2) {
         float error = 0.0f;
-        MeshPtr coarse = CoarseCells(d, x0, z0, x1, z1, step, error);
+        MeshPtr coarse = CoarseCells(d, looks, x0, z0, x1, z1, step, error);
         if (!coarse) break;
         if (coarse->triangleCount() * 10 > at->triangleCount() * 7) continue;  // not worth it
         worst = std::max(worst, error);
@@ -202,21 +257,44 @@ std::vector<MeshPtr> MakeTerrainChunks(const TerrainDesc& d, int chunkCells) {
     std::vector<MeshPtr> out;
     for (int z0 = 0; z0 < d.cellsZ; z0 += chunkCells)
         for (int x0 = 0; x0 < d.cellsX; x0 += chunkCells) {
-            MeshBuilder b;
             int x1 = std::min(x0 + chunkCells, d.cellsX), z1 = std::min(z0 + chunkCells, d.cellsZ);
-            AddCells(d, x0, z0, x1, z1, b);
-            out.push_back(b.Build());
-            AddCoarser(d, x0, z0, x1, z1, *out.back());
+            const ChunkLooks looks(d, x0, z0, x1, z1);
+            out.push_back(FineCells(looks, x0, z0, x1, z1));
+            AddCoarser(d, looks, x0, z0, x1, z1, *out.back());
         }
     return out;
 }
 
 MeshPtr MakeTerrain(const TerrainDesc& d) {
-    MeshBuilder b;
-    AddCells(d, 0, 0, d.cellsX, d.cellsZ, b);
-    MeshPtr whole = b.Build();
-    AddCoarser(d, 0, 0, d.cellsX, d.cellsZ, *whole);
+    const ChunkLooks looks(d, 0, 0, d.cellsX, d.cellsZ);
+    MeshPtr whole = FineCells(looks, 0, 0, d.cellsX, d.cellsZ);
+    AddCoarser(d, looks, 0, 0, d.cellsX, d.cellsZ, *whole);
     return whole;
+}
+
+glm::vec4 GroundColour(const TerrainDesc& d, const glm::vec3& p, const glm::vec3& n, float road) {
+    const float s = 1.0f / std::max(d.patchSize, 1.0f);
+    const float broad = SmoothCellNoise(p.x * s, p.z * s, d.seed);
+    // The finest lattice is still several cells across, or each vertex would take a
+    // colour of its own and the grid would show again.
+    const float patch = SmoothCellNoise(p.x * s * 1.7f, p.z * s * 1.7f, d.seed + 1);
+    const float fine = SmoothCellNoise(p.x * s * 3.1f, p.z * s * 3.1f, d.seed + 2);
+    glm::vec4 c = glm::mix(d.grass, d.grassDark, Ramp(0.3f, 0.8f, patch));
+    // Dry grass in broad swathes and on high ground; bare earth where the patches and the
+    // fine noise agree.
+    float dry = Ramp(0.55f, 0.9f, broad) * 0.7f;
+    if (d.dryAbove < 1e8f) dry = std::max(dry, Ramp(d.dryAbove, d.dryAbove + 6.0f, p.y));
+    c = glm::mix(c, d.dryGrass, dry);
+    c = glm::mix(c, d.dirt, 0.75f * Ramp(0.62f, 0.92f, 0.5f * (patch + fine)));
+    if (d.sandBelow > -1e8f) c = glm::mix(c, d.sand, Ramp(d.sandBelow + 0.6f, d.sandBelow - 0.3f, p.y));
+    const glm::vec4 rock = glm::mix(d.rock, palette::Shade(d.rock, -0.12f), fine);
+    c = glm::mix(c, rock, Ramp(d.rockSlope + 0.06f, d.rockSlope - 0.06f, n.y));
+    const glm::vec4 roadLook =
+        glm::mix(d.roadColor, palette::Shade(d.roadColor, -0.06f), fine * 0.6f);
+    c = glm::mix(c, roadLook, Ramp(0.2f, 0.75f, std::clamp(road, 0.0f, 1.0f)));
+    // A little light and shade in the fine noise keeps a wide field from reading flat.
+    const float grain = 0.95f + 0.1f * fine;
+    return {c.r * grain, c.g * grain, c.b * grain, 1.0f};
 }
 
 }  // namespace gh

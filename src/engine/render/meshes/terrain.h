@@ -11,7 +11,8 @@ namespace gh {
 /// A height grid with roads painted into its vertex colours. Heights come from `heights`
 /// ((cellsX + 1) * (cellsZ + 1) samples above origin.y, row by row along X) when given, else
 /// from `height` (world y). The road mask (0 none, 1 road) comes from `road`, if any. Each cell
-/// is split along its (ix+1, iz)-(ix, iz+1) diagonal.
+/// is split along its (ix+1, iz)-(ix, iz+1) diagonal. Colours and normals belong to the
+/// samples, so they blend smoothly across cells: no cell reads as a tile of its own.
 struct TerrainDesc {
     int cellsX = 64;
     int cellsZ = 64;
@@ -22,13 +23,22 @@ struct TerrainDesc {
     std::function<float(float x, float z)> road;    ///< world x, z -> 0..1
     glm::vec4 grass = palette::kGrass;
     glm::vec4 grassDark = palette::kGrassDark;
+    glm::vec4 dryGrass = palette::kDryGrass;
+    glm::vec4 dirt = palette::kDirt;  ///< bare patches in the grass
     glm::vec4 roadColor = palette::kDirt;
     glm::vec4 rock = palette::kRock;
     glm::vec4 sand = palette::kSand;
-    float rockSlope = 0.75f;   ///< faces whose normal.y is below this are rock
-    float sandBelow = -1e9f;   ///< faces lower than this are sand (shores)
+    float rockSlope = 0.75f;   ///< ground whose normal.y is below this is rock
+    float sandBelow = -1e9f;   ///< ground lower than this is sand (shores)
+    float dryAbove = 1e9f;     ///< ground higher than this turns to dry grass
+    float patchSize = 40.0f;   ///< metres across the broad patches (keep it over 8 cells)
     uint32_t seed = 7;         ///< grass variation
 };
+
+/// The ground's colour at world point `p` with surface normal `n` and road mask `road`
+/// (0..1): what the terrain's vertices get, for anything laid on it that must blend in.
+glm::vec4 GroundColour(const TerrainDesc& desc, const glm::vec3& p, const glm::vec3& n,
+                       float road = 0.0f);
 
 /// Height of sample (ix, iz) as the mesh uses it.
 float TerrainSample(const TerrainDesc& desc, int ix, int iz);
