@@ -6,15 +6,21 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/render/render_lists.h"
 
 namespace gh {
+
+namespace {
+// The engine's cameras between OnEnable and OnDisable, in the order they were enabled.
+struct EnabledCameras {
+    std::vector<Camera*> list;
+};
+}  // namespace
 
 Camera::~Camera() { Forget(); }
 
 void Camera::OnEnable() {
     Forget();
-    engine().registry<RenderLists>().cameras.push_back(this);
+    engine().registry<EnabledCameras>().list.push_back(this);
     listed_ = true;
 }
 
@@ -22,14 +28,14 @@ void Camera::OnDisable() { Forget(); }
 
 void Camera::Forget() {
     if (!listed_) return;  // never listed: a camera of a scene built and dropped unseen
-    auto& cameras = engine().registry<RenderLists>().cameras;
+    auto& cameras = engine().registry<EnabledCameras>().list;
     cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
     listed_ = false;
 }
 
 Camera* Camera::main(const Engine& engine) {
     Camera* best = nullptr;
-    for (Camera* c : engine.registry<RenderLists>().cameras) {
+    for (Camera* c : engine.registry<EnabledCameras>().list) {
         if (!c->isActiveAndEnabled()) continue;
         if (c->gameObject().destroyed()) continue;
         const Scene& s = c->scene();

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/frustum.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/test_engine.h"
 
 namespace gh {
@@ -94,6 +95,21 @@ TEST_F(CameraTest, MainIsTheDeepestActiveEnabledCameraOfTheActiveScene) {
     EXPECT_EQ(Camera::main(test.engine()), nullptr);
     Camera& b = Add("B", -5);
     EXPECT_EQ(Camera::main(test.engine()), &b);
+}
+
+TEST(RenderComponents, AreListedByTheirOwnEngineWhileEnabledAndActive) {
+    TestEngine a, b;
+    MeshRenderer& mesh = a.EmptyScene().CreateObject("Box").AddComponent<MeshRenderer>();
+    b.EmptyScene();
+    EXPECT_EQ(RenderComponent::listed(a.engine()).size(), 1u);
+    EXPECT_TRUE(RenderComponent::listed(b.engine()).empty());
+    mesh.setEnabled(false);
+    EXPECT_TRUE(RenderComponent::listed(a.engine()).empty());
+    mesh.setEnabled(true);
+    mesh.gameObject().SetActive(false);
+    EXPECT_TRUE(RenderComponent::listed(a.engine()).empty());
+    mesh.gameObject().SetActive(true);
+    EXPECT_EQ(RenderComponent::listed(a.engine()).size(), 1u);
 }
 
 TEST_F(CameraTest, ProjectsWorldPointsToTheViewport) {

@@ -78,11 +78,10 @@ void FrameContent::Collect(Engine& engine, const View& view, MeshCache& meshes, 
     // The sun and the look come from the active scene before the persistent one.
     const Light* persistentLight = nullptr;
     const RenderSettings* persistentSettings = nullptr;
+    // Listed means enabled and active: no walk up each object's parents.
     for (RenderComponent* rc : RenderComponent::listed(engine)) {
         Scene* scene = &rc->scene();
-        if ((scene != active && scene != persistent) || rc->gameObject().destroyed() ||
-            !rc->isActiveAndEnabled())
-            continue;
+        if ((scene != active && scene != persistent) || rc->gameObject().destroyed()) continue;
         switch (rc->kind()) {
             case RenderComponent::Kind::Mesh:
                 AddRenderer(static_cast<const MeshRenderer&>(*rc), view, meshes, frame);
