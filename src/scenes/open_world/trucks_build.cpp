@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/mesh_builder.h"
 #include "engine/render/palette.h"
+#include "game/vehicle/accessory_wheel_dust.h"
 #include "game/vehicle/truck_prefab.h"
 #include "game/vehicle/truck_table.h"
 #include "scenes/kit/truck_visual.h"
@@ -110,7 +111,8 @@ GameObject& Arrow(Scene& scene, GameObject& truck, const char* name, MeshPtr mes
 
 }  // namespace
 
-TruckSet BuildTrucks(Scene& scene, const glm::vec3& start, float headingDeg) {
+TruckSet BuildTrucks(Scene& scene, const glm::vec3& start, float headingDeg,
+                     const std::function<bool(const glm::vec3&)>& dusty) {
     TruckSet out;
     auto boardLook = MakeMaterial(palette::kDarkSteel);
     const MeshPtr mission = MissionArrowMesh(), downtown = DowntownArrowMesh(),
@@ -131,6 +133,7 @@ TruckSet BuildTrucks(Scene& scene, const glm::vec3& start, float headingDeg) {
 
         TruckVisual visual = DressTruck(scene, truck, n);
         WearSharedPaint(visual, n);  // the colour the garage painted it
+        if (visual.dust) visual.dust->dusty = dusty;
         Frame(truck, truckSpec, visual);
         const Bed bed = BedOf(truckSpec, visual);
         AddBoards(scene, truck, bed, boardLook);
