@@ -12,8 +12,10 @@
 #include "scenes/kit/drive_hud.h"
 #include "scenes/kit/hud_style.h"
 #include "scenes/kit/hud_widgets.h"
+#include "scenes/kit/pause_panel.h"
 #include "scenes/levels/level_desc.h"
 #include "scenes/menu/menu_widgets.h"
+#include "scenes/open_world/hud_icons.h"
 
 namespace gh {
 namespace {
@@ -33,39 +35,13 @@ void CargoPlate(Scene& scene, const DriveHud& hud, int number, ScoringSystem& sc
                                        TextAlign::MiddleLeft, hud::kAccent);
 }
 
+// The open world's pause panel, without its map.
 GameObject& PauseMenu(Scene& scene, const DriveHud& hud, LevelManager& level) {
-    GameObject* panel = nullptr;
-    GameObject& menu = AddModal(scene, *hud.root, "PauseMenu", {560, 470}, panel);
-    AddCaption(scene, *panel, "Title", {0, -56}, {500, 70}, "PAUSED", st::kHeadText, st::kAccent,
-               true);
-    AddButton(scene, *panel,
-              {.name = "Resume",
-               .anchor = {0.5f, 1},
-               .pos = {0, -160},
-               .size = {380, 96},
-               .label = "RESUME",
-               .face = st::kGo,
-               .target = &level,
-               .operation = "TogglePauseMenu"});
-    AddButton(scene, *panel,
-              {.name = "Restart",
-               .anchor = {0.5f, 1},
-               .pos = {0, -270},
-               .size = {380, 96},
-               .label = "RESTART",
-               .face = st::kSecondary,
-               .target = &level,
-               .operation = "RestartLevel"});
-    AddButton(scene, *panel,
-              {.name = "Menu",
-               .anchor = {0.5f, 1},
-               .pos = {0, -380},
-               .size = {380, 96},
-               .label = "MENU",
-               .face = st::kSecondary,
-               .target = &level,
-               .operation = "ToMenuAndSave"});
-    return menu;
+    const PausePanel p = BuildPausePanel(scene, *hud.root, {ow::HudIcons::Pause()});
+    p.resume->onClick.AddListener(&level, "TogglePauseMenu");
+    p.restart->onClick.AddListener(&level, "RestartLevel");
+    p.menu->onClick.AddListener(&level, "ToMenuAndSave");
+    return *p.root;
 }
 
 GameObject& EndMenu(Scene& scene, const DriveHud& hud, int number, LevelManager& level,
