@@ -137,7 +137,8 @@ TruckSet BuildTrucks(Scene& scene, const glm::vec3& start, float headingDeg,
         Frame(truck, truckSpec, visual);
         const Bed bed = BedOf(truckSpec, visual);
         AddBoards(scene, truck, bed, boardLook);
-        const float over = truckSpec.cabCentre.y + 0.5f * truckSpec.cabSize.y + 2.6f;
+        // Low enough that the near view still sees it under the compass at the top centre.
+        const float over = truckSpec.cabCentre.y + 0.5f * truckSpec.cabSize.y + 1.5f;
         out.trucks[n - 1] = &truck;
         out.chassis[n - 1] = truck.FindChild("Chassis");
         out.missionArrows[n - 1] =

@@ -196,13 +196,18 @@ TEST(KeyPress, AKeyOrPadButtonPressesItsButtonWhereAFingerCould) {
     f.input.OnPadButton(PadButton::Y, false);
     f.Frame();
     EXPECT_EQ(clicks, 2);
+    // A tap quicker than a frame still clicks.
+    f.input.OnKey(Key::C, true);
+    f.input.OnKey(Key::C, false);
+    f.Frame(2);
+    EXPECT_EQ(clicks, 3);
 
     f.input.OnKey(Key::C, true);
     f.Frame();
     o.SetActive(false);
     f.input.OnKey(Key::C, false);
     f.Frame();
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks, 3);
     o.SetActive(true);
 
     // A panel drawn over it takes the press.
@@ -212,7 +217,7 @@ TEST(KeyPress, AKeyOrPadButtonPressesItsButtonWhereAFingerCould) {
     EXPECT_FALSE(button.pressed());
     f.input.OnKey(Key::C, false);
     f.Frame();
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks, 3);
 }
 
 // Steering with the keys shows on the on-screen controls: the wheel turns with the axis
