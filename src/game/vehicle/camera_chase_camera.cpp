@@ -5,8 +5,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "game/vehicle/camera_math.h"
+#include "game/vehicle/knockable.h"
 
 namespace gh {
 
@@ -58,6 +61,42 @@ void ChaseCamera::LateUpdate() {
     Place(time().deltaTime);
 }
 
+float ChaseCamera::ClearDistance(const glm::vec3& look, const glm::vec3& eye, bool& thin) const {
+    thin = false;
+    const glm::vec3 line = eye - look;
+    const float length = glm::length(line);
+    if (length < 1e-3f) return length;
+    PhysicsWorld& world = PhysicsWorld::Of(scene());
+    const glm::vec3 dir = line / length;
+    constexpr float kRadius = 0.25f;  // the lens and a little room round it
+    float from = 0.0f;
+    // Loose bodies (the truck, its load, a knocked-over prop) are looked past.
+    for (int tries = 0; tries < 4 && from < length; ++tries) {
+        RaycastHit hit;
+        if (!world.SphereCast(look + dir * from, kRadius, dir, length - from, hit)) return length;
+        if (!hit.rigidbody || hit.rigidbody->isKinematic()) {
+            thin = hit.collider && hit.collider->gameObject().GetComponent<Knockable>();
+            return from + hit.distance;
+        }
+        from += hit.distance + 0.5f;
+    }
+    return length;
+}
+
+glm::vec3 ChaseCamera::KeepInSight(const glm::vec3& look, const glm::vec3& eye, float dt) {
+    const float length = glm::distance(look, eye);
+    bool thin = false;
+    const float clear = ClearDistance(look, eye, thin);
+    thinFor_ = clear < length && thin ? thinFor_ + dt : 0.0f;
+    const bool blocked = clear < length && (!thin || thinFor_ >= thinGrace);
+    const float need =
+        blocked ? std::clamp(length - clear + 0.3f, 0.0f, length - nearestPull) : 0.0f;
+    // In at once, so the view never stays blocked; out gently, so it does not pump.
+    pull_ = std::max(need, pull_ - pull_ * EaseFactor(heightRate, dt));
+    pull_ = std::min(pull_, std::max(length - nearestPull, 0.0f));
+    return eye + (look - eye) * (pull_ / std::max(length, 1e-3f));
+}
+
 void ChaseCamera::Place(float dt) {
     GameObject* t = target.get();
     if (!t) return;
@@ -76,6 +115,8 @@ void ChaseCamera::Place(float dt) {
         heading_ = heading;
         height_ = pos.y;
         lift_ = 0.0f;
+        pull_ = 0.0f;
+        thinFor_ = 0.0f;
     } else {
         heading_ =
             WrapAngle(heading_ + WrapAngle(heading - heading_) * EaseFactor(headingRate, dt));
@@ -103,6 +144,7 @@ void ChaseCamera::Place(float dt) {
         const float need = std::max(0.0f, floor - eye.y);
         lift_ = std::max(need, lift_ - lift_ * EaseFactor(heightRate, dt));
         eye.y += lift_;
+        if (keepInSight) eye = KeepInSight(look, eye, dt);
     }
 
     const glm::quat aim = LookRotation(look - eye, up, aim_);
