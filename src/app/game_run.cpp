@@ -5,6 +5,8 @@
 
 #include "app/game_host.h"
 #include "app/options.h"
+#include "app/session_recorder.h"
+#include "app/session_state.h"
 #include "engine/core/engine.h"
 #include "engine/platform/frame_benchmark.h"
 #include "engine/platform/platform.h"
@@ -22,9 +24,24 @@ int RunGame(const Options& o) {
     Engine& engine = host.engine();
     Platform& platform = host.platform();
 
+    // --record writes every input event and each frame's time step as a script to replay.
+    SessionRecorder recorder;
+    const bool recording = !o.recordFile.empty();
+    if (recording) {
+        std::string error;
+        if (!recorder.Open(o.recordFile, o.scene, error)) {
+            std::fprintf(stderr, "gravelhaul: %s\n", error.c_str());
+            return 2;
+        }
+        recorder.Attach(engine);
+        // Scenes are built before the frame goes on, so the replay switches at the same frame.
+        engine.waitForLoads = true;
+    }
+
     bool screenshotFailed = false;
     auto frame = [&](float dt, bool last = false) {
         if (!host.Frame(dt, last ? o.screenshot : std::string())) screenshotFailed = true;
+        if (recording) recorder.Frame(engine.time().frameCount, dt);
     };
 
     if (o.benchmarkFrames > 0) {
@@ -54,9 +71,17 @@ int RunGame(const Options& o) {
         if (framesLeft > 0) --framesLeft;
         if (gameSecondsLeft >= 0) gameSecondsLeft -= dt;
     }
-    if (screenshotFailed) return 1;
+    int status = screenshotFailed ? 1 : 0;
+    if (recording && !recorder.Close()) {
+        std::fprintf(stderr, "gravelhaul: %s: writing the recording failed\n", o.recordFile.c_str());
+        status = 1;
+    }
+    if (!o.stateFile.empty() && !WriteSessionState(engine, o.stateFile)) {
+        std::fprintf(stderr, "gravelhaul: %s: cannot write the state\n", o.stateFile.c_str());
+        status = 1;
+    }
     host.prefs().Flush();
-    return 0;
+    return status;
 }
 
 }  // namespace gh

@@ -35,6 +35,7 @@ const char* UsageText() {
            "  --script FILE           play a session script (one command a line), then quit\n"
            "  --record FILE           write every input event of this run as a script\n"
            "  --replay FILE           play a recorded session back with its frame times\n"
+           "  --state FILE.json       write the game's state when the run ends\n"
            "  --seconds S             game seconds to run, then quit\n"
            "  --telemetry OUT.csv     write drive telemetry every 0.1 s\n"
            "  --frames N              run N frames, then quit\n"
@@ -72,6 +73,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         {"--script", needString(o.scriptFile)},
         {"--record", needString(o.recordFile)},
         {"--replay", needString(o.replayFile)},
+        {"--state", needString(o.stateFile)},
         {"--seconds",
          [&](const std::string& flag, const std::string& v) {
              if (!ParseDouble(v, o.seconds) || o.seconds < 0)

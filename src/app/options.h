@@ -16,6 +16,7 @@ struct Options {
     std::string scriptFile;     ///< session script to play (--script)
     std::string recordFile;     ///< write the run's input as a script (--record)
     std::string replayFile;     ///< play a recorded session back (--replay)
+    std::string stateFile;      ///< the state as JSON when the run ends (--state)
     double seconds = -1;        ///< game seconds to run headless (-1: until quit)
     std::string telemetryFile;  ///< CSV telemetry out
     std::string dataDir;        ///< preference store folder (empty: default)

@@ -64,6 +64,8 @@ void SessionRecorder::Axis(const std::string& axis, float value) {
     Line("axis " + axis + " " + Float(value));
 }
 
+void SessionRecorder::State(const std::string& file) { Line("state " + file); }
+
 bool SessionRecorder::Close() {
     Detach();
     if (!out_.is_open()) return true;

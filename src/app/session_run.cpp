@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "app/game_host.h"
 #include "app/options.h"
@@ -60,17 +59,21 @@ int RunSession(const Options& o) {
         if (!o.recordFile.empty()) recorder.Frame(engine.time().frameCount, seconds);
         return ok;
     };
-    if (!o.recordFile.empty())
+    if (!o.recordFile.empty()) {
         hooks.axis = [&](const std::string& axis, float value) { recorder.Axis(axis, value); };
+        hooks.state = [&](const std::string& file) { recorder.State(file); };
+    }
 
     SessionRunner runner(engine, script, hooks);
     const int status = runner.Run();
     if (!recorder.Close()) Say(SessionRunner::kBadScript, o.recordFile + ": writing the recording failed");
+    if (!o.stateFile.empty() && !WriteSessionState(engine, o.stateFile))
+        Say(SessionRunner::kBadScript, o.stateFile + ": cannot write the state");
     if (status == SessionRunner::kFailed) {
         const std::string dump = FailureDumpPath(file);
-        std::ofstream(dump, std::ios::binary | std::ios::trunc) << DumpSessionState(engine);
         Say(status, runner.message());
-        std::fprintf(stderr, "gravelhaul: the state is in %s\n", dump.c_str());
+        if (WriteSessionState(engine, dump))
+            std::fprintf(stderr, "gravelhaul: the state is in %s\n", dump.c_str());
     } else if (status != SessionRunner::kPassed) {
         Say(status, runner.message());
     }

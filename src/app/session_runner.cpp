@@ -19,6 +19,8 @@ using Kind = SessionCommand::Kind;
 // Taps and presses of named controls use pointer ids of their own, far from the platform's
 // fingers and from the ids a script's touch lines give.
 constexpr int64_t kFirstControlPointer = int64_t(1) << 50;
+// A panel that stops the game this near the object counts as the truck's arrival.
+constexpr float kHeldArrivalMetres = 15.0f;
 // The layout every script position is given in.
 constexpr double kLayoutHeight = 720.0;
 
@@ -65,9 +67,7 @@ double SessionRunner::PixelsPerUnit() const {
 }
 
 GameObject* SessionRunner::FindObject(const std::string& name) const {
-    if (engine_.hasActiveScene())
-        if (GameObject* o = engine_.activeScene().FindIncludingInactive(name)) return o;
-    return engine_.persistentScene().FindIncludingInactive(name);
+    return FindSessionObject(engine_, name);
 }
 
 int SessionRunner::Step(const SessionCommand& c) {
@@ -108,14 +108,11 @@ int SessionRunner::Step(const SessionCommand& c) {
             if (!hooks_.frame(static_cast<float>(script_.frameSeconds), c.name))
                 return Fail(kBadScript, c, "cannot write the screenshot " + c.name);
             return kPassed;
-        case Kind::State: {
-            std::FILE* f = std::fopen(c.name.c_str(), "wb");
-            const std::string dump = DumpSessionState(engine_);
-            const bool ok = f && std::fwrite(dump.data(), 1, dump.size(), f) == dump.size();
-            if (f && std::fclose(f) != 0) return Fail(kBadScript, c, "cannot write " + c.name);
-            if (!ok) return Fail(kBadScript, c, "cannot write " + c.name);
+        case Kind::State:
+            if (!WriteSessionState(engine_, c.name))
+                return Fail(kBadScript, c, "cannot write " + c.name);
+            if (hooks_.state) hooks_.state(c.name);
             return kPassed;
-        }
         default:
             return ApplyInput(c);
     }
@@ -239,15 +236,22 @@ int SessionRunner::DriveTo(const SessionCommand& c) {
     const glm::vec3 goal = target->transform().position();
     driver.Follow(PlanDriveTo(scene, car->transform().position(), car->transform().forward(), goal));
     const Ref<GameObject> keep = &driverObject;
+    auto away = [&] {
+        const glm::vec3 at = car->transform().position();
+        return glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z));
+    };
     const int64_t limit = std::llround(c.seconds / script_.frameSeconds);
-    // Arrived once the route is driven and the truck has come to rest. A scene that ends
-    // under the truck ends the drive too.
-    bool arrived = false;
+    // Arrived once the route is driven and the truck has come to rest, or when a panel holds
+    // the game still as the truck gets there (a level's end menu). A scene that ends under
+    // the truck ends the drive too.
+    enum class End { Arrived, Held, Late } end = End::Late;
     for (int64_t i = 0; i < limit && keep.get() && car.get(); ++i) {
-        // A panel that holds the game still (the end of a level, an offer on the way) ends
-        // the drive where it is: the script answers it.
-        if ((driver.done() && car->CurrentSpeed() < 1.0f) || engine_.timeScale() == 0.0f) {
-            arrived = true;
+        if (driver.done() && car->CurrentSpeed() < 1.0f) {
+            end = End::Arrived;
+            break;
+        }
+        if (engine_.timeScale() == 0.0f) {
+            end = away() < kHeldArrivalMetres ? End::Arrived : End::Held;
             break;
         }
         Frames(1);
@@ -255,14 +259,21 @@ int SessionRunner::DriveTo(const SessionCommand& c) {
     if (!keep.get() || !car.get()) return kPassed;
     driverObject.SetActive(false);  // lets go of the pedals and the wheel now
     driverObject.Destroy();
-    if (arrived) return kPassed;
-    const glm::vec3 at = car->transform().position();
-    char away[48];
-    std::snprintf(away, sizeof away, "%.0f m away",
-                  glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z)));
+    char metres[32];
+    std::snprintf(metres, sizeof metres, "%.0f m", away());
+    switch (end) {
+        case End::Arrived:
+            return kPassed;
+        case End::Held:
+            return Fail(kFailed, c,
+                        "drive-to " + c.name + ": the game stopped " + metres +
+                            " short of it, under " + ShownPanels(engine_));
+        case End::Late:
+            break;
+    }
     return Fail(kFailed, c,
                 "drive-to " + c.name + ": the truck did not arrive within " + Seconds(c.seconds) +
-                    " (" + away + ")");
+                    " (" + metres + " away)");
 }
 
 }  // namespace gh

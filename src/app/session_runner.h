@@ -19,6 +19,8 @@ struct SessionHooks {
     std::function<bool(float seconds, const std::string& screenshot)> frame;
     /// Called for a script's axis command as it is applied (a recording keeps it).
     std::function<void(const std::string& axis, float value)> axis;
+    /// Called after a `state FILE` line wrote its file (a recording writes it there too).
+    std::function<void(const std::string& file)> state;
 };
 
 /// Plays a parsed script against a running game, one command after another.

@@ -287,10 +287,11 @@ private:
             e.number = true;
             e.value = e.word == "true" ? 1.0 : 0.0;
         }
+        if (state && !e.number) e.other = FindStateName(e.word) != nullptr;
         const bool ordering = e.op != SessionExpr::Op::Eq && e.op != SessionExpr::Op::Ne;
-        if (ordering && (!e.number || (state && state->word)))
+        if (ordering && !e.other && (!e.number || (state && state->word)))
             return Fail("'" + w_[at - 1] + "' compares numbers only, in '" + words(i, at + 1) + "'");
-        if (state && !state->word && !e.number)
+        if (state && !state->word && !e.number && !e.other)
             return Fail(e.name + " is a number, got '" + e.word + "'");
         used = at + 1;
         e.text = words(i, used);

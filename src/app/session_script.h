@@ -18,6 +18,7 @@ struct SessionExpr {
     Op op = Op::Eq;
     std::string word;     ///< the value compared with, as written
     bool number = false;  ///< `word` is a number
+    bool other = false;   ///< `word` is another state value, compared by its value
     double value = 0.0;   ///< its value when it is
     std::string text;     ///< the whole expression as written, for messages
 };

@@ -1,6 +1,7 @@
 #include "app/session_state.h"
 
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 #include "app/session_state_names.h"
@@ -20,6 +21,9 @@
 #include "game/openworld/quick_delivery.h"
 #include "game/openworld/scoring_system.h"
 #include "game/openworld/total_score_open_world.h"
+#include "game/state/helper.h"
+#include "game/state/pref_keys.h"
+#include "game/state/save_format_error.h"
 #include "game/state/save_manager.h"
 #include "game/state/save_state.h"
 #include "game/vehicle/car_controller.h"
@@ -62,10 +66,7 @@ Json Garage(const Engine& engine) {
     return Json{{"shownTruck", number}, {"priceLine", text ? Json(text->text) : Json()}};
 }
 
-Json SaveRecord() {
-    const SaveManager* store = SaveManager::Instance();
-    if (!store) return nullptr;
-    const SaveState& s = store->state;
+Json Record(const SaveState& s) {
     return Json{{"gold", s.gold},
                 {"level1Gold", s.level1Gold},
                 {"completedLevel", s.completedLevel},
@@ -73,6 +74,22 @@ Json SaveRecord() {
                 {"secondUpgradeOwned", s.secondUpgradeOwned},
                 {"activeUpgrade", s.activeUpgrade},
                 {"activeSecondUpgrade", s.activeSecondUpgrade}};
+}
+
+Json SaveRecord() {
+    const SaveManager* store = SaveManager::Instance();
+    return store ? Record(store->state) : Json();
+}
+
+// The record as the next start would read it from the store; null when there is none or it
+// cannot be read.
+Json StoredRecord(const PrefsStore& prefs) {
+    if (prefs.KindOf(prefkeys::kSave) != PrefsKind::kString) return nullptr;
+    try {
+        return Record(Helper::Deserialize(Helper::Decrypt(prefs.GetString(prefkeys::kSave))));
+    } catch (const SaveFormatError&) {
+        return nullptr;
+    }
 }
 
 Json Prefs(const PrefsStore& prefs) {
@@ -173,32 +190,39 @@ bool Compare(double a, SessionExpr::Op op, double b) {
     return false;
 }
 
+// A number, a flag (1 or 0), or a HUD line that reads as a number.
+bool AsNumber(const Json& v, double& out) {
+    if (v.is_boolean()) {
+        out = v.get<bool>() ? 1.0 : 0.0;
+        return true;
+    }
+    if (v.is_number()) {
+        out = v.get<double>();
+        return true;
+    }
+    if (!v.is_string() || v.get_ref<const std::string&>().empty()) return false;
+    const std::string& s = v.get_ref<const std::string&>();
+    size_t used = 0;
+    try {
+        out = std::stod(s, &used);
+    } catch (...) {
+        return false;
+    }
+    return used == s.size();
+}
+
 bool Holds(const Json& v, const SessionExpr& e) {
     const bool equal = e.op == SessionExpr::Op::Eq;
-    if (e.op != SessionExpr::Op::Eq && e.op != SessionExpr::Op::Ne) {
-        if (!v.is_number() && !v.is_boolean()) return false;
-    }
-    if (v.is_number() || v.is_boolean()) {
-        if (!e.number) return !equal;
-        return Compare(v.is_boolean() ? (v.get<bool>() ? 1.0 : 0.0) : v.get<double>(), e.op,
-                       e.value);
-    }
-    if (v.is_string()) {
-        const std::string& s = v.get_ref<const std::string&>();
-        double n = 0;
-        // A HUD line that reads as a number compares as one.
-        if (e.number && !s.empty()) {
-            size_t used = 0;
-            try {
-                n = std::stod(s, &used);
-            } catch (...) {
-                used = 0;
-            }
-            if (used == s.size()) return Compare(n, e.op, e.value);
-        }
-        return (s == e.word) == equal;
-    }
-    return !equal;  // no value: only != holds
+    double n = 0;
+    if (e.number && AsNumber(v, n)) return Compare(n, e.op, e.value);
+    if (e.op != SessionExpr::Op::Eq && e.op != SessionExpr::Op::Ne) return false;
+    if (v.is_string()) return (v.get_ref<const std::string&>() == e.word) == equal;
+    return !equal;  // no value, or a number against a word: only != holds
+}
+
+Json At(const Json& state, const std::string& name) {
+    const Json::json_pointer at{std::string(FindStateName(name)->pointer)};
+    return state.contains(at) ? state.at(at) : Json();
 }
 
 }  // namespace
@@ -212,6 +236,7 @@ Json SessionState(const Engine& engine, bool withShown) {
         {"time", Round(t.time)},
         {"timeScale", Round(t.timeScale)},
         {"save", SaveRecord()},
+        {"stored", StoredRecord(engine.prefs())},
         {"prefs", Prefs(engine.prefs())},
         {"money",
          {{"cargoValue", ScoringSystem::levelScore},
@@ -234,12 +259,43 @@ std::string DumpSessionState(const Engine& engine) {
     return SessionState(engine).dump(2) + "\n";
 }
 
+std::string ShownPanels(const Engine& engine) {
+    std::string out;
+    if (UiSystem* ui = engine.system<UiSystem>())
+        for (const GameObject* o : ui->ElementsOnScreen())
+            if ((o->name.find("Panel") != std::string::npos ||
+                 o->name.find("Pannel") != std::string::npos) &&
+                !o->name.ends_with("Panels"))  // the folder that holds them
+                out += (out.empty() ? "" : ", ") + o->name;
+    return out.empty() ? "no panel" : out;
+}
+
+GameObject* FindSessionObject(const Engine& engine, const std::string& name) {
+    const size_t slash = name.find('/');
+    const std::string root = name.substr(0, slash);
+    GameObject* found = nullptr;
+    for (const Scene* s : {engine.hasActiveScene() ? &engine.activeScene() : nullptr,
+                           &engine.persistentScene()}) {
+        if (!s || found) continue;
+        found = s->Find(root);
+        if (!found) found = s->FindIncludingInactive(root);
+    }
+    if (!found || slash == std::string::npos) return found;
+    return found->FindChild(name.substr(slash + 1));
+}
+
+bool WriteSessionState(const Engine& engine, const std::string& path) {
+    const std::string dump = DumpSessionState(engine);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool written = std::fwrite(dump.data(), 1, dump.size(), f) == dump.size();
+    return std::fclose(f) == 0 && written;
+}
+
 ExprOutcome EvaluateExpr(const Engine& engine, const SessionExpr& e) {
     ExprOutcome out;
     if (e.kind != SessionExpr::Kind::Compare) {
-        GameObject* o = engine.hasActiveScene() ? engine.activeScene().FindIncludingInactive(e.name)
-                                                : nullptr;
-        if (!o) o = engine.persistentScene().FindIncludingInactive(e.name);
+        GameObject* o = FindSessionObject(engine, e.name);
         if (!o) {
             out.error = "no object named '" + e.name + "' in scene " +
                         (engine.hasActiveScene() ? engine.activeScene().name() : "(none)");
@@ -259,10 +315,18 @@ ExprOutcome EvaluateExpr(const Engine& engine, const SessionExpr& e) {
             case PrefsKind::kMissing: value = "missing"; break;
         }
     } else {
-        const StateName* name = FindStateName(e.name);
         const Json state = SessionState(engine, false);
-        const Json::json_pointer at{std::string(name->pointer)};
-        value = state.contains(at) ? state.at(at) : Json();
+        value = At(state, e.name);
+        if (e.other) {
+            // The other side is a state value too: compare with what it holds now.
+            const Json other = At(state, e.word);
+            SessionExpr withValue = e;
+            withValue.number = AsNumber(other, withValue.value);
+            if (other.is_string()) withValue.word = other.get<std::string>();
+            out.seen = Printed(value) + " and " + e.word + " " + Printed(other);
+            out.holds = Holds(value, withValue);
+            return out;
+        }
     }
     out.seen = Printed(value);
     out.holds = Holds(value, e);

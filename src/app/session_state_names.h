@@ -23,6 +23,8 @@ inline constexpr StateName kStateNames[] = {
     {"secondUpgradeOwned", "/save/secondUpgradeOwned", false},
     {"activeUpgrade", "/save/activeUpgrade", false},
     {"activeSecondUpgrade", "/save/activeSecondUpgrade", false},
+    {"storedGold", "/stored/gold", false},
+    {"storedCompletedLevel", "/stored/completedLevel", false},
     {"cargoValue", "/money/cargoValue", false},
     {"total", "/money/total", false},
     {"hudTotal", "/money/hudTotal", true},

@@ -19,6 +19,7 @@ constexpr float kLoopRadius = 6.5f;
 
 void StraightTo(std::vector<glm::vec2>& out, glm::vec2 to) {
     const glm::vec2 from = out.back();
+    if (glm::distance(from, to) < 0.5f) return;  // a point twice would hold the driver back
     const int n = static_cast<int>(glm::distance(from, to) / kSpacing);
     for (int k = 1; k <= n; ++k) out.push_back(glm::mix(from, to, float(k) / float(n + 1)));
     out.push_back(to);

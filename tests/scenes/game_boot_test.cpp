@@ -1,12 +1,19 @@
 // Start-up straight into a scene, as the command line does it.
+#include "game/frontend/game_boot.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "game/frontend/game_boot.h"
 #include "game/frontend/menu_scene_flags.h"
 #include "game/openworld/coin.h"
+#include "game/openworld/mission_box_construction_end.h"
+#include "game/openworld/open_world_manager.h"
+#include "game/openworld/total_score_open_world.h"
+#include "game/state/helper.h"
+#include "game/state/pref_keys.h"
 #include "game/state/save_state.h"
 #include "game/vehicle/car_controller.h"
+#include "scenes/open_world_fixture.h"
 #include "support/test_engine.h"
 
 namespace gh {
@@ -47,21 +54,28 @@ TEST(GameBoot, AScenePastTheMenuGetsTheMenusDriveValues) {
 }
 
 // Past the menu the garage never showed a truck: the scene gets the one it would have shown
-// (the stored index, truck 1 after a launch), so coins pay as they do after the menu; a
-// truck an earlier menu raised stays, and the menu itself raises its own.
+// (the stored index, truck 1 after a launch) if the player owns it, else truck 1, so coins
+// pay as they do after the menu; a truck an earlier menu raised stays, and the menu itself
+// raises its own.
 TEST(GameBoot, AScenePastTheMenuDrivesTheTruckTheGarageWouldHaveShown) {
     struct Case {
         const char* scene;
         int truckNum;  // SaveState.truckNum at boot
+        bool owned;    // "truck9Owned" and "truck4Owned" hold 1
         int raised;    // flag set before boot, 0 for none
         int expected;  // flag set after boot, 0 for none
         int32_t coin;  // what a coin is worth then
     };
-    for (Case c :
-         {Case{"Level1", 0, 0, 1, 3}, Case{"OpenWorld", 0, 0, 1, 3}, Case{"GameOver", 8, 0, 9, 7},
-          Case{"Level2", 0, 12, 12, 10}, Case{"GameOver", 20, 0, 0, 0}, Case{"Menu", 3, 0, 4, 5}}) {
+    for (Case c : {Case{"Level1", 0, false, 0, 1, 3}, Case{"OpenWorld", 0, false, 0, 1, 3},
+                   Case{"GameOver", 8, true, 0, 9, 7}, Case{"OpenWorld", 8, false, 0, 1, 3},
+                   Case{"Level1", 7, false, 0, 8, 5}, Case{"Level2", 0, false, 12, 12, 10},
+                   Case{"GameOver", 20, false, 0, 0, 0}, Case{"Menu", 3, true, 0, 4, 5}}) {
         TestEngine t(true);
         SaveState::truckNum = c.truckNum;
+        if (c.owned) {
+            t.prefs().SetInt("truck9Owned", 1);
+            t.prefs().SetInt("truck4Owned", 1);
+        }
         if (c.raised) MenuSceneFlags::Truck(c.raised) = true;
         BootGame(t.engine(), c.scene);
         if (std::string_view(c.scene) == "Menu") t.Frames(1);  // the menu's start-up
@@ -70,6 +84,29 @@ TEST(GameBoot, AScenePastTheMenuDrivesTheTruckTheGarageWouldHaveShown) {
             EXPECT_FALSE(MenuSceneFlags::Truck(n)) << c.scene << " " << n;
         EXPECT_EQ(Coin::ValueForSelectedTruck(), c.coin) << c.scene << " " << c.truckNum;
     }
+}
+
+// A scene opened past the menu starts from what the stored choices say, as it does after
+// the menu: the site at the stored stage (the next delivery raises it, not stage 0), the
+// chosen steering control and the stored gold.
+TEST(GameBoot, AScenePastTheMenuStartsFromTheStoredStageControllerAndGold) {
+    OpenWorld w(20, false, [](PrefsStore& prefs) {
+        prefs.SetInt(prefkeys::kController, 1);
+        SaveState record;
+        record.gold = 2500;
+        prefs.SetString(prefkeys::kSave, Helper::Encrypt(Helper::Serialize(record)));
+    });
+    EXPECT_EQ(SaveState::buildProgress, 20);
+    for (int b = 1; b <= 5; ++b)
+        EXPECT_TRUE(w.Get("Bloc" + std::to_string(b) + "Gata").activeSelf()) << b;
+    EXPECT_FALSE(w.Get("Bloc6Gata").activeSelf());
+    EXPECT_EQ(TotalScoreOpenWorld::totalScoreOpenWorld, 2500);
+    EXPECT_TRUE(w.scene().FindObjectOfType<OpenWorldManager>()->volanButton->activeSelf());
+
+    MissionBoxConstructionEnd::cargoArived = true;  // a load of bricks reached the site
+    w.Steps(1);
+    EXPECT_EQ(w.t.prefs().GetInt(prefkeys::kBuildingProgress), 21);
+    EXPECT_TRUE(w.Get("Faza1Bloc6").activeSelf());
 }
 
 }  // namespace

@@ -34,6 +34,16 @@ SaveState WithGold(int32_t gold, int32_t completed = 0) {
     return s;
 }
 
+// Starts the game with `gold` stored, opens the garage and browses on to truck `number`.
+void OpenGarageOn(MenuGame& g, int32_t gold, int number) {
+    g.StoreRecord(WithGold(gold));
+    g.Boot();
+    g.t.Frames(1);
+    g.Tap("MainScreen/GarageButton");
+    g.t.Seconds(1.0f);  // slid over to the shop
+    for (int n = 1; n < number; ++n) g.Tap("ShopScreen/NextTruck");
+}
+
 TEST(MenuBoot, ShowsTheStoredGoldSlidesFadesAndOpensWhereAsked) {
     MenuGame g;
     g.StoreRecord(WithGold(1234));
@@ -123,13 +133,8 @@ TEST(MenuSettings, ThePanelsButtonsApplyGraphicsSteeringAndTheReset) {
 
 TEST(MenuGarage, BrowseBuyPaintAndSpinTheTruckOnItsStand) {
     MenuGame g;
-    g.StoreRecord(WithGold(499));
-    g.Boot();
-    g.t.Frames(1);
-    g.Tap("MainScreen/GarageButton");
-    g.t.Seconds(1.0f);  // slid over to the shop
-    for (int i = 0; i < 3; ++i) g.Tap("ShopScreen/NextTruck");
-    EXPECT_TRUE(MenuScene::truck4);
+    OpenGarageOn(g, 499, 4);
+    EXPECT_EQ(MenuScene::FirstSet(), 3) << "a truck for sale is shown, not driven";
     EXPECT_TRUE(Shown(g, "Stand/Truck4Preview"));
     EXPECT_FALSE(Shown(g, "Stand/Truck1Preview"));
     EXPECT_TRUE(Shown(g, "ShopScreen/TruckCard4"));
@@ -146,6 +151,7 @@ TEST(MenuGarage, BrowseBuyPaintAndSpinTheTruckOnItsStand) {
     g.Tap("ShopScreen/BuyTruck4");
     EXPECT_EQ(g.StoredRecord().gold, 0);
     EXPECT_EQ(g.t.prefs().GetInt("truck4Owned"), 1);
+    EXPECT_EQ(MenuScene::FirstSet(), 4);
     EXPECT_EQ(g.TextOf("Gold/Amount"), "0");
     EXPECT_FALSE(Shown(g, "ShopScreen/BuyTruck4"));
     EXPECT_TRUE(Shown(g, "ShopScreen/Select"));
@@ -194,6 +200,25 @@ TEST(MenuGarage, BrowseBuyPaintAndSpinTheTruckOnItsStand) {
     g.t.Frames(1);
     const float turned = std::remainder(yaw() - before, 360.0f);
     EXPECT_GT(std::abs(turned), 5.0f);
+}
+
+// Browsing on to trucks the player cannot afford and straight into a career level drives
+// the last owned truck shown, never one for sale.
+TEST(MenuGarage, OnlyAnOwnedTruckIsEverDriven) {
+    MenuGame g;
+    OpenGarageOn(g, 0, 11);
+    EXPECT_TRUE(Shown(g, "Stand/Truck11Preview"));
+    EXPECT_TRUE(Shown(g, "ShopScreen/BuyTruck11"));
+    g.Tap("ShopScreen/BackButton");
+    g.t.Seconds(1.0f);
+    g.Tap("MainScreen/CareerButton");
+    g.t.Seconds(1.0f);
+    g.Tap("LevelSelectScreen/LevelGrid/Level1");
+    MenuGame::WaitBuilt(g.Get("Menu").GetComponent<LoadingScreenControl>()->async);
+    ASSERT_TRUE(g.RunUntil(5.0f, [&] { return g.scene().name() == "Level1"; }));
+    g.t.Frames(2);
+    EXPECT_EQ(g.scene().FindWithTag("Player")->name, "Truck10");
+    EXPECT_FALSE(g.Get("TruckSlot11").activeSelf());
 }
 
 TEST(MenuLevelSelect, MarksTheLevelsWonAndLoadsAnyLevelBehindTheLoadingBar) {

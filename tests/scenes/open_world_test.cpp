@@ -28,37 +28,12 @@
 #include "scenes/open_world/route_driver.h"
 #include "scenes/open_world/route_plan.h"
 #include "scenes/open_world/world_model.h"
+#include "scenes/open_world_fixture.h"
 #include "scenes/scene_check.h"
 #include "support/test_engine.h"
 
 namespace gh {
 namespace {
-
-struct OpenWorld {
-    TestEngine t{true};
-    explicit OpenWorld(int stage = 0) {
-        SaveState::buildProgress = stage;
-        BootGame(t.engine(), "OpenWorld");
-        t.Frames(1, Time::kFixedStep);
-    }
-    Scene& scene() { return t.scene(); }
-    GameObject& Get(std::string_view name) {
-        GameObject* o = scene().FindIncludingInactive(name);
-        EXPECT_NE(o, nullptr) << name;
-        return *o;
-    }
-    GameObject& Truck(int n) { return Get("Truck" + std::to_string(n)); }
-    void Steps(int n) { t.Frames(n, Time::kFixedStep); }
-    /// Live items of a cargo load.
-    std::vector<GameObject*> Items(int load) {
-        std::vector<GameObject*> out;
-        if (GameObject* cargo =
-                scene().FindIncludingInactive("MissionCargo" + std::to_string(load)))
-            for (GameObject* c : cargo->children())
-                if (!c->destroyed()) out.push_back(c);
-        return out;
-    }
-};
 
 // Where an item sits in its truck's frame, and whether that is on the bed.
 bool OnBed(GameObject& truck, GameObject& item, std::string* why) {

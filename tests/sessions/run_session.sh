@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
 # Plays one session script headless in a fresh data folder, as a player's first start would
-# find it. NAME.setup beside the script, when there is one, prepares the folder first with
-# the save inspector ($SAVE, $DATA). The script is copied into the folder so that whatever
-# it writes (its state files, the dump of a failure) stays out of the source tree.
+# find it. Beside the script, NAME.setup (when there is one) prepares the folder first with
+# the save inspector ($SAVE, $DATA), and NAME.1.next, NAME.2.next ... are later visits
+# played on the same folder. Scripts are copied into a folder of their own so that whatever
+# they write (state files, the dump of a failure) stays out of the source tree.
 set -euo pipefail
 bin=$1 script=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-name=$(basename "${script%.txt}")
-cp "$script" "$work/"
-setup="${script%.txt}.setup"
-if [ -f "$setup" ]; then
-  SAVE="$bin/gravelhaul-save" DATA="$work/data" GAME="$bin/gravelhaul" WORK="$work" bash -euo pipefail "$setup"
+base="${script%.txt}"
+name=$(basename "$base")
+if [ -f "$base.setup" ]; then
+  SAVE="$bin/gravelhaul-save" DATA="$work/data" WORK="$work" bash -euo pipefail "$base.setup"
 fi
-cd "$work"
-status=0
-"$bin/gravelhaul" --headless --data-dir "$work/data" --script "$name.txt" > /dev/null || status=$?
-if [ "$status" -ne 0 ] && [ -f "$name.state.json" ]; then cat "$name.state.json" >&2; fi
-exit "$status"
+play() {
+  cp "$1" "$work/"
+  local file
+  file=$(basename "$1")
+  local status=0
+  (cd "$work" && "$bin/gravelhaul" --headless --data-dir "$work/data" --script "$file" > /dev/null) ||
+    status=$?
+  local dump="$work/${file%.*}.state.json"
+  if [ "$status" -ne 0 ] && [ -f "$dump" ]; then cat "$dump" >&2; fi
+  return "$status"
+}
+play "$script"
+for next in $(ls "$base".*.next 2> /dev/null | sort); do play "$next"; done

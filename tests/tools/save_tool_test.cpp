@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,55 +7,18 @@
 
 #include "engine/prefs/prefs_store.h"
 #include "game/state/helper.h"
+#include "support/child_process.h"
 #include "support/save_vectors.h"
 #include "support/temp_folder.h"
 
 namespace gh {
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-};
+using ToolRun = ProgramRun;
 
-std::string Drain(int fd) {
-    std::string all;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) all.append(buf, n);
-    ::close(fd);
-    return all;
-}
-
-// Runs the real program, as a player would. Inputs are small enough for one pipe buffer.
+// Runs the real program, as a player would.
 ToolRun RunTool(std::vector<std::string> args, const std::string& input = "") {
-    int in[2], out[2], err[2];
-    if (::pipe(in) || ::pipe(out) || ::pipe(err)) return {};
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(in[0], 0);
-        ::dup2(out[1], 1);
-        ::dup2(err[1], 2);
-        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
-        std::string program = std::string(GH_BIN_DIR) + "/gravelhaul-save";
-        std::vector<char*> argv{program.data()};
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(program.c_str(), argv.data());
-        ::_exit(127);
-    }
-    ::close(in[0]);
-    ::close(out[1]);
-    ::close(err[1]);
-    ssize_t written = ::write(in[1], input.data(), input.size());
-    (void)written;
-    ::close(in[1]);
-    ToolRun run;
-    run.out = Drain(out[0]);
-    run.err = Drain(err[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return RunProgram(std::string(GH_BIN_DIR) + "/gravelhaul-save", std::move(args), input);
 }
 
 const SaveState kExtremes{
@@ -134,6 +95,13 @@ TEST(SaveTool, BadInputGetsOneLineExitStatusTwoAndNoOutput) {
         {{"show", "--data-dir", unreadable.path()}, ""},
         {{"explode"}, ""},
         {{}, ""},
+        {{"put", "Controller"}, ""},
+        {{"put", "Controller", "1", "2"}, ""},
+        {{"put", "a key", "1", "--data-dir", empty.path()}, ""},
+        {{"put", "", "1", "--data-dir", empty.path()}, ""},
+        {{"get"}, ""},
+        {{"delete", "x;rm", "--data-dir", empty.path()}, ""},
+        {{"keys", "extra"}, ""},
     };
     for (const Case& c : cases) {
         ToolRun run = RunTool(c.args, c.input);
@@ -143,6 +111,46 @@ TEST(SaveTool, BadInputGetsOneLineExitStatusTwoAndNoOutput) {
         EXPECT_EQ(run.err.rfind("gravelhaul-save: ", 0), 0u) << what << ": " << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << what << ": " << run.err;
     }
+}
+
+// Keys edited from outside go through the store's own write path: the game's next start
+// reads them, and a folder a running game holds is refused with the game's own line.
+TEST(SaveTool, KeysAreReadAndEditedThroughTheGamesStore) {
+    TempFolder folder;
+    const std::string dir = folder / "data";  // made on the first put, as the game makes it
+    auto run = [&](std::vector<std::string> args) {
+        args.insert(args.end(), {"--data-dir", dir});
+        return RunTool(args);
+    };
+    EXPECT_EQ(run({"put", "BuildingProgress", "4"}).status, 0);
+    EXPECT_EQ(run({"put", "save", vectors::kExtremes}).status, 0);
+    EXPECT_EQ(run({"put", "truck4Owned", "-2147483648"}).status, 0);
+    EXPECT_EQ(run({"put", "Note", "12 trucks"}).status, 0);  // not a whole number: text
+    EXPECT_EQ(run({"delete", "truck4Owned"}).status, 0);
+    EXPECT_EQ(run({"delete", "NeverThere"}).status, 0);
+
+    EXPECT_EQ(run({"keys"}).out, "BuildingProgress\nNote\nsave\n");
+    EXPECT_EQ(run({"get", "BuildingProgress"}).out, "4\n");
+    EXPECT_EQ(run({"get", "Note"}).out, "12 trucks\n");
+    EXPECT_EQ(run({"show"}).out, Helper::Serialize(kExtremes) + "\n");
+    ToolRun missing = run({"get", "truck4Owned"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "gravelhaul-save: no key 'truck4Owned' in " + dir + "\n");
+
+    PrefsOpenResult game = OpenPrefsStore(dir);
+    ASSERT_TRUE(game.store);
+    EXPECT_EQ(game.store->KindOf("BuildingProgress"), PrefsKind::kInt);
+    EXPECT_EQ(game.store->GetInt("BuildingProgress"), 4);
+    EXPECT_FALSE(game.store->HasKey("truck4Owned"));
+    for (const auto& args : {std::vector<std::string>{"put", "Controller", "1"},
+                             std::vector<std::string>{"delete", "Note"}}) {
+        ToolRun refused = run(args);
+        EXPECT_EQ(refused.status, 1) << args[0];
+        EXPECT_EQ(refused.err, "gravelhaul-save: another Gravelhaul is already running with the "
+                               "data folder " + dir + "; close it first.\n");
+    }
+    EXPECT_EQ(run({"get", "Note"}).out, "12 trucks\n");  // reading while it runs is fine
+    EXPECT_FALSE(game.store->HasKey("Controller"));
 }
 
 }  // namespace

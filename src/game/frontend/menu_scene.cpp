@@ -12,6 +12,7 @@
 #include "game/frontend/drive_defaults.h"
 #include "game/frontend/graphics_setting.h"
 #include "game/frontend/loading_routine.h"
+#include "game/frontend/stored_choices.h"
 #include "game/levels/manager.h"
 #include "game/process_state.h"
 #include "game/state/pref_keys.h"
@@ -28,7 +29,9 @@ constexpr float kScreenSpacing = 1280.0f;
 constexpr float kSlideFactor = 0.1f;
 constexpr float kZoomScale = 5.0f;
 
-SaveManager& Store() { return *SaveManager::Instance(); }
+SaveManager& Store() {
+    return *SaveManager::Instance();
+}
 
 void SetActive(const Ref<GameObject>& object, bool active) {
     if (GameObject* o = object.get()) o->SetActive(active);
@@ -42,9 +45,12 @@ float EaseInOut(float t) {
 
 glm::vec3 MenuScene::MenuPositionFor(int menuIndex) {
     switch (menuIndex) {
-        case 1: return {-kScreenSpacing, 0.0f, 0.0f};
-        case 2: return {kScreenSpacing, 0.0f, 0.0f};
-        default: return glm::vec3(0.0f);
+        case 1:
+            return {-kScreenSpacing, 0.0f, 0.0f};
+        case 2:
+            return {kScreenSpacing, 0.0f, 0.0f};
+        default:
+            return glm::vec3(0.0f);
     }
 }
 
@@ -84,8 +90,8 @@ void MenuScene::Update() {
 
     if (!isEnteringLevel) return;
     zoomTranzition += (1.0f / zoomDuration) * time().deltaTime;
-    const float f = enteringLevelZoomCurve ? enteringLevelZoomCurve(zoomTranzition)
-                                           : EaseInOut(zoomTranzition);
+    const float f =
+        enteringLevelZoomCurve ? enteringLevelZoomCurve(zoomTranzition) : EaseInOut(zoomTranzition);
     container.transform().localScale = glm::mix(glm::vec3(1.0f), glm::vec3(kZoomScale), f);
     container.anchoredPosition =
         glm::vec2(glm::mix(desiredMenuPosition, kZoomScale * desiredMenuPosition, f));
@@ -118,7 +124,9 @@ void MenuScene::ShowSettings(bool high) {
     SetActive(highImage, high);
 }
 
-void MenuScene::NavigateTo(int menuIndex) { desiredMenuPosition = MenuPositionFor(menuIndex); }
+void MenuScene::NavigateTo(int menuIndex) {
+    desiredMenuPosition = MenuPositionFor(menuIndex);
+}
 
 void MenuScene::SetCameraTo(int menuIndex) {
     NavigateTo(menuIndex);
@@ -157,8 +165,12 @@ void MenuScene::ToggleSettingsControllerVolan() {
     SetActive(leftRightText, false);
 }
 
-void MenuScene::OpenResetPanel() { SetActive(resetPanel, true); }
-void MenuScene::CloseResetPanel() { SetActive(resetPanel, false); }
+void MenuScene::OpenResetPanel() {
+    SetActive(resetPanel, true);
+}
+void MenuScene::CloseResetPanel() {
+    SetActive(resetPanel, false);
+}
 
 void MenuScene::ResetBuildings() {
     SaveState::buildProgress = 0;
@@ -168,10 +180,12 @@ void MenuScene::ResetBuildings() {
     Store().Save();
 }
 
-void MenuScene::ExitTheGame() { engine().Quit(); }
+void MenuScene::ExitTheGame() {
+    engine().Quit();
+}
 
 void MenuScene::LoadBuildingProgress() {
-    SaveState::buildProgress = engine().prefs().GetInt(prefkeys::kBuildingProgress);
+    LoadStoredBuildingProgress(engine().prefs());
 }
 
 void MenuScene::SelectOpenWorldLevel() {

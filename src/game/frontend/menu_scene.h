@@ -43,7 +43,7 @@ public:
     Ref<GameObject> lowSettingsButton, lowImage;
     Ref<GameObject> highSettingsButton, highImage;
     Ref<GameObject> resetPanel;
-    int32_t scor = 0;  ///< gold as last shown
+    int32_t scor = 0;                ///< gold as last shown
     Ref<GameObject> totalScoreText;  ///< carries a Text
     Ref<GameObject> volanText;
     Ref<GameObject> leftRightText;
@@ -57,13 +57,12 @@ public:
         getTruck9Button, getTruck11Button, getTruck12Button, getTruck13Button, getTruck14Button;
     Ref<GameObject> truck1ImageOpenWorld, truck2ImageOpenWorld, truck3ImageOpenWorld,
         truck4ImageOpenWorld, truck5ImageOpenWolrd, truck6ImageOpenWorld, truck7ImageOpenWorld,
-        truck8ImageOpenWorld, truck9ImageOpenWorld, truck10ImageOpenWorld,
-        truck11ImageOpenWorld, truck12ImageOpenWorld, truck13ImageOpenWorld,
-        truck14ImageOpenWorld;
+        truck8ImageOpenWorld, truck9ImageOpenWorld, truck10ImageOpenWorld, truck11ImageOpenWorld,
+        truck12ImageOpenWorld, truck13ImageOpenWorld, truck14ImageOpenWorld;
     Ref<GameObject> Car1Color, car2Color, car3Color, car4Color, car5Color, car6Color, car7Color,
         car8Color, car9Color, car10Color, car11Color, car12Color, car13Color, car14Color;
-    Ref<ColorPicker> fcp, fcpCar2, fcpCar3, fcpCar4, fcpCar5, fcpCar6, fcpCar7, fcpCar8,
-        fcpCar9, fcpCar10, fcpCar11, fcpCar12, fcpCar13, fcpCar14;
+    Ref<ColorPicker> fcp, fcpCar2, fcpCar3, fcpCar4, fcpCar5, fcpCar6, fcpCar7, fcpCar8, fcpCar9,
+        fcpCar10, fcpCar11, fcpCar12, fcpCar13, fcpCar14;
     MaterialPtr material, materialCar2, materialCar3, materialCar4, materialCar5, materialCar6,
         materialCar7, materialCar8, materialCar9, materialCar10, materialCar11, materialCar12,
         materialCar13, materialCar14;
@@ -144,6 +143,10 @@ private:
     void HideBuyButtons();
     void GarageShowStoredTruck();
     void ShowTruck(int number);
+    void RaiseDrivenFlag(int shown);
+    bool Drivable(int number);
+    /// Number of the truck the garage shows.
+    int ShownTruck() const;
     void ApplyBuyButtonRule(int number);
     void RefreshGarage();
     void BuyTruck(int number);

@@ -3,7 +3,7 @@
 namespace gh {
 
 /// The process-wide truck flags the garage sets and the driving scenes read.
-/// After the menu has started exactly one of truck1..truck14 is true: the truck
+/// After the menu has started exactly one of truck1..truck14 is true: the owned truck
 /// last shown in the garage. MenuScene exposes them as MenuScene::truck1 and so on.
 struct MenuSceneFlags {
     static inline bool truck1 = false;

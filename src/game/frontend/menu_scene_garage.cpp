@@ -69,13 +69,23 @@ bool IsActive(const Ref<GameObject>& object) {
     return o && o->activeSelf();
 }
 
-std::string OwnedKey(int number) { return std::string(*prefkeys::TruckOwned(number)); }
+std::string OwnedKey(int number) {
+    return std::string(*prefkeys::TruckOwned(number));
+}
 }  // namespace
 
-Ref<GameObject>& MenuScene::Preview(int n) { return this->*kPreviews[n - 1]; }
-Ref<GameObject>& MenuScene::ColorPanel(int n) { return this->*kPanels[n - 1]; }
-Ref<ColorPicker>& MenuScene::Picker(int n) { return this->*kPickers[n - 1]; }
-MaterialPtr& MenuScene::Paint(int n) { return this->*kPaints[n - 1]; }
+Ref<GameObject>& MenuScene::Preview(int n) {
+    return this->*kPreviews[n - 1];
+}
+Ref<GameObject>& MenuScene::ColorPanel(int n) {
+    return this->*kPanels[n - 1];
+}
+Ref<ColorPicker>& MenuScene::Picker(int n) {
+    return this->*kPickers[n - 1];
+}
+MaterialPtr& MenuScene::Paint(int n) {
+    return this->*kPaints[n - 1];
+}
 
 int32_t& MenuScene::Owned(int n) {
     assert(SaleSlot(n) >= 0);
@@ -109,10 +119,26 @@ void MenuScene::GarageShowStoredTruck() {
 void MenuScene::ShowTruck(int number) {
     for (int n = 1; n <= 14; ++n) {
         SetActive(Preview(n), n == number);
-        Truck(n) = n == number;
         SetActive(ColorPanel(n), n == number);
     }
+    RaiseDrivenFlag(number);
     ApplyBuyButtonRule(number);
+}
+
+// Browsing shows every truck, but the flag the driving scenes read goes only to a truck the
+// player owns: a truck for sale leaves it on the last owned one shown, or on truck 1.
+void MenuScene::RaiseDrivenFlag(int shown) {
+    int driven = Drivable(shown) ? shown : FirstSet();
+    if (driven == 0 || !Drivable(driven)) driven = 1;
+    for (int n = 1; n <= 14; ++n) Truck(n) = n == driven;
+}
+
+bool MenuScene::Drivable(int number) {
+    return TruckDrivable(number, TruckForSale(number) ? Owned(number) : 0);
+}
+
+int MenuScene::ShownTruck() const {
+    return truckNum >= 0 && truckNum <= 13 ? truckNum + 1 : FirstSet();
 }
 
 void MenuScene::ApplyBuyButtonRule(int number) {
@@ -135,7 +161,7 @@ void MenuScene::RefreshGarage() {
         const ColorPicker* picker = Picker(n).get();
         if (picker && Paint(n)) Paint(n)->color = picker->color;
     }
-    const int shown = FirstSet();
+    const int shown = ShownTruck();
     if (shown == 0 || !TruckForSale(shown)) {
         if (shown == 8 || shown == 10) HideBuyButtons();
         if (shown != 0) FollowBuyButtons(shown);
@@ -154,7 +180,10 @@ void MenuScene::BuyTruck(int number) {
     SaveManager& store = *SaveManager::Instance();
     store.state.gold -= price;
     store.Save();
-    if (FirstSet() == number) FollowBuyButtons(number);
+    if (ShownTruck() == number) {
+        RaiseDrivenFlag(number);
+        FollowBuyButtons(number);
+    }
 }
 
 void MenuScene::IncreaseTruckNum() {
@@ -173,7 +202,9 @@ void MenuScene::DecreaseTruckNum() {
     SaveManager::Instance()->Save();
 }
 
-void MenuScene::SelectedTruck() { truckSelected = true; }
+void MenuScene::SelectedTruck() {
+    truckSelected = true;
+}
 
 void MenuScene::ListUnsetReferences(std::vector<std::string>& missing) const {
     RequireRef(missing, "menuContainer", menuContainer);

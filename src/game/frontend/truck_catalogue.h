@@ -29,8 +29,18 @@ inline constexpr std::array<TruckOffer, 14> kTruckCatalogue{{
 }};
 
 /// Price of truck number n, 0 for a truck owned from the start.
-constexpr int32_t TruckPrice(int number) { return kTruckCatalogue[number - 1].price; }
-constexpr bool TruckForSale(int number) { return TruckPrice(number) > 0; }
+constexpr int32_t TruckPrice(int number) {
+    return kTruckCatalogue[number - 1].price;
+}
+constexpr bool TruckForSale(int number) {
+    return TruckPrice(number) > 0;
+}
+
+/// Whether truck number n may be driven, given its owned flag as the garage holds it: a
+/// truck with no price always, a truck for sale only once bought (flag 1).
+constexpr bool TruckDrivable(int number, int32_t ownedFlag) {
+    return !TruckForSale(number) || ownedFlag == 1;
+}
 
 /// The trucks that are bought, in catalogue order (their owned keys, fields, buttons).
 inline constexpr std::array<int, 9> kTrucksForSale{4, 5, 6, 7, 9, 11, 12, 13, 14};

@@ -8,10 +8,13 @@
 #include "game/levels/manager.h"
 #include "game/openworld/scoring_system.h"
 #include "game/state/save_manager.h"
+#include "game/state/wrapping_sum.h"
 
 namespace gh {
 
-void Winbox::Start() { endMenu->SetActive(false); }
+void Winbox::Start() {
+    endMenu->SetActive(false);
+}
 
 void Winbox::OnTriggerEnter(Collider& other) {
     // A truck is several colliders; the parts that arrive after the first (in the same
@@ -29,9 +32,7 @@ void Winbox::Win() {
     // A copy: deactivating may run callbacks that touch the hierarchy.
     const std::vector<GameObject*> panels = menu.parent()->children();
     for (GameObject* panel : panels) panel->SetActive(false);
-    // Two's complement, as the record's integers have always wrapped.
-    store.state.gold = static_cast<int32_t>(static_cast<uint32_t>(store.state.gold) +
-                                            static_cast<uint32_t>(ScoringSystem::levelScore));
+    store.state.gold = WrapAdd(store.state.gold, ScoringSystem::levelScore);
     store.Save();
     menu.SetActive(true);
     engine().setTimeScale(0.0f);

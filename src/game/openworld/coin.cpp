@@ -8,6 +8,7 @@
 #include "game/openworld/scoring_system.h"
 #include "game/openworld/total_score_open_world.h"
 #include "game/process_state.h"
+#include "game/state/wrapping_sum.h"
 
 namespace gh {
 
@@ -41,8 +42,9 @@ void Coin::OnTriggerEnter(Collider& other) {
     if (AudioSource* s = coinSound.get()) s->Play();
     banCules = true;
     if (int32_t value = ValueForSelectedTruck(); value != 0) {
-        ScoringSystem::levelScore += value;
-        TotalScoreOpenWorld::totalScoreOpenWorld += value;
+        ScoringSystem::levelScore = WrapAdd(ScoringSystem::levelScore, value);
+        TotalScoreOpenWorld::totalScoreOpenWorld =
+            WrapAdd(TotalScoreOpenWorld::totalScoreOpenWorld, value);
         MoneyFeed::Post(value, "Coin");
     }
     gameObject().Destroy();

@@ -16,7 +16,7 @@ void MissionBox::Start() {
 }
 
 void MissionBox::OnTriggerEnter(Collider& other) {
-    if (other.gameObject().tag != "Player") return;
+    if (!presence_.Enter(other)) return;  // once per truck, however many colliders
     SetActive(missionBoxEnd, true);
     SetActive(QuickDeliveryQuestionBoxes, false);
     SetAllActive(missionArrows, true);

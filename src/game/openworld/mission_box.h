@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "game/openworld/object_refs.h"
+#include "game/openworld/truck_presence.h"
 #include "game/reference_check.h"
 
 namespace gh {
@@ -27,8 +28,13 @@ public:
 
     void Start() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override { presence_.Exit(other); }
+    void OnDisable() override { presence_.Clear(); }
     void ListUnsetReferences(std::vector<std::string>& missing) const override;
     const char* typeName() const override { return "MissionBox"; }
+
+private:
+    TruckPresence presence_;
 };
 
 }  // namespace gh

@@ -13,7 +13,7 @@ void MissionBoxConstruction::Start() {
 }
 
 void MissionBoxConstruction::OnTriggerEnter(Collider& other) {
-    if (other.gameObject().tag != "Player") return;
+    if (!presence_.Enter(other)) return;  // once per truck, however many colliders
     SetActive(QuickDeliveryQuestionBoxes, false);
     SetActive(missionBoxEnd, true);
     SetAllActive(missionArrows, true);

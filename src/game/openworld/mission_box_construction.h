@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "game/openworld/object_refs.h"
 #include "game/openworld/prefab.h"
+#include "game/openworld/truck_presence.h"
 #include "game/reference_check.h"
 
 namespace gh {
@@ -28,8 +29,13 @@ public:
 
     void Start() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override { presence_.Exit(other); }
+    void OnDisable() override { presence_.Clear(); }
     void ListUnsetReferences(std::vector<std::string>& missing) const override;
     const char* typeName() const override { return "MissionBoxConstruction"; }
+
+private:
+    TruckPresence presence_;
 };
 
 }  // namespace gh

@@ -7,6 +7,7 @@
 #include "game/openworld/total_score_open_world.h"
 #include "game/process_state.h"
 #include "game/state/save_state.h"
+#include "game/state/wrapping_sum.h"
 
 namespace gh {
 
@@ -30,7 +31,8 @@ void MissionBoxEnd::Start() {
 
 void MissionBoxEnd::OnTriggerEnter(Collider& other) {
     if (!presence_.Enter(other)) return;  // once per truck, however many colliders
-    TotalScoreOpenWorld::totalScoreOpenWorld += kReward;
+    TotalScoreOpenWorld::totalScoreOpenWorld =
+        WrapAdd(TotalScoreOpenWorld::totalScoreOpenWorld, kReward);
     MoneyFeed::Post(kReward, "Delivery");
     SaveRecord();
     if (AudioSource* s = audioSource.get()) s->PlayOneShot(missionCompletedSound, 0.8f);

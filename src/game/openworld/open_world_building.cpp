@@ -7,6 +7,7 @@
 #include "game/openworld/scoring_system.h"
 #include "game/openworld/total_score_open_world.h"
 #include "game/state/save_state.h"
+#include "game/state/wrapping_sum.h"
 
 namespace gh {
 
@@ -65,7 +66,8 @@ void OpenWorldManager::AdvanceBuildingStage() {
         SetActive(missionBoxEnd, false);
     }
     // Bonus is 0 for any stage outside the table (a stage stored out of range).
-    TotalScoreOpenWorld::totalScoreOpenWorld += BuildingStages::Bonus(stage);
+    TotalScoreOpenWorld::totalScoreOpenWorld =
+        WrapAdd(TotalScoreOpenWorld::totalScoreOpenWorld, BuildingStages::Bonus(stage));
     if (const int32_t bonus = BuildingStages::Bonus(stage))
         MoneyFeed::Post(bonus,
                         BuildingStages::Phase(stage) == 0 ? "Block finished" : "Stage bonus");

@@ -8,6 +8,7 @@
 #include "game/openworld/scoring_system.h"
 #include "game/openworld/total_score_open_world.h"
 #include "game/process_state.h"
+#include "game/state/wrapping_sum.h"
 
 namespace gh {
 
@@ -31,8 +32,9 @@ void PachetColect::OnCollisionEnter(const Collision& collision) {
     if (AudioSource* s = impactSound.get()) s->Play();
     gameObject().Destroy();
     if (ScoringSystem::levelScore >= 1) {
-        ScoringSystem::levelScore -= valoarePachet;
-        TotalScoreOpenWorld::totalScoreOpenWorld -= valoarePachet;
+        ScoringSystem::levelScore = WrapSub(ScoringSystem::levelScore, valoarePachet);
+        TotalScoreOpenWorld::totalScoreOpenWorld =
+            WrapSub(TotalScoreOpenWorld::totalScoreOpenWorld, valoarePachet);
         MoneyFeed::Post(-valoarePachet, itemName + " lost");
     } else {
         ScoringSystem::levelScore = 0;

@@ -14,6 +14,7 @@
 #include "game/openworld/total_score_open_world.h"
 #include "game/process_state.h"
 #include "game/state/save_state.h"
+#include "game/state/wrapping_sum.h"
 
 namespace gh {
 
@@ -43,6 +44,15 @@ void QuickDelivery::Start() {
 }
 
 void QuickDelivery::Update() {
+    // After the trigger events: a drop-off that carries a second trigger (the bonus) has
+    // heard of the truck too by now, however the pair was ordered.
+    if (dropOffsToHide_) {
+        dropOffsToHide_ = false;
+        SetAllActive(quickDeliveryEndObjects, false);
+    }
+    // A marker hidden by another activity sends no exit either; it offers again when shown.
+    if (GameObject* marker = quickDeliveryQuestionBoxes.get(); !marker || !marker->activeSelf())
+        declinedInMarker_ = false;
     if (totalTime < 1.0f && timeUp) {
         startTime = false;
         engine().setTimeScale(0.0f);
@@ -61,23 +71,30 @@ void QuickDelivery::Update() {
 void QuickDelivery::OnTriggerEnter(Collider& other) {
     const std::string& tag = other.gameObject().tag;
     if (tag == "QuickDeliveryBox") {
+        if (declinedInMarker_) return;  // shown again around the truck that declined
         SetActive(quickDeliveryQuestionBoxes, false);
         SetActive(quickDeliveryPanel, true);
         engine().setTimeScale(0.0f);
-    } else if (tag == "QuickDeliveryBoxEnd") {
+    } else if (tag == "QuickDeliveryBoxEnd" && !dropOffsToHide_) {
+        // Until they hide, a second collider of this truck arriving in them is no new run.
         ReachDropOff();
     }
 }
 
 void QuickDelivery::OnTriggerExit(Collider& other) {
     if (other.gameObject().tag != "QuickDeliveryBox") return;
+    declinedInMarker_ = false;
     engine().setTimeScale(1.0f);
     SetActive(quickDeliveryQuestionBoxes, true);
 }
 
+// The marker hid itself on entry, and a hidden volume sends no exit: shown again at once,
+// it stays silent until the truck has driven out of it, then offers again.
 void QuickDelivery::CloseQuickDeliveryPanel() {
     SetActive(quickDeliveryPanel, false);
     engine().setTimeScale(1.0f);
+    declinedInMarker_ = true;
+    SetActive(quickDeliveryQuestionBoxes, true);
 }
 
 void QuickDelivery::LoadQuickCargo() {
@@ -106,12 +123,13 @@ void QuickDelivery::ReachDropOff() {
     totalTime = kClockStart;
     startTime = false;
     SetActive(CountDownQuickDeliveryObj, false);
-    SetAllActive(quickDeliveryEndObjects, false);
+    dropOffsToHide_ = true;  // at this truck's next frame, once every handler has run
     SetAllActive(barrelsTrucks, false);
     SetActive(quickDeliveryQuestionBoxes, true);
-    TotalScoreOpenWorld::totalScoreOpenWorld += kReward;
+    TotalScoreOpenWorld::totalScoreOpenWorld =
+        WrapAdd(TotalScoreOpenWorld::totalScoreOpenWorld, kReward);
+    CurrentRecord().gold = WrapAdd(CurrentRecord().gold, ScoringSystem::levelScore);
     MoneyFeed::Post(kReward, "Quick delivery");
-    CurrentRecord().gold += ScoringSystem::levelScore;
     SaveRecord();
     engine().setTimeScale(0.0f);
 }

@@ -65,6 +65,10 @@ public:
 
 private:
     void ReachDropOff();
+    // The drop-offs hide after the step's trigger events, not inside one of them.
+    bool dropOffsToHide_ = false;
+    // The offer was declined with the truck still inside the marker.
+    bool declinedInMarker_ = false;
     void ShowOtherActivities();
 };
 

@@ -8,6 +8,7 @@
 #include "game/openworld/save_access.h"
 #include "game/openworld/total_score_open_world.h"
 #include "game/process_state.h"
+#include "game/state/wrapping_sum.h"
 
 namespace gh {
 
@@ -24,7 +25,8 @@ void QuickDeliveryEnd::Start() {
 void QuickDeliveryEnd::OnTriggerEnter(Collider& other) {
     if (!presence_.Enter(other)) return;  // once per truck, however many colliders
     SetActive(quickDeliveryEndPanel, true);
-    TotalScoreOpenWorld::totalScoreOpenWorld += kReward;
+    TotalScoreOpenWorld::totalScoreOpenWorld =
+        WrapAdd(TotalScoreOpenWorld::totalScoreOpenWorld, kReward);
     MoneyFeed::Post(kReward, "Route bonus");
     SetActive(quickDeliveryBox, true);
     SetAllActive(barrelsTrucks, false);

@@ -7,6 +7,7 @@
 #include "game/process_state.h"
 #include "game/state/helper.h"
 #include "game/state/pref_keys.h"
+#include "game/state/wrapping_sum.h"
 
 namespace gh {
 
@@ -17,11 +18,6 @@ namespace {
 
 uint32_t BitOf(int32_t index) {
     return 1u << (static_cast<uint32_t>(index) & 31u);
-}
-
-// Two's-complement arithmetic, as the record's integers have always wrapped.
-int32_t WrapSub(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
 }  // namespace
 

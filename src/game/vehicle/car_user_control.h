@@ -29,6 +29,8 @@ public:
     CarController* car() const { return m_Car.get(); }
 
 private:
+    bool PedalShown(int pedal) const;
+
     Ref<CarController> m_Car;
 };
 

@@ -93,6 +93,12 @@ float RouteDriver::SpeedLimitAhead(float speed) const {
     return std::max(limit, 3.0f);
 }
 
+bool RouteDriver::PastTheEnd(glm::vec2 pos) const {
+    if (route.size() < 2) return true;
+    const glm::vec2 end = route.back(), way = end - route[route.size() - 2];
+    return glm::dot(pos - end, way) > 0.0f;
+}
+
 void RouteDriver::Update() {
     CarController* car = Car();
     if (!car) {
@@ -122,7 +128,9 @@ void RouteDriver::Update() {
         }
     }
     index_ = best;
-    if (index_ + 1 >= route.size() && bestD < arriveRadius) {
+    // At the last point, or past it: a truck that overran the end would otherwise circle
+    // back round for it.
+    if (index_ + 1 >= route.size() && (bestD < arriveRadius || PastTheEnd(pos))) {
         done_ = true;
         return;
     }

@@ -38,6 +38,7 @@ private:
     void Press(Pedal pedal);
     void Steer(float value);
     float SpeedLimitAhead(float speed) const;
+    bool PastTheEnd(glm::vec2 pos) const;
     CarController* Car();
 
     std::vector<float> bend_;  // the speed each route point's bend allows, m/s

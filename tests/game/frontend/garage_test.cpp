@@ -18,7 +18,9 @@ namespace {
 
 using fixture::Game;
 
-bool Shown(const Ref<GameObject>& o) { return o->activeSelf(); }
+bool Shown(const Ref<GameObject>& o) {
+    return o->activeSelf();
+}
 
 // Buy buttons on screen, by truck number.
 std::vector<int> BuyButtonsShown(MenuScene& m) {
@@ -85,11 +87,13 @@ TEST(Garage, BrowsingStopsAtBothEndsWithoutSaving) {
         (m.*c.browse)();
         EXPECT_EQ(m.truckNum, c.truck - 1);
         EXPECT_EQ(SaveState::truckNum, c.truck - 1);
-        EXPECT_EQ(FlagsSet(), std::vector<int>{c.truck});
+        EXPECT_EQ(FlagsSet(), std::vector<int>{1}) << "truck 14 is not owned: truck 1 drives";
         EXPECT_EQ(g.StoredRecord().gold, 0) << c.truck;
     }
 }
 
+// The preview and the buttons follow every step of browsing; the flag the driving scenes
+// read follows only onto trucks the player owns.
 TEST(Garage, FlagsPreviewAndButtonsFollowBrowsing) {
     Game g;
     g.prefs().SetInt("truck5Owned", 1);
@@ -98,19 +102,20 @@ TEST(Garage, FlagsPreviewAndButtonsFollowBrowsing) {
     struct Step {
         void (MenuScene::*browse)();
         int truck;
+        int driven;
         std::vector<int> buyShown;
     };
     const Step steps[] = {
-        {&MenuScene::IncreaseTruckNum, 4, {4}},  {&MenuScene::IncreaseTruckNum, 5, {}},
-        {&MenuScene::IncreaseTruckNum, 6, {6}},  {&MenuScene::IncreaseTruckNum, 7, {7}},
-        {&MenuScene::IncreaseTruckNum, 8, {}},   {&MenuScene::IncreaseTruckNum, 9, {9}},
-        {&MenuScene::IncreaseTruckNum, 10, {}},  {&MenuScene::DecreaseTruckNum, 9, {9}},
+        {&MenuScene::IncreaseTruckNum, 4, 3, {4}},  {&MenuScene::IncreaseTruckNum, 5, 5, {}},
+        {&MenuScene::IncreaseTruckNum, 6, 5, {6}},  {&MenuScene::IncreaseTruckNum, 7, 5, {7}},
+        {&MenuScene::IncreaseTruckNum, 8, 8, {}},   {&MenuScene::IncreaseTruckNum, 9, 8, {9}},
+        {&MenuScene::IncreaseTruckNum, 10, 10, {}}, {&MenuScene::DecreaseTruckNum, 9, 10, {9}},
     };
     for (const Step& s : steps) {
         SaveManager::Instance()->state.gold += 1;
         (m.*s.browse)();
         g.Frames(1);  // the per-frame refresh keeps what browsing showed
-        EXPECT_EQ(FlagsSet(), std::vector<int>{s.truck});
+        EXPECT_EQ(FlagsSet(), std::vector<int>{s.driven}) << "truck " << s.truck;
         EXPECT_EQ(SaveState::truckNum, s.truck - 1);
         EXPECT_EQ(g.StoredRecord().gold, SaveManager::Instance()->state.gold) << "saved";
         EXPECT_EQ(BuyButtonsShown(m), s.buyShown) << "truck " << s.truck;
@@ -135,17 +140,17 @@ TEST(Garage, StartupOpensOnTheStoredTruckAndClearsTheSelection) {
     g.Frames(2);
     EXPECT_FALSE(MenuScene::truckSelected);
     EXPECT_EQ(g.menu().truckNum, 3);
-    EXPECT_EQ(FlagsSet(), std::vector<int>{4});
+    EXPECT_EQ(FlagsSet(), std::vector<int>{3}) << "truck 4 is shown, truck 3 drives";
     EXPECT_EQ(BuyButtonsShown(g.menu()), std::vector<int>{4});
 
     // A stored index out of range changes no flag and no preview; the per-frame refresh
-    // still offers the flagged truck.
+    // goes by the flagged truck, which is owned.
     SaveState::truckNum = 14;
     g.engine().LoadScene("Menu");
     g.Frames(2);
-    EXPECT_EQ(FlagsSet(), std::vector<int>{4});
+    EXPECT_EQ(FlagsSet(), std::vector<int>{3});
     for (int n = 1; n <= 14; ++n) EXPECT_TRUE(Shown(g.menu().Preview(n))) << n;
-    EXPECT_EQ(BuyButtonsShown(g.menu()), std::vector<int>{4});
+    EXPECT_EQ(BuyButtonsShown(g.menu()), std::vector<int>{});
 }
 
 TEST(Garage, EveryPickerPaintsItsTruckEveryFrame) {

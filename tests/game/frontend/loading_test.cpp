@@ -28,8 +28,8 @@ TEST(Loading, BarFollowsTheLoadAndFillsInTheFrameTheSceneMayTakeOver) {
     Game g;
     LoadingScreenControl& ctl = OpenLevel(g, "Level1");
     Manager::Instance()->currentLevel = 0;
-    g.engine().setTimeScale(0.0f);                 // paused behind a menu
-    SaveManager::Instance()->state.gold = 321;     // in memory only until a save
+    g.engine().setTimeScale(0.0f);              // paused behind a menu
+    SaveManager::Instance()->state.gold = 321;  // in memory only until a save
     Gate().Arm();
     ctl.LoadScreenLevel5();
     EXPECT_FALSE(ctl.loadingScreenObj->activeSelf());  // the routine starts with the frame
@@ -102,7 +102,7 @@ TEST(Loading, OpenWorldNeedsASelectionAndRecordsNothing) {
 
     m.SelectedTruck();
     m.IncreaseTruckNum();
-    m.IncreaseTruckNum();  // the flags follow browsing, selected or not
+    m.IncreaseTruckNum();  // on to truck 4, for sale: truck 3 drives
     Manager::Instance()->currentLevel = 7;
     SaveManager::Instance()->state.gold = 55;  // not saved
     g.engine().setTimeScale(0.5f);
@@ -116,7 +116,7 @@ TEST(Loading, OpenWorldNeedsASelectionAndRecordsNothing) {
     const auto& start = Starts().back();
     EXPECT_EQ(start.scene, "OpenWorld");
     EXPECT_EQ(start.buildIndex, 14);
-    EXPECT_EQ(start.truckFlag, 4);
+    EXPECT_EQ(start.truckFlag, 3);
     EXPECT_EQ(SaveState::truckNum, 3);
     EXPECT_EQ(start.currentLevel, 7);
     EXPECT_EQ(start.storedGold, 0);

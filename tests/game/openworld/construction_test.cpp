@@ -6,6 +6,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "game/openworld/building_complete.h"
 #include "game/openworld/mini_open_world.h"
+#include "game/openworld/mission_box_construction.h"
 #include "game/openworld/mission_box_construction_end.h"
 #include "game/openworld/open_world_manager.h"
 #include "game/openworld/total_score_open_world.h"
@@ -165,6 +166,21 @@ TEST(Construction, OneAdvancePerFrameAndOneCopyPerPickup) {
     w.Enter("ConstructionDropOff");
     t.Frames(1);
     EXPECT_EQ(SaveState::buildProgress, 2);
+}
+
+// The trucks here are built as the truck prefab builds them, two colliders tagged "Player".
+// A pick-up that stays shown while the truck is in it (the real one hides itself at once,
+// which hides the fault) still loads one pallet for the truck, not one for each collider;
+// driving out and in again loads the next.
+TEST(Construction, APickUpCountsATruckOnceByItsBody) {
+    TestEngine t;
+    MiniOpenWorld w(t);
+    w.Find<MissionBoxConstruction>().constructionMissionBox = nullptr;
+    w.DriveInto("ConstructionBox");
+    EXPECT_EQ(w.scene().FindAllWithTag("ConstructionBoxes").size(), 1u);
+    w.DriveInto("Warehouse");
+    w.DriveInto("ConstructionBox");
+    EXPECT_EQ(w.scene().FindAllWithTag("ConstructionBoxes").size(), 2u);
 }
 
 }  // namespace
