@@ -82,17 +82,28 @@ void TimeLoad(const char* what, const char* scene, Game& g, const std::function<
     }
     const Clock::time_point t0 = Clock::now();
     start();
+    // Held here, taken while the menu is still the active scene: the loader that started it
+    // goes with the menu when the scene switches.
+    std::shared_ptr<AsyncLoad> async;
     double built = -1.0;
     int frames = 0;
     while (g.engine->activeScene().name() != scene) {
+        if (!async) async = load();
         g.Frame();
         ++frames;
-        if (built < 0 && load() && load()->built) built = Ms(t0, Clock::now());
+        if (built < 0 && async && async->built) built = Ms(t0, Clock::now());
     }
+    const double switched = Ms(t0, Clock::now());
     g.Frame();  // the new scene's first frame
     g.platform->Finish();
-    std::printf("%-26s %7.1f ms to its first frame (built in %.1f ms; %d menu frames drawn)\n",
-                what, Ms(t0, Clock::now()), built, frames);
+    // A build that finished within the frame that switched is only known to be no later.
+    char builtText[64];
+    if (built >= 0)
+        std::snprintf(builtText, sizeof builtText, "built in %.1f ms", built);
+    else
+        std::snprintf(builtText, sizeof builtText, "built within %.1f ms", switched);
+    std::printf("%-26s %7.1f ms to its first frame (%s; %d menu frames drawn)\n", what,
+                Ms(t0, Clock::now()), builtText, frames);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/frame_benchmark.h"
 #include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
 
 namespace gh {
 namespace {
@@ -48,10 +49,21 @@ int RunGame(const Options& o) {
         FrameBenchmark b =
             RunFrameBenchmark(platform, o.benchmarkFrames, [&] { frame(kHeadlessFrame); });
         const std::string first = o.scene.empty() ? GameHost::DefaultScene(engine) : o.scene;
-        std::printf("scene %s: median %.2f ms, p99 %.2f ms over %d frames\n", first.c_str(),
-                    b.scene.medianMs, b.scene.p99Ms, b.scene.frames);
-        std::printf("bare clear-and-present: median %.2f ms, p99 %.2f ms\n", b.bare.medianMs,
-                    b.bare.p99Ms);
+        // The process's CPU time a frame (every rasteriser thread too) is the steadier
+        // figure on a busy machine.
+        std::printf("scene %s: median %.2f ms, p99 %.2f ms, cpu %.2f ms a frame over %d frames\n",
+                    first.c_str(), b.scene.medianMs, b.scene.p99Ms, b.scene.cpuMsPerFrame,
+                    b.scene.frames);
+        std::printf("bare clear-and-present: median %.2f ms, p99 %.2f ms, cpu %.2f ms a frame\n",
+                    b.bare.medianMs, b.bare.p99Ms, b.bare.cpuMsPerFrame);
+        if (const Renderer* r = engine.system<Renderer>()) {
+            const RenderStats& st = r->stats();
+            std::printf(
+                "last frame: %d draw calls (%d of the scene, %d of the UI), %d triangles, "
+                "%d more into the shadow map\n",
+                st.drawCalls + st.uiDrawCalls, st.drawCalls, st.uiDrawCalls, st.triangles,
+                st.shadowTriangles);
+        }
         return 0;
     }
 

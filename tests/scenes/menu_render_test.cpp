@@ -6,6 +6,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
 #include "game/levels/game_scene.h"
 #include "game/levels/level_manager.h"
 #include "game/levels/winbox.h"
@@ -74,6 +75,11 @@ TEST_F(FrontEndRender, EveryMenuScreenDraws) {
         const ImageData image = Frames(3);
         Keep(image, shot.name);
         EXPECT_GT(DistinctColours(image), 2000u) << shot.name;
+        // The yard and the whole UI in a few dozen calls: the UI's images share one atlas.
+        const RenderStats& st = game_->engine().system<Renderer>()->stats();
+        EXPECT_GT(st.uiQuads, 10) << shot.name;
+        EXPECT_LE(st.uiDrawCalls, 3) << shot.name;
+        EXPECT_LE(st.drawCalls + st.uiDrawCalls, 40) << shot.name;
     }
 }
 

@@ -1,31 +1,22 @@
 #pragma once
-#include <cstddef>
-#include <vector>
-
 #include "engine/core/component.h"
+#include "engine/core/enlisted.h"
 
 namespace gh {
 
 /// Base of the components the renderer draws or reads (meshes, puffs, trails, the sun, the
-/// look). While enabled and active each is on one list, so a frame visits them and not every
-/// object of the scene.
-class RenderComponent : public Component {
+/// look). While enabled and active each is on `listed()` (every engine's, in no set order),
+/// so a frame visits them and not every object of the scene.
+class RenderComponent : public Component, public Enlisted<RenderComponent> {
 public:
     enum class Kind { Mesh, Particles, Trail, Light, Settings };
     explicit RenderComponent(Kind kind) : kind_(kind) {}
-    ~RenderComponent() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { Enlist(); }
+    void OnDisable() override { Delist(); }
     Kind kind() const { return kind_; }
 
-    /// Every enabled, active render component of every engine, in no set order (main thread).
-    static const std::vector<RenderComponent*>& listed();
-
 private:
-    void Forget();
     Kind kind_;
-    size_t slot_ = kNoSlot;
-    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
 };
 
 }  // namespace gh

@@ -430,7 +430,10 @@ void Renderer::DrawClearOnly() {
 void Renderer::DrawUiList(const UiDrawList& list) {
     Impl& r = *impl_;
     if (!r.ok) return;
-    r.stats.uiQuads += r.ui.Draw(list, r.width, r.height, *r.textures, r.samplerClamp, r.frame);
+    const UiPass::Result drawn =
+        r.ui.Draw(list, r.width, r.height, *r.textures, r.samplerClamp, r.frame);
+    r.stats.uiQuads += drawn.quads;
+    r.stats.uiDrawCalls += drawn.drawCalls;
 }
 
 void Renderer::Draw(Engine& engine) {

@@ -13,6 +13,7 @@ struct RenderStats {
     int culled = 0;     ///< mesh renderers outside the view
     int triangles = 0;
     int uiQuads = 0;
+    int uiDrawCalls = 0;  ///< not in drawCalls
     int viewWidth = 0;  ///< size the 3D view was drawn at (smaller at the low setting)
     int viewHeight = 0;
     bool shadowPass = false;

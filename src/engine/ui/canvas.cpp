@@ -1,9 +1,17 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace gh {
+
+namespace {
+// Scenes may be built on a worker thread while the main thread makes canvases too.
+std::atomic<uint64_t> nextSequence{0};
+}  // namespace
+
+Canvas::Canvas() : sequence_(nextSequence++) {}
 
 float Canvas::ScaleFor(int widthPx, int heightPx) const {
     if (widthPx <= 0 || heightPx <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0)

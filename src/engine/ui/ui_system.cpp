@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -53,16 +54,20 @@ void UiSystem::setScreenSize(int widthPx, int heightPx) {
 
 void UiSystem::Layout() {
     nodes_.clear();
-    std::vector<Canvas*> canvases;
-    auto collect = [&](Scene& s) {
-        for (Canvas* c : s.FindObjectsOfType<Canvas>())
-            if (c->enabled() && IsRootCanvas(*c)) canvases.push_back(c);
+    Scene* active = engine_.hasActiveScene() ? &engine_.activeScene() : nullptr;
+    Scene* persistent = &engine_.persistentScene();
+    canvases_.clear();
+    for (Canvas* c : Canvas::listed())
+        if (&c->engine() == &engine_ && (&c->scene() == active || &c->scene() == persistent) &&
+            !c->gameObject().destroyed() && IsRootCanvas(*c))
+            canvases_.push_back(c);
+    // By sort order; at equal order the active scene's first, each scene's as created.
+    auto key = [&](const Canvas* c) {
+        return std::make_tuple(c->sortOrder, &c->scene() != active, c->sequence());
     };
-    if (engine_.hasActiveScene()) collect(engine_.activeScene());
-    collect(engine_.persistentScene());
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
-    for (Canvas* c : canvases) UiLayout::Run(*c, screen_, nodes_);
+    std::sort(canvases_.begin(), canvases_.end(),
+              [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
+    for (Canvas* c : canvases_) UiLayout::Run(*c, screen_, nodes_);
 }
 
 void UiSystem::BuildDrawList(int widthPx, int heightPx, UiDrawList& out) {

@@ -14,6 +14,7 @@
 
 namespace gh {
 
+class Canvas;
 class Engine;
 class GameObject;
 class TextRasterizer;
@@ -96,6 +97,7 @@ private:
     std::vector<PointerInput> queue_;
     std::vector<Held> held_;
     std::vector<UiNode> nodes_;
+    std::vector<Canvas*> canvases_;  // this layout's root canvases, in draw order
     std::vector<uint64_t> warnedNoRect_;
     std::unique_ptr<TextRasterizer> text_;
 };

@@ -29,7 +29,80 @@ protected:
         return c;
     }
     static bool Red(glm::ivec4 p) { return p.r > 200 && p.g < 60; }
+    static ImagePtr Solid(int w, int h, glm::ivec3 rgb) {
+        auto image = std::make_shared<ImageData>();
+        image->width = w;
+        image->height = h;
+        for (int i = 0; i < w * h; ++i)
+            image->rgba.insert(image->rgba.end(),
+                               {uint8_t(rgb.r), uint8_t(rgb.g), uint8_t(rgb.b), 255});
+        return image;
+    }
+    int uiDraws() { return engine().system<Renderer>()->stats().uiDrawCalls; }
 };
+
+TEST_F(UiPassTest, ImagesShareOneDrawWithoutReadingTheirNeighbours) {
+    // Quads side by side, each its own small image, stretched: linear filtering at each
+    // quad's rim must read its own edge, not the image packed next to it.
+    const glm::ivec3 colours[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};
+    UiDrawList list;
+    for (int i = 0; i < 4; ++i) {
+        UiDrawCmd q = Quad({10.0f + 60 * i, 10}, {70.0f + 60 * i, 70}, {1, 1, 1, 1});
+        q.image = Solid(3, 2, colours[i]);
+        list.cmds.push_back(q);
+    }
+    list.cmds.push_back(Quad({10, 90}, {250, 110}, {1, 1, 1, 1}));  // plain colour
+    ImageData img = Draw(list);
+    EXPECT_EQ(uiDraws(), 1);
+    for (int i = 0; i < 4; ++i)
+        for (int x : {10 + 60 * i, 40 + 60 * i, 69 + 60 * i})
+            for (int y : {10, 69}) {
+                SCOPED_TRACE(testing::Message() << "quad " << i << " at " << x << "," << y);
+                EXPECT_EQ(glm::ivec3(PixelAt(img, x, y)), colours[i]);
+            }
+    EXPECT_EQ(glm::ivec3(PixelAt(img, 130, 100)), glm::ivec3(255));
+}
+
+TEST_F(UiPassTest, LargeImagesAndCoordinatesPastTheEdgeKeepTheirOwnTexture) {
+    UiDrawList list;
+    UiDrawCmd wide = Quad({0, 0}, {100, 50}, {1, 1, 1, 1});
+    wide.image = Solid(1100, 4, {255, 0, 0});
+    list.cmds.push_back(wide);
+    // Coordinates past the image clamp to its edge, as on a texture of its own.
+    UiDrawCmd past = Quad({0, 60}, {100, 110}, {1, 1, 1, 1});
+    past.image = Solid(2, 2, {0, 255, 0});
+    past.uv = {-1, -1, 2, 2};
+    list.cmds.push_back(past);
+    list.cmds.push_back(Quad({0, 120}, {100, 170}, {0, 0, 1, 1}));
+    ImageData img = Draw(list);
+    EXPECT_EQ(uiDraws(), 3);
+    EXPECT_EQ(glm::ivec3(PixelAt(img, 50, 25)), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(glm::ivec3(PixelAt(img, 2, 62)), glm::ivec3(0, 255, 0));
+    EXPECT_EQ(glm::ivec3(PixelAt(img, 50, 145)), glm::ivec3(0, 0, 255));
+}
+
+TEST_F(UiPassTest, AFullAtlasStartsOverWithTheImagesInUse) {
+    // Each frame brings a new large image beside the last one: a few frames fill the atlas,
+    // and every frame still shows both in their colours.
+    ImagePtr previous = Solid(1000, 1000, {255, 0, 0});
+    for (int frame = 0; frame < 8; ++frame) {
+        ImagePtr next =
+            Solid(1000, 1000, frame % 2 ? glm::ivec3(255, 0, 0) : glm::ivec3(0, 255, 0));
+        UiDrawList list;
+        UiDrawCmd a = Quad({0, 0}, {100, 100}, {1, 1, 1, 1});
+        a.image = previous;
+        UiDrawCmd b = Quad({120, 0}, {220, 100}, {1, 1, 1, 1});
+        b.image = next;
+        list.cmds = {a, b};
+        ImageData img = Draw(list);
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(glm::ivec3(PixelAt(img, 50, 50)),
+                  glm::ivec3(previous->rgba[0], previous->rgba[1], 0));
+        EXPECT_EQ(glm::ivec3(PixelAt(img, 170, 50)), glm::ivec3(next->rgba[0], next->rgba[1], 0));
+        EXPECT_EQ(uiDraws(), 1);
+        previous = next;
+    }
+}
 
 TEST_F(UiPassTest, FillsShowTheirShareFromTheirOrigin) {
     struct Case {

@@ -45,6 +45,36 @@ TEST(UiDrawList, CanvasesDrawInSortOrder) {
     EXPECT_EQ(list.cmds[0].color, glm::vec4(0, 1, 0, 1));
 }
 
+TEST(UiDrawList, CanvasesComeAndGoWithTheirObjects) {
+    UiFixture f;
+    f.Box("Back", {0.5f, 0.5f}, {0, 0}, {10, 10});
+    // A canvas inside another is part of its tree, not a second root.
+    GameObject& nested = f.Box("Nested", {0.5f, 0.5f}, {0, 0}, {10, 10});
+    nested.AddComponent<Canvas>();
+    // At equal sort order the persistent scene's canvas goes after the active scene's.
+    GameObject& kept = f.t.engine().persistentScene().CreateObject("Kept");
+    kept.AddComponent<RectTransform>();
+    kept.AddComponent<Canvas>();
+    kept.AddComponent<Image>().color = {0, 0, 1, 1};
+    auto colours = [&] {
+        std::vector<glm::vec4> out;
+        for (const UiDrawCmd& c : f.Draw().cmds) out.push_back(c.color);
+        return out;
+    };
+    const glm::vec4 white(1), blue(0, 0, 1, 1);
+    EXPECT_EQ(colours(), (std::vector<glm::vec4>{white, white, blue}));
+    f.canvas->gameObject().SetActive(false);
+    EXPECT_EQ(colours(), (std::vector<glm::vec4>{blue}));
+    f.canvas->gameObject().SetActive(true);
+    kept.GetComponent<Canvas>()->setEnabled(false);
+    EXPECT_EQ(colours(), (std::vector<glm::vec4>{white, white}));
+    kept.GetComponent<Canvas>()->setEnabled(true);
+    f.canvas->sortOrder = 1;
+    EXPECT_EQ(colours(), (std::vector<glm::vec4>{blue, white, white}));
+    f.canvas->gameObject().Destroy();
+    EXPECT_EQ(colours(), (std::vector<glm::vec4>{blue}));
+}
+
 TEST(UiDrawList, FillsReachTheDrawCommands) {
     struct Case {
         FillMethod method;

@@ -78,12 +78,11 @@ void FrameContent::Collect(Engine& engine, const View& view, MeshCache& meshes, 
     // The sun and the look come from the active scene before the persistent one.
     const Light* persistentLight = nullptr;
     const RenderSettings* persistentSettings = nullptr;
+    // Listed means enabled and active: no walk up each object's parents.
     for (RenderComponent* rc : RenderComponent::listed()) {
         if (&rc->engine() != &engine) continue;
         Scene* scene = &rc->scene();
-        if ((scene != active && scene != persistent) || rc->gameObject().destroyed() ||
-            !rc->isActiveAndEnabled())
-            continue;
+        if ((scene != active && scene != persistent) || rc->gameObject().destroyed()) continue;
         switch (rc->kind()) {
             case RenderComponent::Kind::Mesh:
                 AddRenderer(static_cast<const MeshRenderer&>(*rc), view, meshes, frame);

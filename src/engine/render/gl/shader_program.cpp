@@ -68,10 +68,14 @@ bool ShaderProgram::Build(std::string_view name, std::string_view vertex,
 }
 
 GLint ShaderProgram::uniform(const char* name) {
+    // Callers name uniforms with literals, so the pointer finds most without hashing or
+    // building a string; the name is still compared, as a pointer may be reused.
+    for (const Recent& r : recent_)
+        if (r.pointer == name && r.name == name) return r.location;
     auto it = uniforms_.find(name);
-    if (it != uniforms_.end()) return it->second;
-    GLint loc = glGetUniformLocation(program_, name);
-    uniforms_.emplace(name, loc);
+    GLint loc = it != uniforms_.end() ? it->second : glGetUniformLocation(program_, name);
+    if (it == uniforms_.end()) uniforms_.emplace(name, loc);
+    if (recent_.size() < kRecent) recent_.push_back({name, name, loc});
     return loc;
 }
 

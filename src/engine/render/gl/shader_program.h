@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/gl/gl.h"
 
@@ -24,8 +25,15 @@ public:
     GLuint id() const { return program_; }
 
 private:
+    struct Recent {
+        const char* pointer;
+        std::string name;
+        GLint location;
+    };
+    static constexpr size_t kRecent = 32;
     GLuint program_ = 0;
     std::unordered_map<std::string, GLint> uniforms_;
+    std::vector<Recent> recent_;
 };
 
 }  // namespace gh

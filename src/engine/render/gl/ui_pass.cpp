@@ -8,8 +8,12 @@
 
 namespace gh {
 
+UiPass::UiPass() = default;
+UiPass::~UiPass() = default;
+
 bool UiPass::Init() {
     if (!program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment)) return false;
+    atlas_ = std::make_unique<UiAtlas>();
     geo_.Create();
     auto attr = [](GLuint i, int n, size_t off) {
         StreamGeometry::FloatAttribute(i, n, sizeof(Vertex), off);
@@ -24,22 +28,57 @@ bool UiPass::Init() {
     return true;
 }
 
-int UiPass::Draw(const UiDrawList& list, int width, int height, TextureCache& textures,
-                 GLuint sampler, int64_t frame) {
-    if (list.cmds.empty() || width <= 0 || height <= 0) return 0;
+namespace {
+
+bool Drawn(const UiDrawCmd& c) {
+    if (c.color.a <= 0.0f || c.max.x <= c.min.x || c.max.y <= c.min.y) return false;
+    return c.fill == FillMethod::None || c.fillAmount > 0.0f;
+}
+
+// Coordinates past an image's edge clamp there; inside the atlas they would read its
+// neighbours, so such quads keep the image's own texture.
+bool InsideImage(const glm::vec4& uv) {
+    return glm::all(glm::greaterThanEqual(uv, glm::vec4(0.0f))) &&
+           glm::all(glm::lessThanEqual(uv, glm::vec4(1.0f)));
+}
+
+}  // namespace
+
+void UiPass::PlaceImages(const UiDrawList& list) {
+    // Placing may start the atlas over, which moves what this frame placed before: then
+    // the frame places again, into the fresh atlas.
+    atlas_->BeginFrame();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const uint64_t generation = atlas_->generation();
+        placed_.clear();
+        for (const UiDrawCmd& c : list.cmds) {
+            Placed p{false, c.uv};
+            glm::vec4 at;
+            if (Drawn(c) && (!c.image || InsideImage(c.uv)) && atlas_->Place(c.image, at))
+                p = {true, UiAtlas::Map(at, c.uv)};
+            placed_.push_back(p);
+        }
+        if (atlas_->generation() == generation) break;
+    }
+}
+
+UiPass::Result UiPass::Draw(const UiDrawList& list, int width, int height, TextureCache& textures,
+                            GLuint sampler, int64_t frame) {
+    if (list.cmds.empty() || width <= 0 || height <= 0) return {};
+    PlaceImages(list);
     verts_.clear();
     indices_.clear();
     struct Run {
-        const ImageData* image;
-        ImagePtr keep;
+        GLuint texture;
         size_t first;
         size_t count;
     };
     std::vector<Run> runs;
     int quads = 0;
-    for (const UiDrawCmd& c : list.cmds) {
-        if (c.color.a <= 0.0f || c.max.x <= c.min.x || c.max.y <= c.min.y) continue;
-        if (c.fill != FillMethod::None && c.fillAmount <= 0.0f) continue;
+    for (size_t n = 0; n < list.cmds.size(); ++n) {
+        const UiDrawCmd& c = list.cmds[n];
+        if (!Drawn(c)) continue;
+        const glm::vec4 texUv = placed_[n].uv;
         glm::vec2 half = (c.max - c.min) * 0.5f, centre = (c.min + c.max) * 0.5f;
         float r = std::min(c.cornerRadius, std::min(half.x, half.y));
         float a = glm::radians(c.rotationDeg);
@@ -47,8 +86,8 @@ int UiPass::Draw(const UiDrawList& list, int width, int height, TextureCache& te
         float cs = std::cos(a), sn = std::sin(a);
         const glm::vec2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y},
                                     {-half.x, half.y}};
-        const glm::vec2 uv[4] = {{c.uv.x, c.uv.y}, {c.uv.z, c.uv.y}, {c.uv.z, c.uv.w},
-                                 {c.uv.x, c.uv.w}};
+        const glm::vec2 uv[4] = {
+            {texUv.x, texUv.y}, {texUv.z, texUv.y}, {texUv.z, texUv.w}, {texUv.x, texUv.w}};
         auto base = static_cast<uint32_t>(verts_.size());
         for (int i = 0; i < 4; ++i) {
             glm::vec2 p = centre + local[i] - c.pivot;
@@ -72,12 +111,13 @@ int UiPass::Draw(const UiDrawList& list, int width, int height, TextureCache& te
         }
         size_t first = indices_.size();
         indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-        if (runs.empty() || runs.back().image != c.image.get())
-            runs.push_back({c.image.get(), c.image, first, 0});
+        const GLuint texture =
+            placed_[n].inAtlas ? atlas_->texture() : textures.Get(c.image, false, frame);
+        if (runs.empty() || runs.back().texture != texture) runs.push_back({texture, first, 0});
         runs.back().count += 6;
         ++quads;
     }
-    if (runs.empty()) return 0;
+    if (runs.empty()) return {};
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -95,14 +135,14 @@ int UiPass::Draw(const UiDrawList& list, int width, int height, TextureCache& te
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, sampler);
     for (const Run& run : runs) {
-        glBindTexture(GL_TEXTURE_2D, textures.Get(run.keep, false, frame));
+        glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
                        (void*)(run.first * 4));
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    return quads;
+    return {quads, static_cast<int>(runs.size())};
 }
 
 }  // namespace gh
