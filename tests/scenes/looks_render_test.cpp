@@ -12,7 +12,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
+#include "game/vehicle/camera_change_cameras.h"
+#include "engine/input/virtual_axes.h"
+#include "game/vehicle/car_controller.h"
+#include "game/vehicle/truck_table.h"
 #include "scenes/sandbox.h"
 #include "support/gl_fixture.h"
 
@@ -123,6 +128,59 @@ TEST_F(LooksRender, TheSkyShowsTheSunAndCloudsAboveTheHorizon) {
     const glm::vec2 clear = cloudAndBlue(Frame());
     EXPECT_LT(clear.x, 0.002f);
     EXPECT_GT(clear.y, cloudy.y);
+}
+
+TEST_F(LooksRender, TheCabViewShowsADashboardWhoseWheelAndNeedleFollowTheTruck) {
+    Load("Sandbox", 1);
+    Scene& scene = engine().activeScene();
+    GameObject* dash = scene.FindIncludingInactive("Dashboard");
+    GameObject* wheel = scene.FindIncludingInactive("CabSteeringWheel");
+    GameObject* needle = scene.FindIncludingInactive("SpeedNeedle");
+    ASSERT_TRUE(dash && wheel && needle);
+    auto drawn = [](GameObject* o) { return o->GetComponent<MeshRenderer>()->enabled(); };
+    Frame();
+    EXPECT_FALSE(drawn(dash)) << "nothing of the cab's inside is drawn from outside";
+    scene.Find("CameraSwitch")->GetComponent<ChangeCameras>()->SetCamera3();
+    for (int i = 0; i < 3; ++i) Frame();
+    const ImageData cab = Frame();
+    Keep(cab, "looks_cab");
+    EXPECT_TRUE(drawn(dash) && drawn(wheel) && drawn(needle));
+    // The dash fills the bottom of the view in its dark trim, with the pale dials on it;
+    // above it the road and the sky show through the windscreen.
+    int dark = 0, pale = 0, all = 0;
+    for (int y = 3 * kHeight / 5; y < kHeight; ++y)
+        for (int x = kWidth / 3; x < 2 * kWidth / 3; ++x, ++all) {
+            const glm::ivec4 p = PixelAt(cab, x, y);
+            dark += p.r + p.g + p.b < 3 * 110;
+            pale += p.r > 200 && p.g > 200 && p.b > 190;
+        }
+    EXPECT_GT(dark, all / 2);
+    EXPECT_GT(pale, 0) << "the dials";
+    EXPECT_GT(PixelAt(cab, kWidth / 2, kHeight / 10).b, 150) << "sky through the windscreen";
+
+    // Steering right turns the wheel clockwise as the driver sees it, in step with the front
+    // wheels: three quarters of a turn at full lock, so a third of the lock takes its top
+    // a quarter turn to the right.
+    auto* car = scene.FindWithTag("Player")->GetComponent<CarController>();
+    const float lock = TruckByNumber(1).maxSteerAngle;
+    for (float axis : {0.0f, 1.0f / 3.0f, -1.0f / 3.0f}) {
+        SCOPED_TRACE(axis);
+        static const int finger = 0;
+        VirtualInput::Primary().Set("Horizontal", &finger, axis);
+        for (int i = 0; i < 40; ++i) Frame();
+        const glm::vec3 top = wheel->transform().localRotation * glm::vec3(0.0f, 1.0f, 0.0f);
+        const float steer = car->CurrentSteerAngle();
+        EXPECT_EQ(steer > 0.1f, axis > 0.0f);
+        EXPECT_NEAR(top.x, std::sin(glm::radians(steer / lock * 270.0f)), 0.02f);
+        if (axis != 0.0f) {
+            EXPECT_GT(axis > 0.0f ? top.x : -top.x, 0.4f) << "a right turn takes the top right";
+        }
+    }
+    VirtualInput::Primary().Reset();
+    // At rest the needle points down-left, at its stop.
+    const glm::vec3 pointing = needle->transform().localRotation * glm::vec3(0.0f, 1.0f, 0.0f);
+    EXPECT_LT(pointing.x, -0.5f);
+    EXPECT_LT(pointing.y, 0.0f);
 }
 
 }  // namespace

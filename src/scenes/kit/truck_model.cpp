@@ -57,7 +57,11 @@ void Stripe(const TruckDims& d, const TruckStyle& st, SolidBuilder& trim) {
 }
 
 void Cab(const TruckDims& d, const TruckStyle& st, SolidBuilder& paint, SolidBuilder& trim) {
-    paint.Box({-d.cw, d.cy0, d.cz0}, {d.cw, d.cabBelt, d.cz1}, Tone(1.0f));
+    // No top face: the upper cab stands on it, and from the driver's seat it would cover
+    // the dashboard.
+    paint.AddBox({0.0f, 0.5f * (d.cy0 + d.cabBelt), 0.5f * (d.cz0 + d.cz1)},
+                 {2.0f * d.cw, d.cabBelt - d.cy0, d.cz1 - d.cz0}, Tone(1.0f),
+                 MeshBuilder::kAllFaces & ~MeshBuilder::kPosY);
     const float tw = d.cw - 0.1f, rz = d.cz0 + 0.06f;
     const std::array<glm::vec3, 8> upper{
         glm::vec3{-d.cw, d.cabBelt, d.cz0}, {d.cw, d.cabBelt, d.cz0}, {d.cw, d.cabBelt, d.cz1},
@@ -195,23 +199,6 @@ void Lamps(const TruckDims& d, SolidBuilder& lamps, SolidBuilder& trim) {
     }
 }
 
-// Inside the cab, for the cab view: a dashboard and the steering wheel.
-void Interior(const TruckDims& d, SolidBuilder& trim, const glm::vec3& eye) {
-    trim.Box({-d.cw + 0.06f, d.cy0 + 0.25f * d.ch, d.cz1 - 0.42f},
-             {d.cw - 0.06f, d.cabBelt - 0.06f, d.cz1 - 0.08f}, Tone(0.26f));
-    const glm::vec3 hub{eye.x, d.cabBelt - 0.04f, d.cz1 - 0.6f};
-    const int n = 12;
-    const float r = 0.19f, tilt = glm::radians(55.0f);
-    auto at = [&](int i) {
-        const float a = glm::two_pi<float>() * i / n;
-        // A ring in a plane leaning back towards the driver.
-        const glm::vec3 local{std::cos(a) * r, std::sin(a) * r, 0.0f};
-        return hub + glm::vec3(local.x, local.y * std::sin(tilt), -local.y * std::cos(tilt));
-    };
-    for (int i = 0; i < n; ++i) trim.Rod(at(i), at(i + 1), 0.022f, 5, Tone(0.1f));
-    trim.Rod(hub, hub + glm::vec3(0, -0.25f, 0.3f), 0.03f, 5, Tone(0.1f));
-}
-
 }  // namespace
 
 TruckMeshes BuildTruckMeshes(const TruckSpec& truckSpec, const TruckStyle& style) {
@@ -224,7 +211,7 @@ TruckMeshes BuildTruckMeshes(const TruckSpec& truckSpec, const TruckStyle& style
     Cab(d, style, paint, trim);
     Front(d, style, paint, trim);
     Lamps(d, lamps, trim);
-    Interior(d, trim, out.driverEye);
+    out.cab = BuildCabInterior(d, style, out.driverEye);
     LoadBody(d, style, paint, trim);
     out.wheel = WheelMesh(d.R, d.ww);
     if (style.spareWheel) {

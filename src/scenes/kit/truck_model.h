@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/mesh.h"
+#include "scenes/kit/truck_model_parts.h"
 
 namespace gh {
 
@@ -27,8 +28,9 @@ struct TruckMeshes {
     float deckHeight = 0.0f;
     float deckFront = 0.0f;
     float deckRear = 0.0f;
-    /// Where the driver's eyes are, for the cab view.
+    /// Where the driver's eyes are, for the cab view, and what they see inside.
     glm::vec3 driverEye{0.0f};
+    CabInterior cab;
 };
 
 /// Builds the model of a truck from its table entry and its look.

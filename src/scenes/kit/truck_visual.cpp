@@ -12,6 +12,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/trail_renderer.h"
 #include "game/vehicle/accessory_brake_lights.h"
+#include "game/vehicle/accessory_cab_instruments.h"
 #include "game/vehicle/accessory_mudguards.h"
 #include "game/vehicle/accessory_truck_engine_sound.h"
 #include "game/vehicle/car_controller.h"
@@ -110,6 +111,24 @@ TruckVisual DressTruck(Scene& scene, GameObject& root, int number) {
         .GetComponent<MeshRenderer>()
         ->castShadows = false;
     v.body = &body;
+    // The inside of the cab, for the cab view: it casts nothing anyone sees.
+    const CabInterior& cab = model->cab;
+    GameObject& dash = Part(scene, body, "Dashboard", cab.dashboard, TruckTrimMaterial());
+    static const MaterialPtr backlit = [] {
+        MaterialPtr m = MakeMaterial(glm::vec4(1.0f));
+        m->unlit = true;
+        return m;
+    }();
+    GameObject& dials = Part(scene, body, "Dials", cab.dials, backlit);
+    GameObject& wheelOnDash = Part(scene, body, "CabSteeringWheel", cab.steeringWheel,
+                                   TruckTrimMaterial(), cab.wheelHub);
+    wheelOnDash.transform().localRotation =
+        glm::angleAxis(-cab.wheelTilt, glm::vec3(1.0f, 0.0f, 0.0f));
+    GameObject& needle =
+        Part(scene, body, "SpeedNeedle", cab.needle, TruckTrimMaterial(), cab.speedDial);
+    for (GameObject* o : {&dash, &dials, &wheelOnDash, &needle})
+        o->GetComponent<MeshRenderer>()->castShadows = false;
+    v.dashboard = &dash;
 
     for (int i = 0; i < 4; ++i) {
         GameObject& wheel = WheelObject(scene, root, truckSpec, i);
@@ -133,6 +152,14 @@ TruckVisual DressTruck(Scene& scene, GameObject& root, int number) {
     guards.car = car;
     for (int i = 0; i < 4; ++i) guards.guards[i] = {v.guards[i], v.wheels[i], i < 2};
     v.mudguards = &guards;
+    auto& instruments = body.AddComponent<CabInstruments>();
+    instruments.car = car;
+    instruments.truck = &root;
+    instruments.steeringWheel = &wheelOnDash;
+    instruments.needle = &needle;
+    instruments.inside = {&dash, &dials, &wheelOnDash, &needle};
+    instruments.wheelTilt = cab.wheelTilt;
+    instruments.fullLockDegrees = truckSpec.maxSteerAngle;
 
     GameObject& engine = scene.CreateObject("Engine", &root);
     engine.transform().localPosition = {0.0f, model->deckHeight, truckSpec.frontAxleZ};

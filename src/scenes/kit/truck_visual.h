@@ -15,6 +15,7 @@ class Scene;
 struct TruckVisual {
     GameObject* root = nullptr;
     GameObject* body = nullptr;  ///< "Body": the paint, trim and lamp renderers
+    GameObject* dashboard = nullptr;  ///< "Dashboard" in the cab, beside its "CabSteeringWheel"
     /// Setting this one material's colour repaints the whole truck (the garage's picker).
     MaterialPtr paint;
     MaterialPtr lamp;                     ///< the brake lamps' own material
