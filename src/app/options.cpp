@@ -122,8 +122,19 @@ Options ParseOptions(const std::vector<std::string>& args) {
             fail("unknown option '" + a + "' (see --help)");
         }
     }
+    const bool session = !o.scriptFile.empty() || !o.replayFile.empty();
     if (!o.scriptFile.empty() && !o.replayFile.empty())
         fail("--script and --replay: give one of them");
+    // A session runs its own frames; these would be quietly left out.
+    if (session && (!o.inputFile.empty() || !o.telemetryFile.empty() || o.frames > 0 ||
+                    o.seconds >= 0 || o.benchmarkFrames > 0 || o.checkScenes))
+        fail("--script and --replay run their own frames: leave out --input, --telemetry, "
+             "--frames, --seconds, --benchmark-frames and --check-scenes");
+    if ((!o.recordFile.empty() || !o.stateFile.empty()) &&
+        (!o.inputFile.empty() || !o.telemetryFile.empty() ||
+         (o.headless && o.scene.rfind("TestTrack", 0) == 0)))
+        fail("--record and --state do not apply to the headless test drive (its --input and "
+             "--telemetry are the script and the record)");
     return o;
 }
 

@@ -64,6 +64,10 @@ void SessionRecorder::Axis(const std::string& axis, float value) {
     Line("axis " + axis + " " + Float(value));
 }
 
+void SessionRecorder::Drive(const std::string& object) {
+    Line(object.empty() ? std::string("drive-stop") : "drive-start " + object);
+}
+
 void SessionRecorder::State(const std::string& file) { Line("state " + file); }
 
 bool SessionRecorder::Close() {

@@ -26,6 +26,8 @@ public:
     void Frame(int64_t number, float seconds);
     /// A script's axis line, as it was applied.
     void Axis(const std::string& axis, float value);
+    /// The route driver set off for `object` (or let go, when empty) before the next frame.
+    void Drive(const std::string& object);
     /// A script's state line, so that the replay writes the same file at the same frame.
     void State(const std::string& file);
     /// Writes what is buffered; false when writing failed.

@@ -9,6 +9,7 @@
 #include "app/session_runner.h"
 #include "app/session_state.h"
 #include "engine/core/engine.h"
+#include "engine/platform/platform.h"
 #include "scenes/scene_list.h"
 
 namespace gh {
@@ -55,6 +56,7 @@ int RunSession(const Options& o) {
     }
     SessionHooks hooks;
     hooks.frame = [&](float seconds, const std::string& screenshot) {
+        if (host.platform().quitRequested()) engine.Quit();  // the window was closed
         const bool ok = host.Frame(seconds, screenshot);
         if (!o.recordFile.empty()) recorder.Frame(engine.time().frameCount, seconds);
         return ok;
@@ -62,6 +64,9 @@ int RunSession(const Options& o) {
     if (!o.recordFile.empty()) {
         hooks.axis = [&](const std::string& axis, float value) { recorder.Axis(axis, value); };
         hooks.state = [&](const std::string& file) { recorder.State(file); };
+        hooks.drive = [&](const std::string& object, bool start) {
+            recorder.Drive(start ? object : std::string());
+        };
     }
 
     SessionRunner runner(engine, script, hooks);

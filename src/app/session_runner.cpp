@@ -42,11 +42,17 @@ SessionRunner::SessionRunner(Engine& engine, const SessionScript& script, Sessio
     : engine_(engine), script_(script), hooks_(std::move(hooks)),
       nextPointer_(kFirstControlPointer) {}
 
-SessionRunner::~SessionRunner() { VirtualInput::Primary().ClearSource(this); }
+SessionRunner::~SessionRunner() {
+    StopDrive();
+    VirtualInput::Primary().ClearSource(this);
+}
 
 int SessionRunner::Run() {
-    for (const SessionCommand& c : script_.commands)
+    for (const SessionCommand& c : script_.commands) {
+        // A Quit button (or a closed window) ends the game; what is left cannot run.
+        if (engine_.quitRequested()) return Fail(kFailed, c, "the game quit before this line");
         if (int status = Step(c); status != kPassed) return status;
+    }
     return kPassed;
 }
 
@@ -102,6 +108,11 @@ int SessionRunner::Step(const SessionCommand& c) {
         }
         case Kind::DriveTo:
             return DriveTo(c);
+        case Kind::DriveStart:
+            return StartDrive(c);
+        case Kind::DriveStop:
+            StopDrive();
+            return kPassed;
         case Kind::Screenshot:
             if (engine_.headless)
                 return Fail(kBadScript, c, "a screenshot needs a window (run without --headless)");
@@ -220,22 +231,40 @@ int SessionRunner::Until(const SessionCommand& c) {
     }
 }
 
+int SessionRunner::StartDrive(const SessionCommand& c) {
+    StopDrive();
+    const GameObject* target = FindObject(c.name);
+    if (!target) return Fail(kBadScript, c, "no object named '" + c.name + "' in scene " +
+                                                engine_.activeScene().name());
+    const CarController* car = CarController::Instance.get();
+    if (!car || !car->gameObject().activeInHierarchy() || &car->scene() != &engine_.activeScene())
+        return Fail(kFailed, c, "drive-to " + c.name + ": no truck is being driven");
+    Scene& scene = engine_.activeScene();
+    GameObject& object = scene.CreateObject("ScriptRouteDriver");
+    object.AddComponent<RouteDriver>().Follow(PlanDriveTo(scene, car->transform().position(),
+                                                          car->transform().forward(),
+                                                          target->transform().position()));
+    driver_ = &object;
+    if (hooks_.drive) hooks_.drive(c.name, true);
+    return kPassed;
+}
+
+void SessionRunner::StopDrive() {
+    GameObject* object = driver_.get();
+    driver_ = nullptr;
+    if (!object) return;
+    object->SetActive(false);  // lets go of the pedals and the wheel now
+    object->Destroy();
+    if (hooks_.drive) hooks_.drive({}, false);
+}
+
 // The route driver works the truck's own pedals and steering to the object; the session
 // waits until it has stopped there.
 int SessionRunner::DriveTo(const SessionCommand& c) {
-    const Ref<GameObject> target = FindObject(c.name);
-    if (!target.get()) return Fail(kBadScript, c, "no object named '" + c.name + "' in scene " +
-                                                      engine_.activeScene().name());
+    if (int status = StartDrive(c)) return status;
     const Ref<CarController> car = CarController::Instance;
-    if (!car.get() || !car->gameObject().activeInHierarchy() ||
-        &car->scene() != &engine_.activeScene())
-        return Fail(kFailed, c, "drive-to " + c.name + ": no truck is being driven");
-    Scene& scene = engine_.activeScene();
-    GameObject& driverObject = scene.CreateObject("ScriptRouteDriver");
-    RouteDriver& driver = driverObject.AddComponent<RouteDriver>();
-    const glm::vec3 goal = target->transform().position();
-    driver.Follow(PlanDriveTo(scene, car->transform().position(), car->transform().forward(), goal));
-    const Ref<GameObject> keep = &driverObject;
+    const RouteDriver* driver = driver_->GetComponent<RouteDriver>();
+    const glm::vec3 goal = FindObject(c.name)->transform().position();
     auto away = [&] {
         const glm::vec3 at = car->transform().position();
         return glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z));
@@ -245,8 +274,8 @@ int SessionRunner::DriveTo(const SessionCommand& c) {
     // the game still as the truck gets there (a level's end menu). A scene that ends under
     // the truck ends the drive too.
     enum class End { Arrived, Held, Late } end = End::Late;
-    for (int64_t i = 0; i < limit && keep.get() && car.get(); ++i) {
-        if (driver.done() && car->CurrentSpeed() < 1.0f) {
+    for (int64_t i = 0; i < limit && driver_.get() && car.get(); ++i) {
+        if (driver->done() && car->CurrentSpeed() < 1.0f) {
             end = End::Arrived;
             break;
         }
@@ -256,9 +285,8 @@ int SessionRunner::DriveTo(const SessionCommand& c) {
         }
         Frames(1);
     }
-    if (!keep.get() || !car.get()) return kPassed;
-    driverObject.SetActive(false);  // lets go of the pedals and the wheel now
-    driverObject.Destroy();
+    if (!driver_.get() || !car.get()) return kPassed;
+    StopDrive();
     char metres[32];
     std::snprintf(metres, sizeof metres, "%.0f m", away());
     switch (end) {

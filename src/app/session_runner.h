@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/session_script.h"
+#include "engine/core/ref.h"
 
 namespace gh {
 
@@ -21,6 +22,9 @@ struct SessionHooks {
     std::function<void(const std::string& axis, float value)> axis;
     /// Called after a `state FILE` line wrote its file (a recording writes it there too).
     std::function<void(const std::string& file)> state;
+    /// Called as the route driver sets off for an object (`start`) and as it lets go: its
+    /// pedal work is no input event, so a recording keeps when it drove instead.
+    std::function<void(const std::string& object, bool start)> drive;
 };
 
 /// Plays a parsed script against a running game, one command after another.
@@ -46,6 +50,9 @@ private:
     int Release(const SessionCommand& c);
     int Until(const SessionCommand& c);
     int DriveTo(const SessionCommand& c);
+    /// Sets the route driver off from the truck to the object; 0, or the failure status.
+    int StartDrive(const SessionCommand& c);
+    void StopDrive();
     int ApplyInput(const SessionCommand& c);
     /// Canvas units of the 1280×720 layout to window pixels.
     double PixelsPerUnit() const;
@@ -61,6 +68,7 @@ private:
     const SessionScript& script_;
     SessionHooks hooks_;
     std::vector<Held> held_;
+    Ref<GameObject> driver_;  // the route driver's object while it drives
     int64_t nextPointer_;
     std::string message_;
 };

@@ -57,7 +57,8 @@ std::string Choices(const std::string_view (&words)[N], size_t first) {
 
 constexpr const char* kCommands =
     "fps, scene, wait, frames, frame, tap, press, release, key, axis, touch, mouse, scroll, "
-    "pad-axis, pad-button, release-all, drive-to, until, expect, screenshot, state";
+    "pad-axis, pad-button, release-all, drive-to, drive-start, drive-stop, until, expect, "
+    "screenshot, state";
 
 // Reads one script; `fail` records the first mistake with its line.
 class Reader {
@@ -202,6 +203,13 @@ private:
             c.name = w_[1];
             c.seconds = kDefaultDriveSeconds;
             if (w_.size() == 3 && !Seconds(2, c.seconds)) return false;
+        } else if (verb == "drive-start") {
+            c.kind = Kind::DriveStart;
+            if (!Count(1, 1, "drive-start OBJECT")) return false;
+            c.name = w_[1];
+        } else if (verb == "drive-stop") {
+            c.kind = Kind::DriveStop;
+            if (!Count(0, 0, "drive-stop")) return false;
         } else if (verb == "until" || verb == "expect") {
             c.kind = verb == "until" ? Kind::Until : Kind::Expect;
             size_t used = 0;

@@ -41,6 +41,8 @@ struct SessionCommand {
         PadButton,   ///< code, down
         ReleaseAll,  ///< focus lost, app to the background: every held control lets go
         DriveTo,     ///< name: an object; seconds: time allowed
+        DriveStart,  ///< name: an object (a recording: the route driver sets off this frame)
+        DriveStop,   ///< a recording: the route driver lets go this frame
         Until,       ///< expr; seconds: time allowed
         Expect,      ///< expr
         Screenshot,  ///< name: a PNG file

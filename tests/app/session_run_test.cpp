@@ -47,6 +47,8 @@ TEST(ScriptedSession, EachFailureIsOneLineWithTheScriptsFileAndLine) {
         {"release Forward\n", 2,
          "gravelhaul: s.txt:1: release Forward: it is not held (press it first)"},
         {"frame 3 0.02\n", 2, "gravelhaul: s.txt:1: frame 3 out of order (the next is 1)"},
+        {"frames 2\ntap QuitButton\nwait 1\n", 1,
+         "gravelhaul: s.txt:3: the game quit before this line"},
     };
     for (const Case& c : cases) {
         Session s;

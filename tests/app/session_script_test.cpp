@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/options.h"
+
 #include "engine/input/input_events.h"
 
 namespace gh {
@@ -81,7 +83,8 @@ TEST(SessionScript, ReportsTheFileAndLineOfEachMistake) {
     const Case cases[] = {
         {"wait 1\nhonk\n", "s.txt:2: unknown command 'honk' (fps, scene, wait, frames, frame, "
                            "tap, press, release, key, axis, touch, mouse, scroll, pad-axis, "
-                           "pad-button, release-all, drive-to, until, expect, screenshot, state)"},
+                           "pad-button, release-all, drive-to, drive-start, drive-stop, until, expect, "
+                           "screenshot, state)"},
         {"wait -1\n", "s.txt:1: expected 0 seconds or more, got '-1'"},
         {"wait nan\n", "s.txt:1: expected a number of seconds, got 'nan'"},
         {"frames\n", "s.txt:1: expected 'frames N'"},
@@ -120,6 +123,22 @@ TEST(SessionScript, AnUnreadableFileIsOneLine) {
     auto r = LoadSessionScript("/nonexistent/session.txt");
     ASSERT_TRUE(std::holds_alternative<std::string>(r));
     EXPECT_EQ(std::get<std::string>(r), "/nonexistent/session.txt: cannot open the script");
+}
+
+// Flags a session would quietly leave out are refused instead.
+TEST(SessionScript, FlagsThatASessionCannotHonourAreRefused) {
+    const std::vector<std::string> refused[] = {
+        {"--script", "a.txt", "--replay", "b.txt"},
+        {"--script", "a.txt", "--frames", "10"},
+        {"--replay", "a.txt", "--input", "drive.txt"},
+        {"--headless", "--scene", "TestTrack", "--record", "r.txt"},
+        {"--input", "drive.txt", "--state", "s.json"},
+    };
+    for (const auto& args : refused) EXPECT_NE(ParseOptions(args).error, "") << args[1];
+    for (const auto& args : {std::vector<std::string>{"--script", "a.txt", "--record", "r.txt",
+                                                      "--state", "s.json", "--headless"},
+                             std::vector<std::string>{"--scene", "OpenWorld", "--record", "r.txt"}})
+        EXPECT_EQ(ParseOptions(args).error, "") << args[1];
 }
 
 }  // namespace
