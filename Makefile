@@ -18,7 +18,7 @@ play: build
 	./$(BUILD)/bin/gravelhaul $(ARGS)
 
 test: deps
-	cmake -S . -B $(TEST_BUILD) -G Ninja -DGH_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DGH_SANITIZE=ON -DGH_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 	@bash scripts/run-fuzz.sh

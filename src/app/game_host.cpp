@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/quoted.h"
 #include "engine/platform/platform.h"
 #include "game/frontend/game_boot.h"
 #include "scenes/scene_list.h"
@@ -27,6 +28,17 @@ std::string GameHost::DefaultScene(const Engine& engine) {
 }
 
 int GameHost::Open(const Options& o, const std::string& firstScene) {
+    // A bad scene name is told before the data folder is touched or a window opens, so it
+    // is named even when another game holds the folder. Asked of an engine of its own.
+    {
+        Engine probe;
+        RegisterScenes(probe);
+        const std::string first = firstScene.empty() ? DefaultScene(probe) : firstScene;
+        if (!probe.hasScene(first)) {
+            std::fprintf(stderr, "gravelhaul: unknown scene %s\n", Quoted(first).c_str());
+            return 2;
+        }
+    }
     std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
@@ -35,7 +47,7 @@ int GameHost::Open(const Options& o, const std::string& firstScene) {
         std::fprintf(stderr,
                      "gravelhaul: another Gravelhaul is already running with the data folder "
                      "%s; close it first.\n",
-                     dataDir.c_str());
+                     Quoted(dataDir).c_str());
         return 1;
     }
     if (!ec) Log::SetFile((std::filesystem::path(dataDir) / "log.txt").string());
@@ -55,15 +67,13 @@ int GameHost::Open(const Options& o, const std::string& firstScene) {
     engine_ = std::make_unique<Engine>();
     engine_->dataDir = dataDir;
     engine_->setPrefs(opened_.store.get());
+    // The audio system picks its output when installed: a window's run gets the device.
+    engine_->headless = platform_->headless();
     InstallGameSystems(*engine_);
     platform_->Attach(*engine_);
     RegisterScenes(*engine_);
 
     const std::string first = firstScene.empty() ? DefaultScene(*engine_) : firstScene;
-    if (!engine_->hasScene(first)) {
-        std::fprintf(stderr, "gravelhaul: unknown scene '%s'\n", first.c_str());
-        return 2;
-    }
     BootGame(*engine_, first, o.quality);
     return 0;
 }

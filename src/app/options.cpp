@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/quoted.h"
+
 namespace gh {
 namespace {
 
@@ -13,14 +15,10 @@ bool ParseInt(const std::string& s, int& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+// Locale-independent and whole: no leading blanks, no trailing words.
 bool ParseDouble(const std::string& s, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size() && std::isfinite(out);
-    } catch (...) {
-        return false;
-    }
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
 }  // namespace
@@ -58,31 +56,41 @@ Options ParseOptions(const std::vector<std::string>& args) {
             int n = 0;
             if (!ParseInt(v, n) || n < lo || n > hi)
                 fail(flag + ": expected a whole number from " + std::to_string(lo) + " to " +
-                     std::to_string(hi) + ", got '" + v + "'");
+                     std::to_string(hi) + ", got " + Quoted(v));
             else
                 dst = n;
         };
     };
-    auto needString = [](std::string& dst) -> Taker {
-        return [&dst](const std::string&, const std::string& v) { dst = v; };
+    // An empty value would read as the flag not given (the default folder, the menu).
+    auto needString = [&fail](std::string& dst, const char* what) -> Taker {
+        return [&dst, what, &fail](const std::string& flag, const std::string& v) {
+            if (v.empty())
+                fail(flag + ": expected " + what + ", got an empty value");
+            else
+                dst = v;
+        };
     };
     std::map<std::string, Taker> withValue{
-        {"--scene", needString(o.scene)},
+        {"--scene", needString(o.scene, "a scene name")},
         {"--truck", needInt(o.truck, 1, 14)},
-        {"--input", needString(o.inputFile)},
-        {"--script", needString(o.scriptFile)},
-        {"--record", needString(o.recordFile)},
-        {"--replay", needString(o.replayFile)},
-        {"--state", needString(o.stateFile)},
+        {"--input", needString(o.inputFile, "a file")},
+        {"--script", needString(o.scriptFile, "a file")},
+        {"--record", needString(o.recordFile, "a file")},
+        {"--replay", needString(o.replayFile, "a file")},
+        {"--state", needString(o.stateFile, "a file")},
         {"--seconds",
          [&](const std::string& flag, const std::string& v) {
-             if (!ParseDouble(v, o.seconds) || o.seconds < 0)
-                 fail(flag + ": expected a number of seconds, got '" + v + "'");
+             double s = 0;
+             // The upper bound keeps the count of fixed steps well inside a 64-bit integer.
+             if (!ParseDouble(v, s) || s < 0 || s > kMaxSeconds)
+                 fail(flag + ": expected a number of seconds from 0 to 1e9, got " + Quoted(v));
+             else
+                 o.seconds = s;
          }},
-        {"--telemetry", needString(o.telemetryFile)},
-        {"--data-dir", needString(o.dataDir)},
+        {"--telemetry", needString(o.telemetryFile, "a file")},
+        {"--data-dir", needString(o.dataDir, "a folder")},
         {"--frames", needInt(o.frames, 1, 100000000)},
-        {"--screenshot", needString(o.screenshot)},
+        {"--screenshot", needString(o.screenshot, "a file")},
         {"--benchmark-frames", needInt(o.benchmarkFrames, 1, 10000000)},
         {"--size",
          [&](const std::string& flag, const std::string& v) {
@@ -90,7 +98,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
              int w = 0, h = 0;
              if (x == std::string::npos || !ParseInt(v.substr(0, x), w) ||
                  !ParseInt(v.substr(x + 1), h) || w < 64 || h < 64 || w > 8192 || h > 8192)
-                 fail(flag + ": expected WIDTHxHEIGHT such as 1280x720, got '" + v + "'");
+                 fail(flag + ": expected WIDTHxHEIGHT such as 1280x720, got " + Quoted(v));
              else
                  o.width = w, o.height = h;
          }},
@@ -101,7 +109,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
              else if (v == "high")
                  o.quality = 1;
              else
-                 fail(flag + ": expected low or high, got '" + v + "'");
+                 fail(flag + ": expected low or high, got " + Quoted(v));
          }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
@@ -119,7 +127,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             }
             it->second(a, args[++i]);
         } else {
-            fail("unknown option '" + a + "' (see --help)");
+            fail("unknown option " + Quoted(a) + " (see --help)");
         }
     }
     const bool session = !o.scriptFile.empty() || !o.replayFile.empty();

@@ -29,6 +29,9 @@ struct Options {
     std::string error;          ///< one line for the person when the flags are bad
 };
 
+/// The longest run --seconds takes: about 32 years of game time.
+inline constexpr double kMaxSeconds = 1e9;
+
 /// Parses argv (without argv[0]).
 Options ParseOptions(const std::vector<std::string>& args);
 /// The usage text printed by --help.

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/session_state_names.h"
+#include "engine/core/quoted.h"
 #include "engine/input/input_events.h"
 
 namespace gh {
@@ -100,7 +101,8 @@ private:
     }
 
     bool Fail(const std::string& what) {
-        error_ = script_.file + ":" + std::to_string(line_) + ": " + what;
+        // Words of the script are echoed: no control character of theirs reaches a terminal.
+        error_ = Escaped(script_.file) + ":" + std::to_string(line_) + ": " + Escaped(what, 500);
         return false;
     }
     bool Count(size_t lo, size_t hi, const char* usage) {
@@ -322,12 +324,12 @@ std::variant<SessionScript, std::string> ParseSessionScript(std::string_view tex
 
 std::variant<SessionScript, std::string> LoadSessionScript(const std::string& path) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return path + ": is a folder, not a script";
+    if (std::filesystem::is_directory(path, ec)) return Escaped(path) + ": is a folder, not a script";
     std::ifstream in(path, std::ios::binary);
-    if (!in) return path + ": cannot open the script";
+    if (!in) return Escaped(path) + ": cannot open the script";
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) return path + ": cannot read the script";
+    if (in.bad()) return Escaped(path) + ": cannot read the script";
     return ParseSessionScript(text.str(), path);
 }
 

@@ -8,6 +8,7 @@
 #include "app/test_drive_script.h"
 #include "app/test_drive_session.h"
 #include "app/test_drive_telemetry.h"
+#include "engine/core/quoted.h"
 #include "game/vehicle/car_controller.h"
 
 namespace gh {
@@ -36,7 +37,8 @@ int RunTestDrive(const Options& options) {
     std::ofstream telemetry;
     if (!options.telemetryFile.empty()) {
         telemetry.open(options.telemetryFile, std::ios::binary | std::ios::trunc);
-        if (!telemetry) return Fail(options.telemetryFile + ": cannot write the telemetry file");
+        if (!telemetry)
+            return Fail(Escaped(options.telemetryFile) + ": cannot write the telemetry file");
     }
 
     TestDriveSession drive(scene, truck);
@@ -57,7 +59,8 @@ int RunTestDrive(const Options& options) {
     }
     if (telemetry) {
         telemetry.flush();
-        if (!telemetry) return Fail(options.telemetryFile + ": writing the telemetry failed");
+        if (!telemetry)
+            return Fail(Escaped(options.telemetryFile) + ": writing the telemetry failed");
     }
     const CarController& car = drive.car();
     std::printf("%s, truck %d: %.2f s, %.1f mph, gear %d\n", scene.c_str(), truck, drive.time(),

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/quoted.h"
+
 namespace gh {
 namespace {
 
@@ -45,7 +47,7 @@ bool ParseDriveScript(std::string_view text, const std::string& name,
     int lineNo = 0;
     double lastTime = 0.0;
     auto fail = [&](const std::string& what) {
-        error = name + ":" + std::to_string(lineNo) + ": " + what;
+        error = Escaped(name) + ":" + std::to_string(lineNo) + ": " + what;
         return false;
     };
     while (std::getline(in, raw)) {
@@ -59,16 +61,16 @@ bool ParseDriveScript(std::string_view text, const std::string& name,
         DriveEvent ev;
         ev.line = lineNo;
         if (!ParseNumber(w[0], ev.time) || ev.time < 0)
-            return fail("expected a time in seconds (0 or more), got '" + w[0] + "'");
+            return fail("expected a time in seconds (0 or more), got " + Quoted(w[0]));
         if (ev.time < lastTime) return fail("time " + w[0] + " is earlier than the line before");
         if (w.size() < 2) return fail("missing action after the time");
 
         if (w[1] == "axis") {
             if (w.size() != 4) return fail("expected 'axis NAME VALUE'");
             if (!IsAxisName(w[2]))
-                return fail("unknown axis '" + w[2] + "' (Horizontal or Vertical)");
+                return fail("unknown axis " + Quoted(w[2]) + " (Horizontal or Vertical)");
             double v = 0;
-            if (!ParseNumber(w[3], v)) return fail("expected a number, got '" + w[3] + "'");
+            if (!ParseNumber(w[3], v)) return fail("expected a number, got " + Quoted(w[3]));
             ev.kind = DriveEvent::Kind::Axis;
             ev.axis = w[2];
             ev.value = static_cast<float>(v);
@@ -78,10 +80,10 @@ bool ParseDriveScript(std::string_view text, const std::string& name,
                 if (w.size() >= 3 && w[1] == a.verb && w[2] == a.object) found = &a;
             if (!found) {
                 std::string action = w[1] + (w.size() >= 3 ? " " + w[2] : "");
-                return fail("unknown action '" + action +
-                            "' (press/release Forward|Backward, axis NAME VALUE, boost on|off)");
+                return fail("unknown action " + Quoted(action) +
+                            " (press/release Forward|Backward, axis NAME VALUE, boost on|off)");
             }
-            if (w.size() > 3) return fail("unexpected '" + w[3] + "' after the action");
+            if (w.size() > 3) return fail("unexpected " + Quoted(w[3]) + " after the action");
             ev.kind = found->kind;
         }
         lastTime = ev.time;
@@ -93,18 +95,18 @@ bool ParseDriveScript(std::string_view text, const std::string& name,
 bool LoadDriveScript(const std::string& path, std::vector<DriveEvent>& events, std::string& error) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
-        error = path + ": is a folder, not an input file";
+        error = Escaped(path) + ": is a folder, not an input file";
         return false;
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = path + ": cannot open the input file";
+        error = Escaped(path) + ": cannot open the input file";
         return false;
     }
     std::ostringstream text;
     text << file.rdbuf();
     if (file.bad()) {
-        error = path + ": cannot read the input file";
+        error = Escaped(path) + ": cannot read the input file";
         return false;
     }
     return ParseDriveScript(text.str(), path, events, error);

@@ -11,6 +11,7 @@
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/forward_button.h"
 #include "scenes/test_track.h"
+#include "engine/core/quoted.h"
 
 namespace gh {
 
@@ -30,14 +31,14 @@ TestDriveSession::TestDriveSession(const std::string& scene, int truck) {
         engine_->addExtraScene(entry);
     }
     if (!engine_->hasScene(scene)) {
-        error_ = "unknown scene '" + scene + "' (the test drive knows " + known + ")";
+        error_ = "unknown scene " + Quoted(scene) + " (the test drive knows " + known + ")";
         return;
     }
     EnsureDriveValues();  // what the main menu sets before any driving scene loads
     engine_->LoadSceneNow(scene);
     engine_->Frame(0.0f);  // start callbacks, no physics step yet
     car_ = engine_->FindObjectOfType<CarController>();
-    if (!car_) error_ = "scene '" + scene + "' has no truck";
+    if (!car_) error_ = "scene " + Quoted(scene) + " has no truck";
 }
 
 TestDriveSession::~TestDriveSession() {

@@ -87,6 +87,7 @@ TEST(SessionScript, ReportsTheFileAndLineOfEachMistake) {
                            "screenshot, state)"},
         {"wait -1\n", "s.txt:1: expected 0 seconds or more, got '-1'"},
         {"wait nan\n", "s.txt:1: expected a number of seconds, got 'nan'"},
+        {"wait \x1b[2J\n", "s.txt:1: expected a number of seconds, got '\\x1b[2J'"},
         {"frames\n", "s.txt:1: expected 'frames N'"},
         {"frames 2.5\n", "s.txt:1: expected a number of frames, got '2.5'"},
         {"tap\n", "s.txt:1: expected 'tap NAME'"},

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/quoted.h"
 #include "engine/prefs/prefs_store.h"
 #include "game/state/helper.h"
 #include "game/state/pref_keys.h"
@@ -65,7 +66,7 @@ std::string DataDir(const std::vector<std::string>& args, size_t words) {
         else if (args[i].rfind("--data-dir=", 0) == 0)
             dir = args[i].substr(11);
         else
-            throw Failure{"unknown argument for " + command + ": " + args[i]};
+            throw Failure{"unknown argument for " + command + ": " + gh::Quoted(args[i])};
     }
     return dir;
 }
@@ -74,17 +75,18 @@ std::string DataDir(const std::vector<std::string>& args, size_t words) {
 std::unique_ptr<gh::PrefsStore> Snapshot(const std::string& dir) {
     gh::PrefsOpenResult opened = gh::ReadPrefsSnapshot(dir);
     if (!opened.store)
-        throw Failure{opened.messages.empty() ? "cannot read the store in " + dir
-                                              : opened.messages.front()};
+        throw Failure{opened.messages.empty() ? "cannot read the store in " + gh::Escaped(dir)
+                                              : gh::Escaped(opened.messages.front(), 4096)};
     return std::move(opened.store);
 }
 
 std::string Show(const std::vector<std::string>& args) {
     const std::string dir = DataDir(args, 0);
     std::unique_ptr<gh::PrefsStore> prefs = Snapshot(dir);
-    if (!prefs->HasKey(gh::prefkeys::kSave)) throw Failure{"no save record in " + dir};
+    if (!prefs->HasKey(gh::prefkeys::kSave))
+        throw Failure{"no save record in " + gh::Escaped(dir)};
     if (prefs->KindOf(gh::prefkeys::kSave) != gh::PrefsKind::kString)
-        throw Failure{"the save record in " + dir + " is not text"};
+        throw Failure{"the save record in " + gh::Escaped(dir) + " is not text"};
     return Decode(prefs->GetString(gh::prefkeys::kSave));
 }
 
@@ -113,7 +115,7 @@ std::string Get(const std::vector<std::string>& args) {
         case gh::PrefsKind::kString: return prefs->GetString(key) + "\n";
         case gh::PrefsKind::kMissing: break;
     }
-    throw Failure{"no key '" + key + "' in " + dir, 1};
+    throw Failure{"no key '" + key + "' in " + gh::Escaped(dir), 1};
 }
 
 // Writes go through the game's own store, journal first, so the next start reads them; a
@@ -125,10 +127,12 @@ std::string Edit(const std::vector<std::string>& args, bool put) {
     std::filesystem::create_directories(dir, ec);
     gh::PrefsOpenResult opened = gh::OpenPrefsStore(dir);
     if (opened.locked)
-        throw Failure{"another Gravelhaul is already running with the data folder " + dir +
+        throw Failure{"another Gravelhaul is already running with the data folder " +
+                          gh::Escaped(dir) +
                           "; close it first.",
                       1};
-    for (const std::string& m : opened.messages) std::fprintf(stderr, "gravelhaul-save: %s\n", m.c_str());
+    for (const std::string& m : opened.messages)
+        std::fprintf(stderr, "gravelhaul-save: %s\n", gh::Escaped(m, 4096).c_str());
     gh::PrefsStore& prefs = *opened.store;
     if (!put) {
         prefs.DeleteKey(key);
@@ -164,10 +168,11 @@ std::string Run(const std::vector<std::string>& args) {
     if (command == "get") return Get(args);
     if (command == "put") return Edit(args, true);
     if (command == "delete") return Edit(args, false);
-    if (args.size() > 1) throw Failure{"unknown argument for " + command + ": " + args[1]};
+    if (args.size() > 1)
+        throw Failure{"unknown argument for " + command + ": " + gh::Quoted(args[1])};
     if (command == "decode") return Decode(Trim(ReadStdin()));
     if (command == "encode") return Encode();
-    throw Failure{"unknown command: " + command};
+    throw Failure{"unknown command: " + gh::Quoted(command)};
 }
 
 }  // namespace

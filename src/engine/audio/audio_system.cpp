@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <glm/glm.hpp>
@@ -44,6 +45,7 @@ struct AudioSystem::Impl {
 
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    bool suspended = false;
     std::vector<Slot> slots;
     std::unordered_map<uint64_t, Buffer> buffers;  // by clip id
     Listener listener;
@@ -221,6 +223,21 @@ void AudioSystem::Draw(Engine& engine) {
         }
         impl_->apply(s, *owner, masterVolume);
     }
+}
+
+bool AudioSystem::suspended() const { return impl_->suspended; }
+
+void AudioSystem::SetBackground(Engine&, bool background) {
+    if (background == impl_->suspended) return;
+    impl_->suspended = background;
+    if (!impl_->current()) return;
+    // Silence covers voices started meanwhile too; a device that can pause also stops its
+    // mixing thread, which a phone in the background should not keep running.
+    alListenerf(AL_GAIN, background ? 0.0f : 1.0f);
+    if (!alcIsExtensionPresent(impl_->device, "ALC_SOFT_pause_device")) return;
+    const char* name = background ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
+    if (auto fn = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(impl_->device, name)))
+        fn(impl_->device);
 }
 
 void AudioSystem::AfterSceneSwitch(Engine&) {

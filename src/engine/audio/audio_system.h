@@ -37,8 +37,13 @@ public:
     /// Device sources in use (tests, diagnostics).
     int voicesInUse() const;
 
+    /// While suspended (the app in the background) nothing is heard and, where the device
+    /// can pause, it stops mixing too.
+    bool suspended() const;
+
     void Draw(Engine& engine) override;
     void AfterSceneSwitch(Engine& engine) override;
+    void SetBackground(Engine& engine, bool background) override;
 
 private:
     struct Impl;

@@ -32,6 +32,7 @@ enum CallbackBits : uint32_t {
     kCbTriggerExit = 1u << 8,
     kCbCollisionEnter = 1u << 9,
     kCbOnDestroy = 1u << 10,
+    kCbApplicationPause = 1u << 11,
 };
 
 /// Base of every behaviour. Override only the callbacks you need; the engine
@@ -58,6 +59,8 @@ public:
     virtual void OnTriggerExit(Collider& other) {}
     virtual void OnCollisionEnter(const Collision& collision) {}
     virtual void OnDestroy() {}
+    /// The app went to the background (true: a phone's home button, a call) or came back.
+    virtual void OnApplicationPause(bool paused) {}
     /// Lists the public operations (buttons, delayed calls) once per type.
     virtual void ListOperations(OperationList& ops) {}
 
@@ -134,6 +137,7 @@ constexpr uint32_t CallbackBitsOf() {
     GH_CB_BIT(OnTriggerExit, void(Collider&), kCbTriggerExit)
     GH_CB_BIT(OnCollisionEnter, void(const Collision&), kCbCollisionEnter)
     GH_CB_BIT(OnDestroy, void(), kCbOnDestroy)
+    GH_CB_BIT(OnApplicationPause, void(bool), kCbApplicationPause)
 #undef GH_CB_BIT
     return bits;
 }

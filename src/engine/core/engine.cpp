@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/log.h"
+#include "engine/prefs/prefs_store.h"
 
 namespace gh {
 
@@ -42,7 +43,8 @@ Engine::~Engine() {
 //  5. Delayed calls that are due (scaled time), then routines advance once.
 //  6. LateUpdate (cameras follow here).
 //  7. Destroyed objects are freed; a requested scene load switches.
-//  8. Systems' Draw: the 3D view of the main camera, then the UI.
+//  8. Systems' Draw: the 3D view of the main camera, then the UI (not while the app is in
+//     the background).
 void Engine::Frame(float frameSeconds) {
     float unscaled = std::clamp(frameSeconds, 0.0f, Time::kMaxFrameTime);
     time_.unscaledDeltaTime = unscaled;
@@ -77,7 +79,8 @@ void Engine::Frame(float frameSeconds) {
 
     ScenePhysics* drawn = active_ ? active_->physics() : nullptr;
     if (drawn) drawn->BeginDraw();
-    for (EngineSystem* s : systemOrder_) s->Draw(*this);
+    if (!background_)
+        for (EngineSystem* s : systemOrder_) s->Draw(*this);
     if (drawn) drawn->EndDraw();
 }
 
@@ -315,6 +318,20 @@ GameObject* Engine::FindWithTag(std::string_view tag) const {
 
 void Engine::ReleaseAllInput() {
     for (EngineSystem* s : systemOrder_) s->ReleaseAll(*this);
+}
+
+void Engine::SetBackground(bool background) {
+    if (background == background_) return;
+    background_ = background;
+    if (background) {
+        ReleaseAllInput();
+        ForEachLive(kCbApplicationPause, [](Component& c) { c.OnApplicationPause(true); });
+        for (EngineSystem* s : systemOrder_) s->SetBackground(*this, true);
+        if (prefs_) prefs_->Flush();
+        return;
+    }
+    for (EngineSystem* s : systemOrder_) s->SetBackground(*this, false);
+    ForEachLive(kCbApplicationPause, [](Component& c) { c.OnApplicationPause(false); });
 }
 
 }  // namespace gh

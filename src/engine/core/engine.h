@@ -96,6 +96,14 @@ public:
     bool quitRequested() const { return quitRequested_; }
     /// Releases every held control (focus lost, app in background).
     void ReleaseAllInput();
+    /// The app goes to the background (a phone's home button, a call), or comes back; the
+    /// platform calls this from the system's events, as often as they come. Going: every
+    /// held control is released, components hear OnApplicationPause(true) (a driving scene
+    /// pauses), systems SetBackground (sound is suspended) and every change in the store is
+    /// flushed to disk, since the system may end the process unseen. Nothing is drawn until
+    /// the app comes back; coming back resumes sound and drawing, and the game stays paused.
+    void SetBackground(bool background);
+    bool inBackground() const { return background_; }
 
     /// Number of per-frame/per-step list entries (for benchmarks and tests).
     size_t liveComponentCount() const;
@@ -131,6 +139,7 @@ private:
 
     Time time_;
     float accumulator_ = 0.0f;
+    bool background_ = false;
     std::vector<SceneEntry> buildList_;
     std::vector<SceneEntry> extraScenes_;
     std::unique_ptr<Scene> active_;

@@ -17,6 +17,8 @@ public:
     virtual void Draw(Engine& engine) {}
     /// The platform lost focus or went to the background: release anything held.
     virtual void ReleaseAll(Engine& engine) {}
+    /// The app went to the background (true) or came back (see Engine::SetBackground).
+    virtual void SetBackground(Engine& engine, bool background) {}
 };
 
 }  // namespace gh

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <mutex>
 
+#include "engine/core/quoted.h"
+
 namespace gh {
 namespace {
 struct LogState {
@@ -18,7 +20,12 @@ LogState& State() {
 }
 }  // namespace
 
-void Log::Write(std::string_view line) {
+void Log::Write(std::string_view text) {
+    // Outside text inside a line (a path, a flag) must not split it or reach the terminal
+    // as a control sequence.
+    std::string escaped;
+    if (!IsPlainText(text)) escaped = Escaped(text, std::string_view::npos);
+    const std::string_view line = escaped.empty() ? text : escaped;
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.history.emplace_back(line);

@@ -9,7 +9,8 @@ namespace gh {
 /// Tests read back what was written through History().
 class Log {
 public:
-    /// Writes one line as it stands.
+    /// Writes one line as it stands, but for characters that would not print as themselves
+    /// (a line break, a terminal's control sequence), which are escaped (see quoted.h).
     static void Write(std::string_view line);
     /// Writes one line prefixed "warning: " (content mistakes, damaged input).
     static void Warn(std::string_view line);

@@ -24,6 +24,8 @@ struct Platform::Impl {
     SDL_GLContext context = nullptr;
     bool sdlStarted = false;
     bool quit = false;
+    bool background = false;
+    bool vsync = true;
     bool fullscreen = false;
     bool cursorLocked = false;
     bool cursorVisible = true;
@@ -33,6 +35,8 @@ struct Platform::Impl {
     void Close();
     glm::vec2 MouseToPixels(int x, int y) const;
     void HandleEvent(Engine& engine, const SDL_Event& e);
+    bool RecreateContext(Engine& engine);
+    void ApplyVsync();
     void ApplyCursor(const Engine& engine);
 };
 
@@ -170,7 +174,19 @@ void Platform::Impl::HandleEvent(Engine& engine, const SDL_Event& e) {
             break;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
-            engine.ReleaseAllInput();
+            background = true;
+            engine.SetBackground(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            background = false;
+            // A phone may have destroyed the context meanwhile: it can no longer be made
+            // current, and everything drawn needs a new one.
+            if (context && SDL_GL_MakeCurrent(window, context) != 0) {
+                Log::Write(std::string("the GL context was lost (") + SDL_GetError() +
+                           "); making a new one");
+                RecreateContext(engine);
+            }
+            engine.SetBackground(false);
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
@@ -258,8 +274,49 @@ void Platform::Impl::HandleEvent(Engine& engine, const SDL_Event& e) {
     }
 }
 
+bool Platform::Impl::RecreateContext(Engine& engine) {
+    Renderer* renderer = engine.system<Renderer>();
+    if (renderer) renderer->ReleaseGpu();
+    SDL_GL_MakeCurrent(window, nullptr);
+    if (context) SDL_GL_DeleteContext(context);
+    context = SDL_GL_CreateContext(window);
+    if (!context || SDL_GL_MakeCurrent(window, context) != 0) {
+        error = std::string("could not make a new OpenGL ES 3.0 context: ") + SDL_GetError();
+        Log::Warn(error);
+        return false;
+    }
+    ApplyVsync();
+    if (renderer) renderer->RebuildGpu();
+    return true;
+}
+
+void Platform::Impl::ApplyVsync() {
+    if (!context) return;
+    // Adaptive vsync where the driver has it, else plain vsync.
+    if (vsync && SDL_GL_SetSwapInterval(-1) == 0) return;
+    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+}
+
+void Platform::PostSystemEvent(SystemEvent event) {
+    SDL_Event e{};
+    switch (event) {
+        case SystemEvent::kWillEnterBackground: e.type = SDL_APP_WILLENTERBACKGROUND; break;
+        case SystemEvent::kDidEnterBackground: e.type = SDL_APP_DIDENTERBACKGROUND; break;
+        case SystemEvent::kWillEnterForeground: e.type = SDL_APP_WILLENTERFOREGROUND; break;
+        case SystemEvent::kDidEnterForeground: e.type = SDL_APP_DIDENTERFOREGROUND; break;
+    }
+    SDL_PushEvent(&e);
+}
+
+bool Platform::RecreateGlContext(Engine& engine) {
+    return impl_->window && impl_->RecreateContext(engine);
+}
+
 void Platform::PumpEvents(Engine& engine) {
     if (!impl_->window) return;
+    // Nothing is drawn in the background: wait for the system's news instead of spinning.
+    constexpr int kBackgroundWaitMs = 50;
+    if (impl_->background) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
     SDL_Event e;
     while (SDL_PollEvent(&e)) impl_->HandleEvent(engine, e);
     impl_->ApplyCursor(engine);
@@ -270,7 +327,7 @@ void Platform::PumpEvents(Engine& engine) {
 }
 
 void Platform::Present() {
-    if (impl_->window) SDL_GL_SwapWindow(impl_->window);
+    if (impl_->window && impl_->context && !impl_->background) SDL_GL_SwapWindow(impl_->window);
 }
 
 void Platform::PresentBare() {
@@ -302,10 +359,8 @@ glm::ivec2 Platform::drawableSize() const {
 }
 
 void Platform::setVsync(bool on) {
-    if (!impl_->context) return;
-    // Adaptive vsync where the driver has it, else plain vsync.
-    if (on && SDL_GL_SetSwapInterval(-1) == 0) return;
-    SDL_GL_SetSwapInterval(on ? 1 : 0);
+    impl_->vsync = on;
+    impl_->ApplyVsync();
 }
 
 void Platform::setFullscreen(bool on) {

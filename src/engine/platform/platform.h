@@ -43,10 +43,22 @@ public:
     /// engine.headless. Call once, before the first frame.
     void Attach(Engine& engine);
     /// Frame step 1: turns window, key, mouse, touch and gamepad events into engine input.
-    /// Focus loss and going to the background release every held control.
+    /// Focus loss releases every held control. Going to the background and coming back are
+    /// the engine's SetBackground; coming back with the GL context lost makes a new one. In
+    /// the background it waits a little for events, since nothing is drawn.
     void PumpEvents(Engine& engine);
-    /// Shows the drawn frame.
+    /// Shows the drawn frame (nothing while the app is in the background).
     void Present();
+    /// A phone system's life-cycle events, as SDL names them.
+    enum class SystemEvent { kWillEnterBackground, kDidEnterBackground, kWillEnterForeground,
+                             kDidEnterForeground };
+    /// Puts `event` on SDL's event queue as the system would; the next PumpEvents handles it
+    /// like any other (tests drive the life cycle through the real event path with it).
+    static void PostSystemEvent(SystemEvent event);
+    /// Replaces the GL context by a new one and has the renderer rebuild its GPU resources
+    /// on it, as after the system destroyed the context. False (and error()) if no new
+    /// context could be made; the renderer then draws nothing.
+    bool RecreateGlContext(Engine& engine);
     /// Clears to a flat colour and presents: the bare frame of the benchmark.
     void PresentBare();
     /// Waits until the GPU has done everything asked of it (honest benchmark times).

@@ -404,6 +404,28 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
     if (!impl_->ok) Log::Warn("renderer: shaders did not build; frames are cleared only");
 }
 
+void Renderer::ReleaseGpu() {
+    if (released_) return;
+    // A bare Impl holds the settings and no GL object; the old one deletes its own.
+    auto bare = std::make_unique<Impl>();
+    bare->lowScale = impl_->lowScale;
+    bare->shadowSize = impl_->shadowSize;
+    bare->width = impl_->width;
+    bare->height = impl_->height;
+    impl_ = std::move(bare);
+    released_ = true;
+}
+
+void Renderer::RebuildGpu() {
+    ReleaseGpu();
+    const int width = impl_->width, height = impl_->height;
+    impl_->ok = impl_->Init();
+    impl_->width = width;
+    impl_->height = height;
+    released_ = false;
+    if (!impl_->ok) Log::Warn("renderer: shaders did not build again; frames are cleared only");
+}
+
 Renderer::~Renderer() = default;
 
 void Renderer::setTargetSize(int width, int height) {
@@ -420,6 +442,7 @@ void Renderer::setShadowMapSize(int texels) { impl_->shadowSize = std::max(0, te
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 
 void Renderer::DrawClearOnly() {
+    if (released_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, impl_->width, impl_->height);
     glClearColor(0.2f, 0.2f, 0.22f, 1.0f);
@@ -437,6 +460,8 @@ void Renderer::DrawUiList(const UiDrawList& list) {
 }
 
 void Renderer::Draw(Engine& engine) {
+    if (released_) return;
+    ++framesDrawn_;
     Impl& r = *impl_;
     ++r.frame;
     r.stats = RenderStats{};

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/engine_system.h"
@@ -37,6 +38,8 @@ public:
     /// Draws a UI list over the current frame (Draw does this with the UI system's list).
     void DrawUiList(const UiDrawList& list);
     const RenderStats& stats() const;
+    /// Frames drawn since the renderer was made (tests).
+    uint64_t framesDrawn() const { return framesDrawn_; }
     /// Part of the window's resolution the 3D view is drawn at on the low setting, then
     /// stretched; the UI is always drawn at full size. Default 1 (full size): on a software
     /// rasteriser the stretch waits for the whole view and costs more than the pixels saved.
@@ -44,9 +47,19 @@ public:
     /// Shadow-map side in texels (default 1536).
     void setShadowMapSize(int texels);
 
+    /// The GL context is about to go (or went: phones destroy it in the background). Frees
+    /// every GPU resource on the context still current, where a lost one ignores the calls,
+    /// so that no stale name can reach the next context; until RebuildGpu nothing is drawn.
+    void ReleaseGpu();
+    /// Makes the renderer's GPU resources again on the context now current. Meshes and
+    /// textures are uploaded again as they are drawn: their data never left memory.
+    void RebuildGpu();
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    bool released_ = false;
+    uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace gh
