@@ -3,6 +3,7 @@
 // pulls in in front of them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/physics/box_collider.h"
@@ -68,6 +69,27 @@ TEST(ChaseCameraSight, TheCrateStacksByTheWarehouseNeverHideTheTruck) {
         ++stacks;
     }
     EXPECT_GE(stacks, 2);
+}
+
+// Parked with its back to a building, the truck is seen from above, not from inside it.
+TEST(ChaseCameraSight, ABuildingBehindTheTruckLiftsTheViewOverIt) {
+    RealGroundDrive d("OpenWorld", 4);
+    int walls = 0;
+    for (GameObject* o : d.t.scene().Find("TownSolids")->children()) {
+        const BoxCollider* box = o->GetComponent<BoxCollider>();
+        if (walls >= 2 || o->name.rfind("Building", 0) != 0 || box->size().y < 8.0f) continue;
+        const glm::vec3 c = o->transform().position();
+        const glm::vec3 out = o->transform().forward();  // its front, turned as it stands
+        const glm::vec3 face = c + out * (0.5f * box->size().z);
+        SCOPED_TRACE(o->name);
+        EXPECT_LT(LongestBlocked(d, face, glm::degrees(std::atan2(out.x, out.z)), 3.5f,
+                                 c.y - 0.5f * box->size().y),
+                  0.1f);
+        const glm::vec3 eye = Camera::main(d.t.engine())->transform().position();
+        EXPECT_GT(glm::distance(eye, d.position()), 5.0f) << "the view presses on the truck";
+        ++walls;
+    }
+    EXPECT_EQ(walls, 2);
 }
 
 TEST(ChaseCameraSight, TreesBesideLevelOnesRoadNeverHideTheTruck) {
