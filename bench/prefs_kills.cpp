@@ -2,8 +2,8 @@
 // SIGKILLed after a random number of returned changes, a damaged journal is laid in now and
 // then, and the next start-up (the journal replay) is itself killed after a random delay.
 // A third start then reads the store. Every change whose Set returned (the writer said so
-// through a pipe) must be there; every damaged journal must be kept, and reported by the
-// start that finishes. Not a timing: the counters are the result (changes_lost must be 0).
+// through a pipe) must be there; every damaged journal must be kept, and named in the log by
+// the start that found it, killed or not. Not a timing: the counters are the result (changes_lost must be 0).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -12,9 +12,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <set>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/prefs/prefs_journal.h"
 #include "engine/prefs/prefs_store.h"
 
@@ -38,6 +41,7 @@ void KillAndWait(pid_t pid, bool* killed) {
 
 void BM_KilledStoreLosesNothing(benchmark::State& state) {
     const int rounds = static_cast<int>(state.range(0));
+    Log::SetEcho(false);
     std::mt19937 random(11);
     int64_t acked = 0, lost = 0, writerKills = 0, startKills = 0, damaged = 0, reported = 0;
     for (auto _ : state) {
@@ -82,6 +86,7 @@ void BM_KilledStoreLosesNothing(benchmark::State& state) {
             const int delayUs = std::uniform_int_distribution<int>(0, 6000)(random);
             const pid_t starter = ::fork();
             if (starter == 0) {
+                Log::SetFile(dir + "/log.txt");
                 OpenPrefsStore(dir);
                 ::_exit(0);
             }
@@ -89,8 +94,9 @@ void BM_KilledStoreLosesNothing(benchmark::State& state) {
             KillAndWait(starter, &killed);
             startKills += killed;
 
+            Log::SetFile(dir + "/log.txt");
             PrefsOpenResult r = OpenPrefsStore(dir);
-            for (const std::string& m : r.messages) reported += m.find("is damaged") != m.npos;
+            Log::SetFile("");
             const int64_t stored = r.store ? r.store->GetInt("n") : 0;
             if (stored < last) lost += last - stored;
             next = std::max(stored, last) + 1;
@@ -99,6 +105,13 @@ void BM_KilledStoreLosesNothing(benchmark::State& state) {
         for (const auto& e : fs::directory_iterator(dir))
             kept += e.path().filename().string().find(".damaged") != std::string::npos;
         state.counters["damaged_kept"] = static_cast<double>(kept);
+        // Each damaged journal named in the log at least once, by whichever start found it.
+        std::set<std::string> named;
+        std::ifstream log(dir + "/log.txt");
+        for (std::string line; std::getline(log, line);)
+            if (const size_t at = line.find("the journal "); line.find("is damaged") != line.npos)
+                named.insert(line.substr(at, line.find(' ', at + 12) - at));
+        reported = static_cast<int64_t>(named.size());
         fs::remove_all(dir);
     }
     state.counters["writer_kills"] = static_cast<double>(writerKills);
@@ -106,7 +119,7 @@ void BM_KilledStoreLosesNothing(benchmark::State& state) {
     state.counters["changes_returned"] = static_cast<double>(acked);
     state.counters["changes_lost"] = static_cast<double>(lost);
     state.counters["journals_damaged"] = static_cast<double>(damaged);
-    state.counters["damage_reported_at_check"] = static_cast<double>(reported);
+    state.counters["damaged_reported"] = static_cast<double>(reported);
 }
 BENCHMARK(BM_KilledStoreLosesNothing)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
 

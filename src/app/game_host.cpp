@@ -42,15 +42,17 @@ int GameHost::Open(const Options& o, const std::string& firstScene) {
     std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
+    // Open before the store: damage the store finds is logged the moment it is found.
+    if (!ec) Log::SetFile((std::filesystem::path(dataDir) / "log.txt").string());
     opened_ = OpenPrefsStore(dataDir);
     if (opened_.locked) {
+        Log::SetFile("");  // the other game's log
         std::fprintf(stderr,
                      "gravelhaul: another Gravelhaul is already running with the data folder "
                      "%s; close it first.\n",
                      Quoted(dataDir).c_str());
         return 1;
     }
-    if (!ec) Log::SetFile((std::filesystem::path(dataDir) / "log.txt").string());
     for (auto& m : opened_.messages) Log::Write(m);
 
     PlatformConfig config;

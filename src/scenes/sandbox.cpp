@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/frontend/drive_defaults.h"
 #include "game/state/pref_keys.h"
+#include "game/vehicle/accessory_wheel_dust.h"
 #include "game/vehicle/truck_table.h"
 #include "scenes/kit/camera_rig.h"
 #include "scenes/kit/drive_hud.h"
@@ -19,6 +20,7 @@
 #include "scenes/sandbox_scenery.h"
 #include "scenes/sandbox_track_visuals.h"
 #include "scenes/test_track.h"
+#include "scenes/test_track_layout.h"
 
 namespace gh {
 namespace {
@@ -46,6 +48,17 @@ void BuildSandbox(Scene& scene, const ProgressFn& progress, int number) {
     const TruckSpec& truckSpec = TruckByNumber(number);
     TruckVisual visual = DressTruck(scene, truck, number);
     WearSharedPaint(visual, number);  // the garage's colour for this truck
+    // The gravel lanes and the dirt of the bumps give off dust, not the grass or the mud.
+    if (visual.dust)
+        visual.dust->dusty = [&layout](const glm::vec3& p) {
+            const TestTrackLayout& track = TrackLayout();
+            auto inside = [&](float x0, float x1, float z0, float z1) {
+                return p.x > x0 && p.x < x1 && p.z > z0 && p.z < z1;
+            };
+            for (const glm::vec4& lane : layout.lanes)
+                if (inside(lane.x, lane.y, lane.z, lane.w)) return true;
+            return inside(track.bumpsMin.x, track.bumpsMax.x, track.bumpsMin.y, track.bumpsMax.y);
+        };
     const DriveHud hud = BuildDriveHud(scene);
     ShowSteeringControl(hud, scene.engine().prefs().GetInt(prefkeys::kController));
     BuildCameraRig(scene, truck, truckSpec, visual, &hud, layout.farClip);

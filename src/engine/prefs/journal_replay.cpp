@@ -133,7 +133,7 @@ std::vector<LoadedJournal> LoadJournals(const std::string& dataDir) {
 }
 
 int ReplayJournals(sqlite3* db, const std::string& dataDir, PrefsValues* values,
-                   uint64_t* coveredGen, std::vector<std::string>* messages, std::string* error) {
+                   uint64_t* coveredGen, std::string* error) {
     const uint64_t covered = ReadCoveredGen(db);
     *coveredGen = covered;
     std::vector<LoadedJournal> journals = LoadJournals(dataDir);
@@ -147,13 +147,6 @@ int ReplayJournals(sqlite3* db, const std::string& dataDir, PrefsValues* values,
         newest = j.gen;
     }
     std::vector<std::string> spent;
-    std::vector<std::string> madeNames;  // names given to damaged journals by this call
-    const size_t firstMessage = messages->size();
-    auto undo = [&] {
-        for (const std::string& name : madeNames) ::unlink(name.c_str());
-        // The caller falls back to a read-only look, which reports the damage in its words.
-        messages->resize(firstMessage);
-    };
     PrefsValues replayed = *values;
     PrefsChanges changes;
     for (const LoadedJournal& j : journals) {
@@ -161,23 +154,19 @@ int ReplayJournals(sqlite3* db, const std::string& dataDir, PrefsValues* values,
         spent.push_back(j.path);
         if (j.gen <= covered || j.contents.end != JournalContents::End::kDamaged) continue;
         // Kept under a second name and reported before the store calls it spent, so that it
-        // can never be removed unseen.
+        // can never be removed unseen: the report goes to the log now, not once the open is
+        // done, since a process stopped after the commit would take it along.
         std::string keptAt;
         bool made = false;
-        if (!KeepAside(dataDir, j.path, &keptAt, &made, error)) {
-            undo();
-            return SQLITE_CANTOPEN;
-        }
-        if (made) madeNames.push_back(keptAt);
-        messages->push_back("preferences: the journal " + j.path + " is damaged after " +
-                            std::to_string(j.contents.changes.size()) + " changes (" + Unread(j) +
-                            " cannot be read); the changes before the damage are applied and " +
-                            "the file is kept at " + keptAt);
+        if (!KeepAside(dataDir, j.path, &keptAt, &made, error)) return SQLITE_CANTOPEN;
+        Log::Warn("preferences: the journal " + j.path + " is damaged after " +
+                  std::to_string(j.contents.changes.size()) + " changes (" + Unread(j) +
+                  " cannot be read); the changes before the damage are kept and so is the "
+                  "file, at " + keptAt);
     }
     if (newest > covered) {
         PrefsBatchWriter writer(db);
         if (!writer.Write(changes, newest, error)) {
-            undo();
             int rc = sqlite3_errcode(db);
             return rc == SQLITE_OK ? SQLITE_ERROR : rc;
         }

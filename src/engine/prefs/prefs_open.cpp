@@ -212,7 +212,7 @@ PrefsOpenResult OpenPrefsStore(const std::string& dataDir, const PrefsStoreOptio
                 ReportUnreadable(bad, keptAside, &r.messages);
                 // Changes that were in the journal only when the last run stopped.
                 uint64_t coveredGen = 0;
-                rc = ReplayJournals(db.get(), dataDir, &values, &coveredGen, &r.messages, &error);
+                rc = ReplayJournals(db.get(), dataDir, &values, &coveredGen, &error);
                 if (rc != SQLITE_OK) {
                     const int replayErr = SystemErrorOf(db.get(), rc);
                     db.Close();

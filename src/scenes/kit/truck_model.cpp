@@ -212,6 +212,14 @@ TruckMeshes BuildTruckMeshes(const TruckSpec& truckSpec, const TruckStyle& style
     Front(d, style, paint, trim);
     Lamps(d, lamps, trim);
     out.cab = BuildCabInterior(d, style, out.driverEye);
+    if (style.exhaustStacks) {
+        out.exhaust = {-(d.cw - 0.12f), d.cy1 + 0.6f, d.cz0 - 0.1f};
+    } else {
+        // A tailpipe under the rear corner, turned down a little.
+        const float x = d.hw - 0.35f, y = d.yb0 + 0.02f;
+        trim.Rod({x, y, d.zr + 0.5f}, {x, y, d.zr - 0.06f}, 0.04f, 6, p::kDarkSteel);
+        out.exhaust = {x, y - 0.02f, d.zr - 0.1f};
+    }
     LoadBody(d, style, paint, trim);
     out.wheel = WheelMesh(d.R, d.ww);
     if (style.spareWheel) {

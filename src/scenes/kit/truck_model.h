@@ -31,6 +31,8 @@ struct TruckMeshes {
     /// Where the driver's eyes are, for the cab view, and what they see inside.
     glm::vec3 driverEye{0.0f};
     CabInterior cab;
+    /// The exhaust's open end: the top of a stack, or the tailpipe under the rear.
+    glm::vec3 exhaust{0.0f};
 };
 
 /// Builds the model of a truck from its table entry and its look.

@@ -7,12 +7,17 @@
 #include "engine/audio/clip_library.h"
 #include "engine/audio/engine_sound.h"
 #include "engine/core/scene.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/palette.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/trail_renderer.h"
+#include "game/vehicle/accessory_body_lean.h"
 #include "game/vehicle/accessory_brake_lights.h"
 #include "game/vehicle/accessory_cab_instruments.h"
+#include "game/vehicle/accessory_exhaust_smoke.h"
+#include "game/vehicle/accessory_wheel_dust.h"
 #include "game/vehicle/accessory_mudguards.h"
 #include "game/vehicle/accessory_truck_engine_sound.h"
 #include "game/vehicle/car_controller.h"
@@ -80,6 +85,42 @@ void HookWheelEffects(Scene& scene, GameObject& root, float tyreWidth) {
             if (!playing) s->Stop();
         };
     }
+}
+
+// Dust off the wheels on dirt and gravel, and the exhaust's puffs with the revs.
+WheelDust& HookDustAndExhaust(Scene& scene, GameObject& root, CarController& car,
+                              const glm::vec3& exhaustAt) {
+    GameObject& dustObject = scene.CreateObject("WheelDust", &root);
+    auto& cloud = dustObject.AddComponent<ParticleEmitter>();
+    cloud.maxParticles = 90;
+    cloud.lifetime = 2.2f;
+    cloud.startSize = 0.9f;
+    cloud.endSize = 3.4f;
+    cloud.startColor = {0.88f, 0.80f, 0.68f, 0.6f};  // paler than the gravel it rises from
+    cloud.endColor = {0.90f, 0.86f, 0.78f, 0.0f};
+    cloud.startVelocity = {0.0f, 0.7f, 0.0f};
+    cloud.acceleration = {0.0f, 0.15f, 0.0f};
+    auto& dust = dustObject.AddComponent<WheelDust>();
+    dust.car = &car;
+    dust.emitter = &cloud;
+    for (int i = 0; i < 4; ++i)
+        if (GameObject* wheel = root.FindChild("Wheel" + std::to_string(i)))
+            dust.wheels[i] = wheel->GetComponent<WheelCollider>();
+
+    GameObject& pipe = scene.CreateObject("Exhaust", &root);
+    pipe.transform().localPosition = exhaustAt;
+    auto& smoke = pipe.AddComponent<ParticleEmitter>();
+    smoke.maxParticles = 40;
+    smoke.lifetime = 1.3f;
+    smoke.startSize = 0.2f;
+    smoke.endSize = 1.3f;
+    smoke.endColor = {0.6f, 0.6f, 0.62f, 0.0f};
+    smoke.startVelocity = {0.0f, 0.9f, 0.0f};
+    smoke.velocityJitter = 0.25f;
+    auto& exhaust = pipe.AddComponent<ExhaustSmoke>();
+    exhaust.car = &car;
+    exhaust.emitter = &smoke;
+    return dust;
 }
 
 }  // namespace
@@ -167,6 +208,13 @@ TruckVisual DressTruck(Scene& scene, GameObject& root, int number) {
     engine.AddComponent<TruckEngineSound>().car = car;
     v.engineSound = &engine;
     HookWheelEffects(scene, root, truckSpec.wheelRadius * 0.78f);
+    v.dust = &HookDustAndExhaust(scene, root, *car, model->exhaust);
+    if (auto* rb = root.GetComponent<RigidBody>()) {
+        auto& lean = body.AddComponent<BodyLean>();
+        lean.body = rb;
+        lean.shell = &body;
+        lean.pivot = {0.0f, truckSpec.wheelRadius, 0.0f};
+    }
     return v;
 }
 

@@ -10,6 +10,7 @@ class BrakeLights;
 class GameObject;
 class Mudguards;
 class Scene;
+class WheelDust;
 
 /// Handles to a dressed truck's visible parts.
 struct TruckVisual {
@@ -24,6 +25,8 @@ struct TruckVisual {
     GameObject* engineSound = nullptr;    ///< null on a model without a drive model
     BrakeLights* brakeLights = nullptr;
     Mudguards* mudguards = nullptr;
+    /// Says where the ground is dusty through its `dusty` (the scene sets it; empty: nowhere).
+    WheelDust* dust = nullptr;
     /// The load deck in the truck's frame: cargo rests at this height between these z.
     float deckHeight = 0.0f;
     float deckFront = 0.0f;

@@ -1,5 +1,7 @@
 #include "scenes/levels/level_trucks.h"
 
+#include <memory>
+
 #include <algorithm>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "engine/render/meshes/mesh_builder.h"
 #include "engine/render/palette.h"
 #include "game/openworld/pachet_colect.h"
+#include "game/vehicle/accessory_wheel_dust.h"
 #include "game/vehicle/camera_change_cameras.h"
 #include "game/vehicle/truck_prefab.h"
 #include "game/vehicle/truck_table.h"
@@ -106,11 +109,15 @@ std::array<GameObject*, 11> BuildLevelTrucks(Scene& scene, const LevelRoute& rou
     const MeshPtr crate = CrateMesh();
     const MaterialPtr material = VertexColourMaterial();
     const float z = LevelRoute::kStartZ;
+    // The road is dirt or gravel; the wheels raise dust on it, not on the grass beside.
+    const auto road = std::make_shared<const LevelRoute>(route);
+    const auto onRoad = [road](const glm::vec3& p) { return road->RoadMask(p.x, p.z) > 0.5f; };
     for (int n = 1; n <= 11; ++n) {
         GameObject& slot = scene.CreateObject("TruckSlot" + std::to_string(n));
         GameObject& truck = BuildTruck(scene, n, route.RoadPoint(z), route.HeadingDeg(z), &slot);
         TruckVisual visual = DressTruck(scene, truck, n);
         WearSharedPaint(visual, n);  // the colour the garage painted it
+        if (visual.dust) visual.dust->dusty = onRoad;
         AddDeckBoards(scene, truck, TruckByNumber(n), visual);
         LoadCrates(scene, slot, truck, visual, route, impactSound, crate, material);
         const CameraRig rig =

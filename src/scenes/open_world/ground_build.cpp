@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/core/cell_noise.h"
 #include "engine/core/scene.h"
@@ -260,6 +262,28 @@ void BuildRoadSurfaces(Scene& scene, const WorldModel& world) {
         AddApron(world, block.plot - glm::vec2(15.0f, 11.0f), block.plot + glm::vec2(15.0f, 11.0f),
                  palette::Shade(palette::kDirt, 0.05f), out, material);
     out.Emit(scene, "Roads", false);
+}
+
+std::function<bool(const glm::vec3&)> DustyGround(const WorldModel& world) {
+    const TerrainGrid& grid = world.terrain;
+    const int n = grid.samplesPerSide();
+    const glm::vec2 origin = grid.origin();
+    auto map = std::make_shared<std::vector<bool>>(static_cast<size_t>(n) * n);
+    const PadDesc& town = Pads()[0];
+    for (int iz = 0; iz < n; ++iz)
+        for (int ix = 0; ix < n; ++ix) {
+            const glm::vec2 p = origin + glm::vec2(ix, iz) * kCellSize;
+            const bool inTown = std::abs(p.x - town.centre.x) < town.halfSize.x &&
+                                std::abs(p.y - town.centre.y) < town.halfSize.y;
+            (*map)[static_cast<size_t>(iz) * n + ix] =
+                !inTown && (grid.RoadMask(p.x, p.y) > 0.5f || OnPad(p));
+        }
+    return [map, n, origin](const glm::vec3& p) {
+        const int ix = static_cast<int>(std::lround((p.x - origin.x) / kCellSize));
+        const int iz = static_cast<int>(std::lround((p.z - origin.y) / kCellSize));
+        if (ix < 0 || iz < 0 || ix >= n || iz >= n) return false;
+        return static_cast<bool>((*map)[static_cast<size_t>(iz) * n + ix]);
+    };
 }
 
 }  // namespace gh::ow

@@ -136,7 +136,7 @@ void BuildOpenWorld(Scene& scene, const ProgressFn& progress) {
     report(0.55f);
     const Sounds sounds = BuildSounds(scene);
     const TruckSet trucks = BuildTrucks(scene, world.At(PlaceNames::kTruckStart),
-                                        WorldModel::HeadingOf(glm::vec2(0, 1)));
+                                        WorldModel::HeadingOf(glm::vec2(0, 1)), DustyGround(world));
     const auto loads = BuildCargoLoads(scene, sounds.impact);
     ChunkedMeshes siteDressing;
     const SiteObjects site = BuildSite(scene, world, siteDressing);

@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/mesh_builder.h"
 #include "engine/render/palette.h"
+#include "game/vehicle/accessory_wheel_dust.h"
 #include "game/vehicle/truck_prefab.h"
 #include "game/vehicle/truck_table.h"
 #include "scenes/kit/truck_style.h"
@@ -116,7 +117,8 @@ GameObject& Arrow(Scene& scene, GameObject& truck, const char* name, MeshPtr mes
 
 }  // namespace
 
-TruckSet BuildTrucks(Scene& scene, const glm::vec3& start, float headingDeg) {
+TruckSet BuildTrucks(Scene& scene, const glm::vec3& start, float headingDeg,
+                     const std::function<bool(const glm::vec3&)>& dusty) {
     TruckSet out;
     auto boardLook = MakeMaterial(palette::kDarkSteel);
     const MeshPtr mission = MissionArrowMesh(), downtown = DowntownArrowMesh(),
@@ -137,6 +139,7 @@ TruckSet BuildTrucks(Scene& scene, const glm::vec3& start, float headingDeg) {
 
         TruckVisual visual = DressTruck(scene, truck, n);
         WearSharedPaint(visual, n);  // the colour the garage painted it
+        if (visual.dust) visual.dust->dusty = dusty;
         Frame(truck, truckSpec, visual);
         const Bed bed = BedOf(truckSpec, visual);
         const bool walled = TruckStyleByNumber(n).body != TruckBody::Flatbed;

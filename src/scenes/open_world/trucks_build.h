@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <array>
 #include <glm/glm.hpp>
 
@@ -26,6 +27,7 @@ struct TruckSet {
 
 /// Every truck at `start` facing `headingDeg`; truck 1 active, the others inactive (the
 /// open-world controller switches to the chosen one when the scene starts).
-TruckSet BuildTrucks(Scene& scene, const glm::vec3& start, float headingDeg);
+TruckSet BuildTrucks(Scene& scene, const glm::vec3& start, float headingDeg,
+                     const std::function<bool(const glm::vec3&)>& dusty);
 
 }  // namespace gh::ow

@@ -28,6 +28,15 @@ std::string Joined(const std::vector<std::string>& lines) {
     return all;
 }
 
+// Lines of the log that report `journal` as damaged and name where it is kept.
+int CountDamageLines(const std::string& journal) {
+    int n = 0;
+    for (const std::string& line : Log::History())
+        n += line.find("journal " + journal + " is damaged") != std::string::npos &&
+             line.find("at " + journal + ".damaged") != std::string::npos;
+    return n;
+}
+
 // A store holding kept=1 and gone="old", closed cleanly; returns the journal generation it
 // holds, so that a test can lay journals beside it as a killed game would have left them.
 uint64_t MakeStore(const std::string& dir) {
@@ -127,13 +136,12 @@ TEST_P(JournalEnd, GivesTheRecordsBeforeItAndNeverLosesOneUnseen) {
     EXPECT_EQ(r.store->HasKey("c"), whole >= 3);
     EXPECT_FALSE(fs::exists(path));
     if (GetParam().damaged) {
-        ASSERT_EQ(r.messages.size(), 1u) << Joined(r.messages);
-        EXPECT_NE(r.messages[0].find("kept at " + path + ".damaged"), std::string::npos)
-            << r.messages[0];
+        // Told in the log as it is found, before the commit that makes the journal spent.
+        EXPECT_EQ(CountDamageLines(path), 1) << Joined(Log::History());
         EXPECT_EQ(ReadFileBytes(path + ".damaged"), bytes);
     } else {
         // A write cut short never returned: the log says so, the player is not troubled.
-        EXPECT_TRUE(r.messages.empty()) << Joined(r.messages);
+        EXPECT_EQ(CountDamageLines(path), 0) << Joined(Log::History());
         EXPECT_FALSE(fs::exists(path + ".damaged"));
         EXPECT_NE(Joined(Log::History()).find("unfinished last change of " + path),
                   std::string::npos)
@@ -182,13 +190,12 @@ TEST(JournalReplay, AKillBeforeTheReplayCommitsLeavesTheDamagedJournalToReplayAn
     writer.Exec("ROLLBACK");
     writer.Close();
 
+    Log::ClearHistory();
     PrefsOpenResult r = OpenPrefsStore(folder.path());
     ASSERT_TRUE(r.store);
     EXPECT_EQ(r.store->GetInt("gold"), 9999);
     EXPECT_EQ(r.store->GetInt("kept"), 2);
-    ASSERT_EQ(r.messages.size(), 1u) << Joined(r.messages);
-    EXPECT_NE(r.messages[0].find("kept at " + path + ".damaged"), std::string::npos)
-        << r.messages[0];
+    EXPECT_EQ(CountDamageLines(path), 1) << Joined(Log::History());
     EXPECT_EQ(ReadFileBytes(path + ".damaged"), bytes);
     EXPECT_FALSE(fs::exists(path + ".damaged.2"));
     EXPECT_FALSE(fs::exists(path));

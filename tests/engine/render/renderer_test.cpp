@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
 #include "engine/render/palette.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/static_merge.h"
@@ -55,6 +56,29 @@ TEST_F(RendererTest, DrawsSkyGroundAndBox) {
     glm::ivec4 ground = PixelAt(img, 10, kHeight - 5);
     EXPECT_GT(ground.g, ground.b) << "grass at the bottom";
     EXPECT_EQ(renderer().stats().instances, 2);
+}
+
+TEST_F(RendererTest, PuffsInFrontOfTheCameraAreDrawnAndThoseBehindItAreNot) {
+    BuildScene();
+    const ImageData clear = Frame();
+    // White puffs between the camera and the box, and as many behind the camera.
+    GameObject& smoke = engine().activeScene().CreateObject("Smoke");
+    auto& puffs = smoke.AddComponent<ParticleEmitter>();
+    puffs.startColor = puffs.endColor = {1.0f, 1.0f, 1.0f, 0.9f};
+    puffs.startSize = puffs.endSize = 1.5f;
+    puffs.startVelocity = puffs.acceleration = glm::vec3(0.0f);
+    puffs.velocityJitter = 0.0f;
+    puffs.lifetime = 100.0f;
+    puffs.EmitAt({0.0f, 2.0f, -4.0f}, 1);
+    puffs.EmitAt({0.0f, 6.0f, -14.0f}, 1);
+    Frame();
+    const ImageData drawn = Frame();
+    Keep(drawn, "render_puffs");
+    const glm::vec3 at = camera->WorldToViewportPoint({0.0f, 2.0f, -4.0f}, float(kWidth) / kHeight);
+    const glm::ivec4 before = PixelAt(clear, int(at.x * kWidth), int((1.0f - at.y) * kHeight));
+    const glm::ivec4 after = PixelAt(drawn, int(at.x * kWidth), int((1.0f - at.y) * kHeight));
+    EXPECT_GT(after.g, before.g + 60) << "the puff in front whitens the box behind it";
+    EXPECT_EQ(PixelAt(drawn, 4, 4), PixelAt(clear, 4, 4)) << "nothing else changed";
 }
 
 TEST_F(RendererTest, ShadowsOnlyAtTheHighSettingWithShadowsOn) {

@@ -31,7 +31,8 @@ int ParticlePass::Draw(const std::vector<const ParticleEmitter*>& emitters,
         float depth;
     };
     std::vector<Puff> puffs;
-    glm::vec3 fwd = glm::normalize(glm::cross(view.cameraUp, view.cameraRight));
+    // The view looks along right x up (a left-handed frame: +X right, +Y up, +Z ahead).
+    glm::vec3 fwd = glm::normalize(glm::cross(view.cameraRight, view.cameraUp));
     for (const ParticleEmitter* e : emitters) {
         // The low setting draws a share of the puffs; each still fades the same way.
         int step = budget >= 1.0f ? 1 : std::max(1, static_cast<int>(std::round(1.0f / budget)));
