@@ -34,8 +34,8 @@ constexpr std::string_view kKeyWords[] = {
 static_assert(std::size(kKeyWords) == size_t(Key::Count));
 constexpr std::string_view kPadAxisWords[] = {"LeftX", "LeftY", "TriggerLeft", "TriggerRight"};
 static_assert(std::size(kPadAxisWords) == size_t(PadAxis::Count));
-constexpr std::string_view kPadButtonWords[] = {"A",    "B",           "Start",
-                                                "Back", "LeftShoulder", "RightShoulder"};
+constexpr std::string_view kPadButtonWords[] = {"A",    "B",            "Start",        "Back",
+                                                "LeftShoulder", "RightShoulder", "X", "Y"};
 static_assert(std::size(kPadButtonWords) == size_t(PadButton::Count));
 
 template <size_t N>

@@ -5,6 +5,8 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "game/levels/level_manager.h"
 #include "game/levels/manager.h"
 #include "game/openworld/pachet_colect.h"
@@ -112,6 +114,67 @@ TEST(CareerLevels, EscapePausesAndResumes) {
         game.t.Frames(1);
         EXPECT_EQ(pause.activeSelf(), paused);
         EXPECT_EQ(game.engine().time().timeScale, paused ? 0.0f : 1.0f);
+    }
+}
+
+// The pause panel is the open world's: its buttons are reached by a tap on their middle
+// at both phone sizes, and RESUME resumes.
+TEST(CareerLevels, ThePausePanelIsTheOpenWorldsDesign) {
+    MenuGame game;
+    game.Boot();
+    game.t.Frames(1);
+    game.engine().LoadSceneNow("Level2");
+    game.t.Frames(2);
+    for (glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(2400, 1080)}) {
+        game.ui().setScreenSize(screen.x, screen.y);
+        game.Tap("PauseButton");
+        ASSERT_TRUE(game.Get("PauseMenu").activeSelf());
+        EXPECT_EQ(game.engine().time().timeScale, 0.0f);
+        EXPECT_EQ(game.TextOf("PauseMenu/Box/Title"), "PAUSED");
+        for (const char* b : {"PauseMenu/Box/Restart", "PauseMenu/Box/Menu"}) {
+            game.ui().Raycast({-1, -1});
+            const auto* rt = game.Get(b).GetComponent<RectTransform>();
+            EXPECT_EQ(game.ui().Raycast(rt->LocalToScreen(rt->rect().center())), &game.Get(b))
+                << b;
+        }
+        game.Tap("PauseMenu/Box/Resume");
+        EXPECT_FALSE(game.Get("PauseMenu").activeSelf());
+        EXPECT_EQ(game.engine().time().timeScale, 1.0f);
+    }
+}
+
+// At the start of every level the arches (the chequered finish and the start line the truck
+// waits behind, which reads as one), where they show, are not under the pause button.
+TEST(CareerLevels, TheArchesAreNotBehindThePauseButtonAtTheStart) {
+    for (int n = 1; n <= kCareerLevels; ++n) {
+        MenuGame game;
+        game.Boot();
+        game.t.Frames(1);
+        game.engine().LoadSceneNow("Level" + std::to_string(n));
+        game.t.Seconds(1.0f);  // the chase camera has settled behind the truck
+        for (glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(2400, 1080)}) {
+            game.ui().setScreenSize(screen.x, screen.y);
+            game.ui().Raycast({-1, -1});
+            const auto* pause = game.Get("PauseButton").GetComponent<RectTransform>();
+            const glm::vec2 a = pause->LocalToScreen(pause->rect().min);
+            const glm::vec2 b = pause->LocalToScreen(pause->rect().max);
+            const UiRect button{glm::min(a, b), glm::max(a, b)};
+            const Camera& cam = *Camera::main(game.engine());
+            const float aspect = float(screen.x) / float(screen.y);
+            for (const char* name : {"StartArch", "FinishArch"}) {
+                const glm::mat4 arch = game.Get(name).transform().worldMatrix();
+                // Along its banner and down its posts.
+                for (float x = -5.0f; x <= 5.0f; x += 1.0f)
+                    for (float y : {0.0f, 3.0f, 6.0f}) {
+                        const glm::vec3 v = cam.WorldToViewportPoint(
+                            glm::vec3(arch * glm::vec4(x, y, 0.0f, 1.0f)), aspect);
+                        if (v.z <= 0.0f) continue;  // behind the camera
+                        const glm::vec2 px{v.x * screen.x, (1.0f - v.y) * screen.y};
+                        EXPECT_FALSE(button.contains(px)) << name << " of level " << n << " at "
+                                                          << screen.x << "x" << screen.y;
+                    }
+            }
+        }
     }
 }
 

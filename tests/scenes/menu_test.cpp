@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -74,20 +75,38 @@ TEST(MenuBoot, ShowsTheStoredGoldSlidesFadesAndOpensWhereAsked) {
     EXPECT_TRUE(Shown(g, "LevelSelectScreen/LevelGrid/Level1"));
 }
 
-// On a screen wider than 16:9 the gold counter stays inside the layout's width, clear of
-// the bars at the sides.
-TEST(MenuBoot, TheGoldCounterKeepsClearOfTheBarsOnAWideScreen) {
+// On a screen wider than 16:9 the menu uses the width: no bars at the sides, the gold at
+// the screen's own top right, and the screens beside the one in view do not show at the
+// edges, before a slide or after it.
+TEST(MenuBoot, AWideScreenShowsTheMenuAcrossItsWidth) {
     MenuGame g;
     g.ui().setScreenSize(2400, 1080);
     g.Boot();
     g.t.Frames(1);
     g.ui().Raycast({-1, -1});  // lays out
+    EXPECT_EQ(g.scene().FindIncludingInactive("PillarLeft"), nullptr);
     const auto* rt = g.Get("Gold").GetComponent<RectTransform>();
-    const glm::vec2 lo = rt->LocalToScreen(rt->rect().min);
-    const glm::vec2 hi = rt->LocalToScreen(rt->rect().max);
-    const float half = 0.5f * 1280.0f * (1080.0f / 720.0f);  // the layout's width in pixels
-    EXPECT_GE(std::min(lo.x, hi.x), 1200.0f - half);
-    EXPECT_LE(std::max(lo.x, hi.x), 1200.0f + half);
+    const float right = std::max(rt->LocalToScreen(rt->rect().min).x,
+                                 rt->LocalToScreen(rt->rect().max).x);
+    EXPECT_GT(right, 2300.0f);
+    EXPECT_LT(right, 2400.0f);
+    auto alpha = [&](const char* screen) {
+        return g.Get(screen).GetComponent<CanvasGroup>()->alpha;
+    };
+    EXPECT_EQ(alpha("MainScreen"), 1.0f);
+    EXPECT_EQ(alpha("ShopScreen"), 0.0f);
+    EXPECT_EQ(alpha("LevelSelectScreen"), 0.0f);
+    // The main screen's column stands at the screen's left, not inside a centred 16:9.
+    const auto* garage = g.Get("MainScreen/GarageButton").GetComponent<RectTransform>();
+    EXPECT_LT(garage->LocalToScreen(garage->rect().min).x, 100.0f);
+    g.Tap("MainScreen/GarageButton");
+    g.t.Seconds(1.0f);
+    EXPECT_EQ(alpha("ShopScreen"), 1.0f);
+    EXPECT_EQ(alpha("MainScreen"), 0.0f);
+    EXPECT_EQ(g.ui().Raycast(g.ui().CentreOnScreen(g.Get("MainScreen/GarageButton")).value_or(
+                  glm::vec2(-1))),
+              nullptr)
+        << "a screen faded out takes no taps";
 }
 
 TEST(MenuSettings, ThePanelsButtonsApplyGraphicsSteeringAndTheReset) {
@@ -143,12 +162,27 @@ TEST(MenuGarage, BrowseBuyPaintAndSpinTheTruckOnItsStand) {
     EXPECT_FALSE(Shown(g, "ShopScreen/Select"));
     EXPECT_FALSE(Shown(g, "ShopScreen/Drive"));
     EXPECT_EQ(g.TextOf("ShopScreen/TruckCard4/Price"), "Price 500 gold");
-    g.Tap("ShopScreen/BuyTruck4");  // one gold short
+    // One gold short: the button looks disabled, says what is missing and asks nothing.
+    EXPECT_EQ(g.TextOf("ShopScreen/BuyTruck4"), "BUY  500\n1 more gold needed");
+    EXPECT_FALSE(g.Get("ShopScreen/BuyTruck4").GetComponent<Button>()->interactable);
+    g.Tap("ShopScreen/BuyTruck4");
+    EXPECT_FALSE(Shown(g, "ConfirmPurchase"));
     EXPECT_EQ(g.record().gold, 499);
     EXPECT_TRUE(Shown(g, "ShopScreen/BuyTruck4"));
     g.record().gold = 500;
     g.t.Frames(1);
+    EXPECT_EQ(g.TextOf("ShopScreen/BuyTruck4"), "BUY  500");
+    // Enough: it asks first, and a "no" buys nothing.
     g.Tap("ShopScreen/BuyTruck4");
+    ASSERT_TRUE(Shown(g, "ConfirmPurchase"));
+    EXPECT_EQ(g.TextOf("ConfirmPurchase/Panel/Question"),
+              "Buy the " + TruckByNumber(4).name + " for 500 gold?");
+    g.Tap("ConfirmPurchase/Panel/Cancel");
+    EXPECT_FALSE(Shown(g, "ConfirmPurchase"));
+    EXPECT_EQ(g.record().gold, 500);
+    g.Tap("ShopScreen/BuyTruck4");
+    g.Tap("ConfirmPurchase/Panel/Confirm");
+    EXPECT_FALSE(Shown(g, "ConfirmPurchase"));
     EXPECT_EQ(g.StoredRecord().gold, 0);
     EXPECT_EQ(g.t.prefs().GetInt("truck4Owned"), 1);
     EXPECT_EQ(MenuScene::FirstSet(), 4);
@@ -158,8 +192,18 @@ TEST(MenuGarage, BrowseBuyPaintAndSpinTheTruckOnItsStand) {
     EXPECT_TRUE(Shown(g, "ShopScreen/Drive"));
     EXPECT_EQ(g.TextOf("ShopScreen/TruckCard4/Price"), "Bought - yours to drive");
 
-    // The card's colour field paints the truck on the stand.
+    // The card's colour field paints the truck on the stand, and marks where it was picked.
+    const glm::vec2 markBefore =
+        g.Get("ShopScreen/TruckCard4/Picker/Marker").GetComponent<RectTransform>()->anchoredPosition;
     g.Tap("ShopScreen/TruckCard4/Picker");
+    EXPECT_NE(
+        g.Get("ShopScreen/TruckCard4/Picker/Marker").GetComponent<RectTransform>()->anchoredPosition,
+        markBefore);
+    EXPECT_NEAR(glm::length(g.Get("ShopScreen/TruckCard4/Picker/Marker")
+                                .GetComponent<RectTransform>()
+                                ->anchoredPosition),
+                0.0f, 1.0f)
+        << "a tap at the field's centre marks its centre";
     const glm::vec4 picked =
         g.Get("ShopScreen/TruckCard4/Picker").GetComponent<ColorPicker>()->color;
     EXPECT_EQ(g.menu().Paint(4)->color, picked);

@@ -10,9 +10,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/frontend/game_boot.h"
+#include "game/openworld/boost.h"
 #include "game/openworld/money_feed.h"
 #include "support/test_engine.h"
 
@@ -112,7 +115,8 @@ TEST(OpenWorldHud, TheWayAndTheMoneyReadOutsKeepClearOfTheControls) {
     const char* readouts[] = {"Readouts",         "Speed",
                               "Compass",          "Minimap",
                               "MoneyPopup1/Text", "MoneyPopup2/Text",
-                              "MoneyPopup3/Text", "CountDownQuickDelivery"};
+                              "MoneyPopup3/Text", "CountDownQuickDelivery",
+                              "FirstVisitHint"};
     const char* controls[] = {"Forward",       "Backward",        "PauseButton",
                               "CameraButton1", "NoMusicButton",   "ThunderButton",
                               "SteeringWheel", "LeftRightButtons"};
@@ -149,6 +153,12 @@ TEST(OpenWorldHud, TheWayAndTheMoneyReadOutsKeepClearOfTheControls) {
         const UiRect box = OnScreen(*get("PauseMenu").FindChild("Box"));
         EXPECT_TRUE(window.contains(box.min) && window.contains(box.max))
             << "the pause panel" << at;
+        get("PauseMenu").SetActive(false);
+        EXPECT_TRUE(IsOrHolds(get("FirstVisitHint/Skip"),
+                              ui.Raycast(OnScreen(get("FirstVisitHint/Skip")).center())))
+            << "the hint's skip button" << at;
+        get("PauseMenu").SetActive(true);
+        ui.Raycast({-1, -1});
         std::vector<GameObject*> shown{&get("WorldMap")};
         for (const char* name : {"Resume", "Restart", "Menu", "PrivacyPolicy"}) {
             GameObject& button = get(name);
@@ -160,6 +170,67 @@ TEST(OpenWorldHud, TheWayAndTheMoneyReadOutsKeepClearOfTheControls) {
         }
         get("PauseMenu").SetActive(false);
     }
+}
+
+// The keys press the real controls: the pedals and the steering buttons show it, C (or the
+// pad's Y) switches the view through its button, Space (or X) starts a charged boost.
+TEST(OpenWorldHud, KeysAndThePadPressTheControlsTheyStandFor) {
+    OpenWorldUi w;
+    Input& in = *w.t.engine().system<Input>();
+    auto step = [&](int n = 1) { w.t.Frames(n, Time::kFixedStep); };
+    auto pressed = [&](const char* name) {
+        const Button& b = *w.Get(name).GetComponent<Button>();
+        return b.pressed() || b.lit;
+    };
+    in.OnKey(Key::Up, true);
+    in.OnKey(Key::Left, true);
+    step(10);
+    EXPECT_TRUE(pressed("Forward"));
+    EXPECT_FALSE(pressed("Backward"));
+    EXPECT_TRUE(pressed("LeftRightButtons/Left"));
+    EXPECT_FALSE(pressed("LeftRightButtons/Right"));
+    in.OnKey(Key::Up, false);
+    in.OnKey(Key::Left, false);
+    step(30);
+    EXPECT_FALSE(pressed("Forward"));
+    EXPECT_FALSE(pressed("LeftRightButtons/Left"));
+
+    EXPECT_TRUE(w.Get("CameraFar").activeSelf());
+    in.OnKey(Key::C, true);
+    step();
+    EXPECT_TRUE(pressed("CameraButton1"));
+    in.OnKey(Key::C, false);
+    step();
+    EXPECT_TRUE(w.Get("CameraNear").activeSelf());
+    EXPECT_FALSE(w.Get("CameraFar").activeSelf());
+    in.OnPadButton(PadButton::Y, true);
+    step();
+    in.OnPadButton(PadButton::Y, false);
+    step();
+    EXPECT_TRUE(w.Get("CameraCab").activeSelf());
+
+    Boost& boost = *w.t.scene().FindObjectOfType<Boost>();
+    in.OnKey(Key::Space, true);  // not while it charges: the button is hidden
+    step();
+    in.OnKey(Key::Space, false);
+    step();
+    EXPECT_FALSE(Boost::boosted);
+    boost.boost = boost.maxBoost - 0.01f;  // the next frame's charge fills it
+    step(2);
+    ASSERT_TRUE(w.Get("ThunderButton").activeSelf());
+    in.OnPadButton(PadButton::X, true);
+    step();
+    in.OnPadButton(PadButton::X, false);
+    step();
+    EXPECT_TRUE(Boost::boosted);
+
+    // Under the pause panel the keys press nothing.
+    w.Get("PauseMenu").SetActive(true);
+    in.OnKey(Key::C, true);
+    step();
+    in.OnKey(Key::C, false);
+    step();
+    EXPECT_TRUE(w.Get("CameraCab").activeSelf());
 }
 
 }  // namespace

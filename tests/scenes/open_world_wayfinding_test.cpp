@@ -11,6 +11,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -18,11 +20,13 @@
 #include "game/frontend/game_boot.h"
 #include "game/frontend/menu_scene_flags.h"
 #include "game/openworld/coin.h"
+#include "game/openworld/first_visit_hints.h"
 #include "game/openworld/fuel_timer.h"
 #include "game/openworld/gas_station_box.h"
 #include "game/openworld/money_popups.h"
 #include "game/openworld/scoring_system.h"
 #include "game/openworld/total_score_open_world.h"
+#include "game/state/pref_keys.h"
 #include "game/state/save_state.h"
 #include "support/test_engine.h"
 
@@ -222,6 +226,50 @@ TEST(OpenWorldWayfinding, ANegativeBalanceIsShownAsSuchAndNamesItsCause) {
     EXPECT_NE(gold.color, normal);
     ASSERT_TRUE(w.Get("Readouts/Gold/DebtNote/Text").activeInHierarchy());
     EXPECT_EQ(w.Text("Readouts/Gold/DebtNote/Text"), "after \u221230 Crate lost");
+}
+
+// A first visit: the four hints in order, each gone once done, and none on the next visit.
+TEST(OpenWorldWayfinding, TheFirstVisitTeachesInOrderAndOnlyOnce) {
+    OpenWorld w;
+    auto hint = [&] {
+        GameObject& banner = w.Get("FirstVisitHint");
+        return banner.activeInHierarchy() ? w.Text("FirstVisitHint/Words/Text") : "";
+    };
+    EXPECT_EQ(hint(), FirstVisitHints::Wording(0));
+    Input& in = *w.t.engine().system<Input>();
+    in.OnKey(Key::Up, true);
+    for (int i = 0; i < 200 && hint() == FirstVisitHints::Wording(0); ++i) w.Steps(1);
+    in.OnKey(Key::Up, false);
+    EXPECT_EQ(hint(), FirstVisitHints::Wording(1));
+    w.Park(Away(w), 0.0f);
+    EXPECT_EQ(hint(), FirstVisitHints::Wording(1));  // not until a load is on board
+    w.DriveInto(w.Get("WarehouseMissionBox"));
+    EXPECT_EQ(hint(), FirstVisitHints::Wording(2));
+    w.DriveInto(w.Get("MissionBoxEnd"));
+    EXPECT_EQ(hint(), FirstVisitHints::Wording(3));
+    w.Steps(9 * 50);
+    EXPECT_EQ(hint(), "");
+    EXPECT_EQ(w.t.prefs().GetInt(prefkeys::kOpenWorldHints), FirstVisitHints::kHints);
+
+    w.t.engine().LoadScene("OpenWorld");
+    w.Steps(2);
+    EXPECT_EQ(w.scene().FindObjectOfType<FirstVisitHints>()->step(), FirstVisitHints::kHints);
+    EXPECT_EQ(hint(), "");
+}
+
+// Skipping ends them for good; a visit left half way goes on where it stopped.
+TEST(OpenWorldWayfinding, HintsAreSkippedForGoodAndResumeWhereTheyStopped) {
+    {
+        OpenWorld w;
+        w.t.prefs().SetInt(prefkeys::kOpenWorldHints, 2);
+        w.t.engine().LoadScene("OpenWorld");
+        w.Steps(2);
+        EXPECT_EQ(w.Text("FirstVisitHint/Words/Text"), FirstVisitHints::Wording(2));
+        w.Get("FirstVisitHint/Skip").GetComponent<Button>()->onClick.Invoke();
+        w.Steps(1);
+        EXPECT_FALSE(w.Get("FirstVisitHint").activeInHierarchy());
+        EXPECT_EQ(w.t.prefs().GetInt(prefkeys::kOpenWorldHints), FirstVisitHints::kHints);
+    }
 }
 
 }  // namespace

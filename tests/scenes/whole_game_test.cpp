@@ -64,6 +64,7 @@ TEST(WholeGame, BuyATruckDeliverInTheOpenWorldLeaveAndWinACareerLevel) {
     g.t.Seconds(1.0f);
     for (int i = 0; i < 3; ++i) g.Tap("ShopScreen/NextTruck");
     g.Tap("ShopScreen/BuyTruck4");
+    g.Tap("ConfirmPurchase/Panel/Confirm");  // it asks first
     EXPECT_EQ(g.t.prefs().GetInt("truck4Owned"), 1);
     EXPECT_EQ(g.StoredRecord().gold, 150);
     EXPECT_EQ(g.TextOf("Gold/Amount"), "150");

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+
 namespace gh {
 
 void AxisButton::OnPointerDown(const PointerEvent& e) {
@@ -20,6 +23,13 @@ void AxisButton::Apply() {
         VirtualInput::Get(registry).Clear(axis, this);
     else
         VirtualInput::Get(registry).Set(axis, this, value);
+}
+
+void AxisButton::Update() {
+    if (Button* b = gameObject().GetComponent<Button>()) {
+        const float others = VirtualInput::Get(registry).GetExcept(axis, this);
+        b->lit = others * value > 0.0f;
+    }
 }
 
 void AxisButton::OnDisable() {

@@ -10,7 +10,8 @@
 namespace gh {
 
 /// A touch button that writes `value` into a virtual axis while any pointer holds it
-/// (one half of the left/right buttons).
+/// (one half of the left/right buttons). While something else turns the axis its way (the
+/// keys, a pad's stick) the Button on its object shows pressed.
 class AxisButton : public Component, public PointerDownHandler, public PointerUpHandler {
 public:
     std::string axis = "Horizontal";
@@ -19,6 +20,7 @@ public:
 
     bool held() const { return !pointers_.empty(); }
 
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
     void OnPointerDown(const PointerEvent& e) override;

@@ -29,7 +29,7 @@ enum class Key : uint8_t {
 
 /// Gamepad inputs folded to the same controls as the keyboard.
 enum class PadAxis : uint8_t { LeftX, LeftY, TriggerLeft, TriggerRight, Count };
-enum class PadButton : uint8_t { A, B, Start, Back, LeftShoulder, RightShoulder, Count };
+enum class PadButton : uint8_t { A, B, Start, Back, LeftShoulder, RightShoulder, X, Y, Count };
 
 /// Pointer ids: the mouse is kMousePointer; fingers get their own ids from the platform.
 constexpr int64_t kMousePointer = -1;

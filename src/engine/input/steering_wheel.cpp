@@ -43,15 +43,23 @@ void SteeringWheel::OnPointerUp(const PointerEvent& e) {
 }
 
 void SteeringWheel::Update() {
-    if (held() || angle_ == 0.0f) return;
+    if (held()) return;
+    if (angle_ == 0.0f) {
+        ShowTurn(VirtualInput::Get(registry).GetExcept(axis, this) * maxAngle);
+        return;
+    }
     // Unscaled: the wheel lets go the same way while the game is paused.
     angle_ = angle_ > 0.0f ? std::max(0.0f, angle_ - returnSpeed * time().unscaledDeltaTime)
                            : std::min(0.0f, angle_ + returnSpeed * time().unscaledDeltaTime);
     Apply();
 }
 
+void SteeringWheel::ShowTurn(float clockwiseDegrees) {
+    transform().localRotation = glm::angleAxis(glm::radians(-clockwiseDegrees), glm::vec3(0, 0, 1));
+}
+
 void SteeringWheel::Apply() {
-    transform().localRotation = glm::angleAxis(glm::radians(-angle_), glm::vec3(0, 0, 1));
+    ShowTurn(angle_);
     VirtualAxes& axes = VirtualInput::Get(registry);
     if (angle_ == 0.0f && !held())
         axes.Clear(axis, this);

@@ -11,7 +11,9 @@ namespace gh {
 /// An on-screen steering wheel: drag around its centre to turn, and it springs back when
 /// let go. Writes axis (default "Horizontal") = wheel angle / maxAngle, -1..1, positive
 /// when turned clockwise (right). Put it on the object with the wheel Image: the object's
-/// Transform rotates with the wheel. Only the finger that grabbed it turns it.
+/// Transform rotates with the wheel. Only the finger that grabbed it turns it. While no
+/// finger holds it and it stands straight, it shows the turn that other sources (the keys,
+/// a pad's stick) give the axis, without writing any of its own.
 class SteeringWheel : public Component,
                       public PointerDownHandler,
                       public PointerUpHandler,
@@ -41,6 +43,7 @@ private:
     static constexpr int64_t kNone = INT64_MIN;
     float PointerAngle(glm::vec2 px) const;
     void Apply();
+    void ShowTurn(float clockwiseDegrees);
     int64_t pointer_ = kNone;
     float lastPointerAngle_ = 0.0f;
     float angle_ = 0.0f;

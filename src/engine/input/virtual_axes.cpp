@@ -11,6 +11,13 @@ float VirtualAxes::Get(std::string_view axis) const {
     return std::clamp(sum, -1.0f, 1.0f);
 }
 
+float VirtualAxes::GetExcept(std::string_view axis, const void* source) const {
+    float sum = 0.0f;
+    for (const Share& s : shares_)
+        if (s.axis == axis && s.source != source) sum += s.value;
+    return std::clamp(sum, -1.0f, 1.0f);
+}
+
 bool VirtualAxes::IsFed(std::string_view axis) const {
     return std::any_of(shares_.begin(), shares_.end(),
                        [&](const Share& s) { return s.axis == axis; });

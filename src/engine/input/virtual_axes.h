@@ -12,6 +12,9 @@ class VirtualAxes {
 public:
     /// The axis value; 0 for an axis that nothing feeds.
     float Get(std::string_view axis) const;
+    /// The axis as the sources other than `source` feed it (what a control shows of
+    /// the others: the keys turning the on-screen wheel).
+    float GetExcept(std::string_view axis, const void* source) const;
     /// True while at least one source feeds the axis.
     bool IsFed(std::string_view axis) const;
     /// Sets the share of `source` in `axis`.

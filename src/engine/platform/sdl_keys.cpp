@@ -41,6 +41,8 @@ bool PadButtonFromSdl(SDL_GameControllerButton button, PadButton* out) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A: *out = PadButton::A; return true;
         case SDL_CONTROLLER_BUTTON_B: *out = PadButton::B; return true;
+        case SDL_CONTROLLER_BUTTON_X: *out = PadButton::X; return true;
+        case SDL_CONTROLLER_BUTTON_Y: *out = PadButton::Y; return true;
         case SDL_CONTROLLER_BUTTON_START: *out = PadButton::Start; return true;
         case SDL_CONTROLLER_BUTTON_BACK: *out = PadButton::Back; return true;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: *out = PadButton::LeftShoulder; return true;

@@ -17,6 +17,7 @@
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/shadow_layers.h"
+#include "engine/render/gl/sky_band.h"
 #include "engine/render/gl/sky_look.h"
 #include "engine/render/gl/surface_programs.h"
 #include "engine/render/gl/texture_cache.h"
@@ -37,6 +38,10 @@ const RenderSettings& DefaultSettings() {
 }
 
 bool Blended(const Material& m) { return m.transparent || m.color.a < 1.0f; }
+
+// A quarter under the horizon the sky has turned to the ground's colour (see its shader), and
+// the clear colour stands in for it further down; a little more is kept for the sun's glow.
+constexpr float kSkyBelowHorizon = 0.3f;
 
 // The opaque pass goes to the rasteriser in up to kMaxParts flushes of at least this many
 // triangles.
@@ -139,6 +144,23 @@ std::vector<Batch> GroupByMesh(std::vector<const DrawItem*>& casters, InstanceBa
     return out;
 }
 
+// Whether a box lies (partly) under the movers' map, `lo`..`hi` of the light's clip x, y.
+// Lookups move a little out along the normal, so the box is taken a little larger.
+bool UnderMovers(const glm::mat4& lightViewProj, const Aabb& box, glm::vec2 lo, glm::vec2 hi) {
+    if (lo.x > hi.x || lo.y > hi.y) return false;
+    constexpr float kMargin = 0.1f;
+    glm::vec2 boxLo(1e30f), boxHi(-1e30f);
+    for (int c = 0; c < 8; ++c) {
+        glm::vec3 corner(c & 1 ? box.max.x + kMargin : box.min.x - kMargin,
+                         c & 2 ? box.max.y + kMargin : box.min.y - kMargin,
+                         c & 4 ? box.max.z + kMargin : box.min.z - kMargin);
+        glm::vec2 p(lightViewProj * glm::vec4(corner, 1.0f));
+        boxLo = glm::min(boxLo, p);
+        boxHi = glm::max(boxHi, p);
+    }
+    return boxLo.x <= hi.x && boxHi.x >= lo.x && boxLo.y <= hi.y && boxHi.y >= lo.y;
+}
+
 uint64_t Mix(uint64_t x) {
     x ^= x >> 33;
     x *= 0xff51afd7ed558ccdull;
@@ -213,6 +235,7 @@ void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches, bool split)
         }
         ++stats.drawCalls;
         stats.instances += b.count;
+        if (b.shadowed == 2) stats.moverMapReaders += b.count;
         stats.triangles += b.count * b.gpu->indexCount / 3;
     }
 }
@@ -220,13 +243,19 @@ void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches, bool split)
 void Renderer::Impl::DrawSky(const glm::mat4& viewProj, const RenderSettings& rs,
                              const SurfaceFrame& f) {
     glm::mat4 inv = glm::inverse(viewProj);
+    // Only the band where the sky differs from the clear colour: most of the screen below
+    // the horizon is ground, and the depth test would turn the sky away there pixel by pixel.
+    glm::vec2 band[5];
+    const int corners = SkyBand(inv, f.cameraPos, kSkyBelowHorizon, band);
+    if (corners == 0) return;
     sky.Use();
     glUniformMatrix4fv(sky.uniform("uInvViewProj"), 1, GL_FALSE, &inv[0][0]);
     skyLook.Apply(sky, rs, f, *textures, samplerRepeat, frame, f.seconds);
+    glUniform2fv(sky.uniform("uCorners"), corners, &band[0][0]);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, corners);
     glDepthMask(GL_TRUE);
     surfaces.Reset();
     ++stats.drawCalls;
@@ -293,14 +322,19 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
         }
         // Past the shadows' reach the cheaper program does: no light-space position to
         // carry to every pixel, and most of a wide view is out there.
-        it.shadowed = f.shadows && it.material->receiveShadows && !it.material->unlit &&
-                      glm::distance(glm::clamp(shadowed.centre, it.bounds.min, it.bounds.max),
-                                    shadowed.centre) <= shadowed.radius;
+        const bool reached = f.shadows && it.material->receiveShadows && !it.material->unlit &&
+                             glm::distance(glm::clamp(shadowed.centre, it.bounds.min,
+                                                      it.bounds.max),
+                                           shadowed.centre) <= shadowed.radius;
+        // The movers' map is read only by what lies under it in the light's view.
+        it.shadowed = 0;
+        if (reached)
+            it.shadowed = UnderMovers(f.lightViewProj, it.bounds, moversLo, moversHi) ? 2 : 1;
         (Blended(*it.material) ? blended : opaque).push_back(&it);
     }
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem* a, const DrawItem* b) {
         if (a->material != b->material) return a->material < b->material;
-        if (a->shadowed != b->shadowed) return a->shadowed;
+        if (a->shadowed != b->shadowed) return a->shadowed > b->shadowed;
         return a->gpu < b->gpu;
     });
     std::sort(blended.begin(), blended.end(),
@@ -355,7 +389,8 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     }
 
     glViewport(0, 0, viewWidth, viewHeight);
-    glm::vec4 clear = cam.clearToSky ? glm::vec4(rs.skyHorizon, 1.0f) : cam.clearColor;
+    // Under the sky's band the sky would be the ground's colour.
+    glm::vec4 clear = cam.clearToSky ? glm::vec4(rs.groundColor, 1.0f) : cam.clearColor;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -39,7 +39,9 @@ void Button::OnPointerClick(const PointerEvent&) {
 
 void Button::ApplyTint() {
     if (Graphic* g = targetGraphic.get())
-        g->stateTint = !interactable ? disabledColor : pressed() ? pressedColor : normalColor;
+        g->stateTint = !interactable      ? disabledColor
+                       : pressed() || lit ? pressedColor
+                                          : normalColor;
 }
 
 }  // namespace gh

@@ -22,6 +22,9 @@ public:
     glm::vec4 normalColor{1.0f};
     glm::vec4 pressedColor{0.72f, 0.72f, 0.72f, 1.0f};
     glm::vec4 disabledColor{0.6f, 0.6f, 0.6f, 0.5f};
+    /// Shows the pressed look though no pointer holds it: set by what drives the control
+    /// another way (the keys turning the steering axis light its on-screen buttons).
+    bool lit = false;
 
     UiEvent onClick;
     UiEvent onPointerDown;

@@ -51,6 +51,34 @@ void ColorPicker::Awake() {
         if (!image->sprite) image->sprite = FieldImage();
 }
 
+glm::vec2 ColorPicker::NearestPoint(const glm::vec4& c) {
+    glm::vec2 best{0.5f};
+    float bestDistance = 1e9f;
+    constexpr int kSteps = 64;
+    for (int j = 0; j <= kSteps / 2; ++j)
+        for (int i = 0; i <= kSteps; ++i) {
+            const glm::vec2 uv(i / float(kSteps), j / float(kSteps / 2));
+            const glm::vec3 d = glm::vec3(ColorAt(uv.x, uv.y)) - glm::vec3(c);
+            if (const float distance = glm::dot(d, d); distance < bestDistance) {
+                bestDistance = distance;
+                best = uv;
+            }
+        }
+    return best;
+}
+
+void ColorPicker::Start() {
+    if (marker) PlaceMarker(NearestPoint(color));
+}
+
+void ColorPicker::PlaceMarker(glm::vec2 uv) {
+    GameObject* m = marker.get();
+    const RectTransform* field = gameObject().GetComponent<RectTransform>();
+    RectTransform* rt = m ? m->GetComponent<RectTransform>() : nullptr;
+    if (!rt || !field) return;
+    rt->anchoredPosition = (glm::clamp(uv, 0.0f, 1.0f) - 0.5f) * field->sizeDelta;
+}
+
 void ColorPicker::OnPointerDown(const PointerEvent& e) { PickAt(e.position); }
 void ColorPicker::OnDrag(const PointerEvent& e) { PickAt(e.position); }
 
@@ -62,6 +90,7 @@ void ColorPicker::PickAt(glm::vec2 px) {
     if (size.x <= 0.0f || size.y <= 0.0f) return;
     const glm::vec2 uv = (rt->ScreenToLocal(px) - r.min) / size;
     color = ColorAt(uv.x, uv.y);
+    PlaceMarker(uv);
 }
 
 }  // namespace gh

@@ -16,6 +16,8 @@ inline constexpr std::string_view kSaveUnreadable = "save.unreadable";
 inline constexpr std::string_view kController = "Controller";
 /// Construction stage 0..36.
 inline constexpr std::string_view kBuildingProgress = "BuildingProgress";
+/// How many of the open world's first-visit hints are done, 0..4 (4: done or skipped).
+inline constexpr std::string_view kOpenWorldHints = "OpenWorldHints";
 
 /// 1 once the truck of that number (1..14) was bought; trucks 1, 2, 3, 8, 10 have none.
 inline constexpr std::array<std::pair<int, std::string_view>, 9> kTruckOwned{{

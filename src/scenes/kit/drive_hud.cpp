@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/input/key_press.h"
 #include "engine/input/left_right_buttons.h"
 #include "engine/input/steering_wheel.h"
 #include "engine/ui/button.h"
@@ -80,6 +81,9 @@ void CameraButtons(Scene& scene, GameObject& canvas, DriveHud& hud) {
                                {1, 1}, {-kMargin, -kMargin}, glm::vec2(kRoundButton));
         b.AddComponent<Image>().sprite = HudSprites::CameraButton();
         PressedLook(b);
+        auto& key = b.AddComponent<KeyPress>();
+        key.key = Key::C;
+        key.padButton = PadButton::Y;
         GameObject& label = UiNode(scene, b, "View", {0.5f, 0.0f}, {0.5f, 1.0f}, {0, -4},
                                    {kRoundButton + 40.0f, kSmallText + 6.0f});
         AddLabel(scene, label, "Text", kViewNames[i], kSmallText, TextAlign::UpperCenter, kInk);

@@ -17,6 +17,10 @@ inline constexpr glm::vec4 kAccent = palette::kGold;                ///< gauges,
 inline constexpr glm::vec4 kGo = {0.36f, 0.8f, 0.42f, 1.0f};        ///< accelerator
 inline constexpr glm::vec4 kStop = {0.9f, 0.3f, 0.26f, 1.0f};       ///< brake / reverse
 inline constexpr glm::vec4 kPressed = {0.75f, 0.75f, 0.75f, 1.0f};  ///< pressed tint
+inline constexpr glm::vec4 kPanelBox = {0.08f, 0.1f, 0.14f, 0.94f};  ///< a panel over the HUD
+inline constexpr glm::vec4 kDim = {0.0f, 0.0f, 0.0f, 0.45f};         ///< behind a modal panel
+inline constexpr glm::vec4 kBlue = {0.3f, 0.6f, 0.95f, 1.0f};
+inline constexpr glm::vec4 kOrange = {0.93f, 0.5f, 0.16f, 1.0f};
 
 // Sizes. Every touch target is at least kMinTouch across.
 inline constexpr float kMinTouch = 96.0f;

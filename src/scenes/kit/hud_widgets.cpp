@@ -1,6 +1,7 @@
 #include "scenes/kit/hud_widgets.h"
 
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "scenes/kit/hud_style.h"
@@ -24,6 +25,17 @@ Image& AddPlate(GameObject& node, float corner, const glm::vec4& color) {
     img.cornerRadius = corner;
     img.raycastTarget = false;
     return img;
+}
+
+Button& AddTextButton(Scene& scene, GameObject& parent, const std::string& name,
+                      const std::string& text, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
+                      const glm::vec4& color) {
+    GameObject& o = UiNode(scene, parent, name, anchor, {0.5f, 0.5f}, pos, size);
+    AddPlate(o, hud::kCorner, color).raycastTarget = true;
+    AddLabel(scene, o, "Text", text, hud::kBodyText, TextAlign::MiddleCenter, hud::kInk);
+    auto& b = o.AddComponent<Button>();
+    b.pressedColor = hud::kPressed;
+    return b;
 }
 
 Text& AddLabel(Scene& scene, GameObject& node, const std::string& name, const std::string& text,

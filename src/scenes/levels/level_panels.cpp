@@ -12,8 +12,10 @@
 #include "scenes/kit/drive_hud.h"
 #include "scenes/kit/hud_style.h"
 #include "scenes/kit/hud_widgets.h"
+#include "scenes/kit/pause_panel.h"
 #include "scenes/levels/level_desc.h"
 #include "scenes/menu/menu_widgets.h"
+#include "scenes/open_world/hud_icons.h"
 
 namespace gh {
 namespace {
@@ -33,18 +35,13 @@ void CargoPlate(Scene& scene, const DriveHud& hud, int number, ScoringSystem& sc
                                        TextAlign::MiddleLeft, hud::kAccent);
 }
 
+// The open world's pause panel, without its map.
 GameObject& PauseMenu(Scene& scene, const DriveHud& hud, LevelManager& level) {
-    GameObject* panel = nullptr;
-    GameObject& menu = AddModal(scene, *hud.root, "PauseMenu", {560, 470}, panel);
-    AddCaption(scene, *panel, "Title", {0, -56}, {500, 70}, "PAUSED", st::kHeadText, st::kAccent,
-               true);
-    AddButton(scene, *panel, "Resume", {0.5f, 1}, {0, -160}, {380, 96}, "RESUME", st::kGo, &level,
-              "TogglePauseMenu");
-    AddButton(scene, *panel, "Restart", {0.5f, 1}, {0, -270}, {380, 96}, "RESTART", st::kSecondary,
-              &level, "RestartLevel");
-    AddButton(scene, *panel, "Menu", {0.5f, 1}, {0, -380}, {380, 96}, "MENU", st::kSecondary,
-              &level, "ToMenuAndSave");
-    return menu;
+    const PausePanel p = BuildPausePanel(scene, *hud.root, {ow::HudIcons::Pause()});
+    p.resume->onClick.AddListener(&level, "TogglePauseMenu");
+    p.restart->onClick.AddListener(&level, "RestartLevel");
+    p.menu->onClick.AddListener(&level, "ToMenuAndSave");
+    return *p.root;
 }
 
 GameObject& EndMenu(Scene& scene, const DriveHud& hud, int number, LevelManager& level,

@@ -10,7 +10,10 @@
 #include "game/ads/admob_baner.h"
 #include "game/ads/initialize_ads.h"
 #include "game/frontend/loading_screen_control.h"
+#include "engine/ui/canvas_group.h"
 #include "game/frontend/menu_scene.h"
+#include "game/frontend/menu_screen_fade.h"
+#include "game/frontend/purchase_confirm.h"
 #include "scenes/kit/hud_widgets.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/menu/menu_parts.h"
@@ -37,23 +40,6 @@ void BuildGold(Scene& scene, GameObject& canvas, MenuScene& menu) {
     menu.totalScoreText = &text.gameObject();
 }
 
-// The screens stand one screen width apart, so on a screen wider than the layout's 16:9 the
-// neighbours would show at the edges: bars cover everything outside the centre width.
-void AddPillarbox(Scene& scene, GameObject& canvas, float centreWidth) {
-    for (float side : {-1.0f, 1.0f}) {
-        GameObject& bar = scene.CreateObject(side < 0 ? "PillarLeft" : "PillarRight", &canvas);
-        auto& rt = bar.AddComponent<RectTransform>();
-        rt.anchorMin = {0.5f, 0.0f};
-        rt.anchorMax = {0.5f, 1.0f};
-        rt.pivot = {side < 0 ? 1.0f : 0.0f, 0.5f};
-        rt.anchoredPosition = {side * centreWidth * 0.5f, 0.0f};
-        rt.sizeDelta = {4.0f * centreWidth, 0.0f};
-        Image& image = bar.AddComponent<Image>();
-        image.color = st::kFade;
-        image.raycastTarget = false;
-    }
-}
-
 void Build(Scene& scene, const ProgressFn& progress) {
     const MenuLayout& L = TheMenuLayout();
     AddFadeVeil(scene);  // first: the menu fades the scene's first opacity group
@@ -67,9 +53,9 @@ void Build(Scene& scene, const ProgressFn& progress) {
     progress(0.7f);
 
     GameObject& canvas = AddCanvasRoot(scene, "MenuCanvas", 0);
-    // The screens keep the layout's 16:9 width on any screen; wider screens get bars.
-    GameObject& container = scene.CreateObject("MenuContainer", &canvas);
-    container.AddComponent<RectTransform>().sizeDelta = {L.screenSpacing, 720.0f};
+    // The screens fill the window's width, however wide; the ones beside the screen in
+    // view fade out, so a wide screen shows no neighbour at its edges.
+    GameObject& container = FillNode(scene, canvas, "MenuContainer");
     menu.menuContainer = container.GetComponent<RectTransform>();
     // Level select stands to the right of the main screen, the shop to its left.
     GameObject& main = FillNode(scene, container, "MainScreen");
@@ -79,13 +65,16 @@ void Build(Scene& scene, const ProgressFn& progress) {
     shop.GetComponent<RectTransform>()->anchoredPosition = {-L.screenSpacing, 0.0f};
     BuildMainScreen(scene, main, menu);
     BuildLevelSelectScreen(scene, levels, menu, loader);
-    BuildShopScreen(scene, shop, menu);
-    AddPillarbox(scene, canvas, L.screenSpacing);
-    // The gold counter keeps to the layout's width too, clear of the bars.
-    GameObject& frame = scene.CreateObject("CentreFrame", &canvas);
-    frame.AddComponent<RectTransform>().sizeDelta = {L.screenSpacing, 720.0f};
-    BuildGold(scene, frame, menu);
+    auto& confirm = host.AddComponent<PurchaseConfirm>();
+    BuildShopScreen(scene, shop, menu, confirm);
+    auto& fade = container.AddComponent<MenuScreenFade>();
+    fade.container = menu.menuContainer;
+    fade.spacing = L.screenSpacing;
+    for (GameObject* s : {&main, &levels, &shop})
+        fade.screens.push_back({s->GetComponent<RectTransform>(), &s->AddComponent<CanvasGroup>()});
+    BuildGold(scene, canvas, menu);
     BuildSettingsPanels(scene, canvas, menu);
+    BuildPurchaseConfirm(scene, canvas, menu, confirm);
 
     const LoadingScreenParts loading = BuildLoadingScreen(scene, "LOADING");
     menu.loadingScreenObj = loading.screen;

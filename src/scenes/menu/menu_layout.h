@@ -11,10 +11,11 @@ struct MenuLayout {
 
     // Main screen: a column of buttons on the left, the truck on its stand to the right.
     glm::vec2 titlePos{60.0f, -96.0f};  ///< from the top left
-    glm::vec2 mainButton{360.0f, 104.0f};
+    // The column keeps a margin under QUIT as wide as the gaps between the buttons.
+    glm::vec2 mainButton{360.0f, 96.0f};
     float mainColumnX = 240.0f;   ///< from the left edge
-    float mainColumnTop = 60.0f;  ///< first button, from the middle
-    float mainColumnStep = 122.0f;
+    float mainColumnTop = 44.0f;  ///< first button, from the middle
+    float mainColumnStep = 108.0f;
 
     // Level select: a grid of tiles.
     int levelColumns = 4;

@@ -5,6 +5,7 @@ namespace gh {
 class GameObject;
 class LoadingScreenControl;
 class MenuScene;
+class PurchaseConfirm;
 class Scene;
 
 // The pieces of the menu scene, each wiring its part of MenuScene.
@@ -21,7 +22,10 @@ void BuildLevelSelectScreen(Scene& scene, GameObject& screen, MenuScene& menu,
                             LoadingScreenControl& loader);
 
 /// The shop: browsing, each truck's card with its colour picker, buy, select and drive.
-void BuildShopScreen(Scene& scene, GameObject& screen, MenuScene& menu);
+void BuildShopScreen(Scene& scene, GameObject& screen, MenuScene& menu, PurchaseConfirm& confirm);
+/// The question a garage buy button asks before the purchase, over the whole menu.
+void BuildPurchaseConfirm(Scene& scene, GameObject& canvas, MenuScene& menu,
+                          PurchaseConfirm& confirm);
 
 /// The settings panel and the reset confirmation, over the screens.
 void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu);

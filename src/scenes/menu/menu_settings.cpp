@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/frontend/menu_scene.h"
+#include "game/frontend/purchase_confirm.h"
 #include "scenes/kit/hud_widgets.h"
 #include "scenes/menu/menu_parts.h"
 #include "scenes/menu/menu_widgets.h"
@@ -39,7 +40,7 @@ void ChoiceUnderline(Scene& scene, GameObject& line, float dx) {
 
 void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
     GameObject* panel = nullptr;
-    GameObject& settings = AddModal(scene, canvas, "SettingsPanel", {720, 500}, panel);
+    GameObject& settings = AddModal(scene, canvas, "SettingsPanel", {720, 610}, panel);
     menu.settingsPannel = &settings;
     AddCaption(scene, *panel, "Title", {0, -50}, {640, 70}, "SETTINGS", st::kHeadText, st::kAccent,
                true);
@@ -80,6 +81,14 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
     menu.volanText = &volan;
     menu.leftRightText = &leftRight;
 
+    // The keys and the pad buttons, for a player at a keyboard or with a gamepad.
+    AddCaption(scene, *panel, "KeysCaption", {0, -372}, {660, 36}, "Keys and gamepad",
+               st::kSmallText, st::kInk, true);
+    AddCaption(scene, *panel, "Keys", {0, -428}, {680, 76},
+               "Drive W S or arrows  \u00b7  Steer A D  \u00b7  View C  \u00b7  Boost Space  "
+               "\u00b7  Pause Esc\nPad: A gas  \u00b7  B brake  \u00b7  stick steers  \u00b7  "
+               "Y view  \u00b7  X boost  \u00b7  Start pause",
+               st::kSmallText * 0.85f, st::kInkDim, true);
     AddButton(scene, *panel, "ResetBuildingsButton", {0.5f, 0}, {-160, 70}, {300, 96},
               "RESET BUILDINGS", st::kDanger, &menu, "OpenResetPanel", st::kSmallText);
     AddButton(scene, *panel, "DoneButton", {0.5f, 0}, {170, 70}, {260, 96}, "DONE", st::kPrimary,
@@ -97,6 +106,24 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
               st::kSecondary, &menu, "CloseResetPanel");
     settings.SetActive(false);
     reset.SetActive(false);
+}
+
+void BuildPurchaseConfirm(Scene& scene, GameObject& canvas, MenuScene& menu,
+                          PurchaseConfirm& confirm) {
+    GameObject* panel = nullptr;
+    GameObject& modal = AddModal(scene, canvas, "ConfirmPurchase", {640, 320}, panel);
+    AddCaption(scene, *panel, "Question", {0, -90}, {580, 110}, "", st::kBodyText, st::kInk,
+               true);
+    Text& question = *panel->FindChild("Question/Text")->GetComponent<Text>();
+    question.wrap = true;
+    AddButton(scene, *panel, "Confirm", {0.5f, 0}, {-140, 70}, {240, 96}, "BUY", st::kGo, &confirm,
+              "Confirm");
+    AddButton(scene, *panel, "Cancel", {0.5f, 0}, {140, 70}, {240, 96}, "CANCEL", st::kSecondary,
+              &confirm, "Cancel");
+    confirm.menu = &menu;
+    confirm.panel = &modal;
+    confirm.question = &question;
+    modal.SetActive(false);
 }
 
 }  // namespace gh

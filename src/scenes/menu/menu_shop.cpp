@@ -7,9 +7,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/frontend/color_picker.h"
+#include "game/frontend/garage_controls_look.h"
 #include "game/frontend/menu_scene.h"
+#include "game/frontend/purchase_confirm.h"
 #include "game/frontend/truck_catalogue.h"
 #include "game/vehicle/truck_table.h"
+#include "scenes/kit/hud_sprites.h"
 #include "scenes/kit/hud_widgets.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/menu/menu_parts.h"
@@ -75,6 +78,17 @@ void BuildCard(Scene& scene, GameObject& screen, MenuScene& menu, int n) {
     field.AddComponent<Image>().cornerRadius = 8.0f;
     ColorPicker& picker = field.AddComponent<ColorPicker>();
     picker.color = glm::vec4(truckSpec.colour, 1.0f);
+    // The chosen colour's mark: a white ring in a dark one, seen on any colour.
+    GameObject& mark = UiNode(scene, field, "Marker", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {30, 30});
+    Image& rim = mark.AddComponent<Image>();
+    rim.sprite = HudSprites::Ring();
+    rim.color = {0, 0, 0, 0.85f};
+    rim.raycastTarget = false;
+    GameObject& inner = UiNode(scene, mark, "Ring", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {22, 22});
+    Image& ring = inner.AddComponent<Image>();
+    ring.sprite = HudSprites::Ring();
+    ring.raycastTarget = false;
+    picker.marker = &mark;
     menu.ColorPanel(n) = &card;
     menu.Picker(n) = &picker;
     card.SetActive(n == 1);
@@ -82,28 +96,38 @@ void BuildCard(Scene& scene, GameObject& screen, MenuScene& menu, int n) {
 
 }  // namespace
 
-void BuildShopScreen(Scene& scene, GameObject& screen, MenuScene& menu) {
+void BuildShopScreen(Scene& scene, GameObject& screen, MenuScene& menu, PurchaseConfirm& confirm) {
     const MenuLayout& L = TheMenuLayout();
     AddButton(scene, screen, "BackButton", {0, 1}, L.backPos, L.backButton, "BACK", st::kSecondary,
               &menu, "OnBackClick");
     GameObject& title = UiNode(scene, screen, "Title", {0.5f, 1}, {0.5f, 1}, {0, -96}, {700, 90});
     AddLabel(scene, title, "Text", "GARAGE", st::kTitleText, TextAlign::MiddleCenter, st::kAccent);
     const float x = L.truckScreenX;
-    AddButton(scene, screen, "PreviousTruck", {0.5f, 0.5f}, {x - L.browseOffset, 10},
-              L.browseButton, "<", st::kSecondary, &menu, "DecreaseTruckNum", st::kTitleText);
-    AddButton(scene, screen, "NextTruck", {0.5f, 0.5f}, {x + L.browseOffset, 10}, L.browseButton,
-              ">", st::kSecondary, &menu, "IncreaseTruckNum", st::kTitleText);
+    auto& look = screen.AddComponent<GarageControlsLook>();
+    look.menu = &menu;
+    look.previous = &AddButton(scene, screen, "PreviousTruck", {0.5f, 0.5f},
+                               {x - L.browseOffset, 10}, L.browseButton, "<", st::kSecondary,
+                               &menu, "DecreaseTruckNum", st::kTitleText)
+                         .gameObject();
+    look.next = &AddButton(scene, screen, "NextTruck", {0.5f, 0.5f}, {x + L.browseOffset, 10},
+                           L.browseButton, ">", st::kSecondary, &menu, "IncreaseTruckNum",
+                           st::kTitleText)
+                     .gameObject();
 
     for (int n = 1; n <= kTruckCount; ++n) BuildCard(scene, screen, menu, n);
 
-    // A truck not owned shows its buy button where "Choose" and "Drive" stand.
+    // A truck not owned shows its buy button where "Choose" and "Drive" stand; it asks
+    // before it buys.
     for (int n : kTrucksForSale) {
-        Button& buy =
-            AddButton(scene, screen, "BuyTruck" + std::to_string(n), {0.5f, 0}, {x, L.actionY},
-                      L.actionButton + glm::vec2(80, 0), "BUY  " + std::to_string(TruckPrice(n)),
-                      st::kGo, &menu, ("GetTruck" + std::to_string(n)).c_str(), st::kHeadText);
+        Button& buy = AddButton(scene, screen, "BuyTruck" + std::to_string(n), {0.5f, 0},
+                                {x, L.actionY}, L.actionButton + glm::vec2(80, 0),
+                                "BUY  " + std::to_string(TruckPrice(n)), st::kGo, &confirm,
+                                ("AskTruck" + std::to_string(n)).c_str(), st::kHeadText);
+        buy.disabledColor = st::kDisabledTint;
         menu.BuyButton(n) = &buy.gameObject();
         buy.gameObject().SetActive(false);
+        look.buys.push_back(
+            {n, &buy, buy.gameObject().FindChild("Label")->GetComponent<Text>()});
     }
     Button& choose =
         AddButton(scene, screen, "Select", {0.5f, 0}, {x - 0.5f * L.actionGap, L.actionY},

@@ -16,7 +16,12 @@ inline constexpr glm::vec4 kInk = palette::kPaintWhite;
 inline constexpr glm::vec4 kInkDim = Alpha(palette::kConcrete, 0.9f);
 inline constexpr glm::vec4 kPanel = Alpha(palette::Rgb(22, 26, 34), 0.86f);
 inline constexpr glm::vec4 kPanelLight = Alpha(palette::Rgb(44, 52, 64), 0.9f);
-inline constexpr glm::vec4 kScrim = Alpha(palette::Rgb(10, 12, 16), 0.62f);
+inline constexpr glm::vec4 kScrim = Alpha(palette::Rgb(10, 12, 16), 0.7f);
+/// A control that cannot be used now (a buy the gold does not cover).
+inline constexpr glm::vec4 kDisabledTint{0.55f, 0.55f, 0.55f, 0.8f};
+/// A panel over the menu (settings, a question): opaque enough that the title behind it
+/// does not read through.
+inline constexpr glm::vec4 kModalPanel = Alpha(palette::Rgb(22, 26, 34), 0.97f);
 inline constexpr glm::vec4 kAccent = palette::kGold;
 inline constexpr glm::vec4 kPrimary = palette::kPaintOrange;
 inline constexpr glm::vec4 kSecondary = palette::Rgb(70, 82, 98);

@@ -57,7 +57,7 @@ GameObject& AddModal(Scene& scene, GameObject& parent, const std::string& name, 
     GameObject& scrim = FillNode(scene, parent, name);
     scrim.AddComponent<Image>().color = st::kScrim;
     panel = &UiNode(scene, scrim, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, size);
-    AddPlate(*panel, st::kCorner, st::kPanel);
+    AddPlate(*panel, st::kCorner, st::kModalPanel);
     return scrim;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/scene.h"
+#include "engine/input/key_press.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -123,6 +124,9 @@ void Buttons(Scene& scene, const DriveHud& kit, HudRefs& h) {
     Button& boost = IconButton(scene, *kit.root, "ThunderButton", HudIcons::Lightning(), {1, 0},
                                {1, 0}, at, kAccent);
     boost.gameObject().GetComponent<Image>()->color = {0.5f, 0.38f, 0.04f, 0.85f};
+    auto& key = boost.gameObject().AddComponent<KeyPress>();
+    key.key = Key::Space;
+    key.padButton = PadButton::X;
     h.boostButton = &boost.gameObject();
     GameObject& fake =
         UiNode(scene, *kit.root, "ThunderButtonFake", {1, 0}, {1, 0}, at, glm::vec2(ui::kButton));

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "scenes/kit/hud_widgets.h"
+#include "scenes/kit/pause_panel.h"
 #include "scenes/open_world/hud_build.h"
 #include "scenes/open_world/hud_icons.h"
 #include "scenes/open_world/ui_parts.h"
@@ -107,38 +108,25 @@ void Legend(Scene& scene, GameObject& parent) {
 
 // The pause panel: the map of the world on the left; on the right the legend, RESUME, and
 // RESTART and MENU under it.
-void PausePanel(Scene& scene, GameObject& canvas, HudRefs& h) {
+void OpenWorldPause(Scene& scene, GameObject& canvas, HudRefs& h) {
     const PauseLayout& l = kPause;
-    h.pauseMenu = &Panel(
-        scene, canvas,
-        {"PauseMenu", "PAUSED", "The road will wait.", kBlue, HudIcons::Pause(), true, l.size});
-    GameObject& box = *h.pauseMenu->FindChild("Box");
-    const float inner = l.size.y - kTitle;
-    h.pauseMapSlot = &UiNode(scene, box, "MapSlot", {0, 1}, {0.5f, 0.5f},
-                             {l.pad + 0.5f * l.map, -kTitle - 0.5f * inner}, glm::vec2(l.map));
-    const float columnX = 2.0f * l.pad + l.map;
-    const float columnW = l.size.x - columnX - l.pad;
-    auto* body = box.FindChild("Body")->GetComponent<RectTransform>();
-    body->SetAnchor({0, 1});
-    body->pivot = {0, 1};
-    body->anchoredPosition = {columnX, -kTitle - 14.0f};
-    body->sizeDelta = {columnW, 44};
-    GameObject& legend = UiNode(scene, box, "Legend", {0, 1}, {0, 1}, {columnX, -kTitle - 70.0f},
-                                {columnW, 4 * l.legendRow});
+    const PausePanel p = BuildPausePanel(
+        scene, canvas, {HudIcons::Pause(), l.map, l.map, l.privacyRoom});
+    h.pauseMenu = p.root;
+    h.resumeButton = p.resume;
+    h.restartButton = p.restart;
+    h.menuButton = p.menu;
+    GameObject& box = *p.box;
+    h.pauseMapSlot = &UiNode(scene, box, "MapSlot", {0, 0.5f}, {0.5f, 0.5f},
+                             {l.pad + 0.5f * l.map, -0.5f * kTitle}, glm::vec2(l.map));
+    // The legend between the words and RESUME.
+    const float room = p.size.y - p.bodyBottom - p.resumeTop;
+    GameObject& legend = UiNode(scene, box, "Legend", {0, 1}, {0, 1},
+                                {p.columnX, -p.bodyBottom - 0.5f * (room - 4 * l.legendRow)},
+                                {p.columnWidth, 4 * l.legendRow});
     Legend(scene, legend);
-    auto button = [&](const char* name, const char* text, glm::vec2 at, float width,
-                      const glm::vec4& colour) {
-        return &TextButton(scene, box, name, text, {0, 0}, at, {width, l.buttonHeight}, colour);
-    };
-    const float centre = columnX + 0.5f * columnW;
-    const float half = 0.5f * (columnW - l.gap);
-    h.resumeButton = button("Resume", "RESUME", {centre, l.resumeY}, columnW, kGo);
-    h.restartButton =
-        button("Restart", "RESTART", {columnX + 0.5f * half, l.lowerY}, half, kOrange);
-    h.menuButton =
-        button("Menu", "MENU", {centre + 0.5f * l.gap + 0.5f * half, l.lowerY}, half, kStop);
-    GameObject& privacy =
-        UiNode(scene, box, "PrivacyPolicy", {0, 0}, {0.5f, 0.5f}, {centre, l.privacyY}, {300, 44});
+    GameObject& privacy = UiNode(scene, box, "PrivacyPolicy", {0, 0}, {0.5f, 0.5f},
+                                 {p.columnX + 0.5f * p.columnWidth, l.privacyY}, {300, 44});
     AddLabel(scene, privacy, "Text", "Privacy policy", kSmallText, TextAlign::MiddleCenter, kBlue);
     h.privacyButton = &privacy.AddComponent<Button>();
     privacy.AddComponent<Image>().color = {1, 1, 1, 0.0f};  // the button's hit area
@@ -151,7 +139,7 @@ void BuildPanels(Scene& scene, HudRefs& h) {
     canvas.AddComponent<RectTransform>().Stretch();
     canvas.AddComponent<Canvas>().sortOrder = 10;
 
-    PausePanel(scene, canvas, h);
+    OpenWorldPause(scene, canvas, h);
 
     h.constructionPanel = &Panel(scene, canvas,
                                  {"ConstructionCompletePanel",

@@ -18,12 +18,7 @@ Image& Icon(GameObject& node, ImagePtr sprite, const glm::vec4& color) {
 Button& TextButton(Scene& scene, GameObject& parent, const std::string& name,
                    const std::string& text, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
                    const glm::vec4& color) {
-    GameObject& o = UiNode(scene, parent, name, anchor, {0.5f, 0.5f}, pos, size);
-    AddPlate(o, hud::kCorner, color).raycastTarget = true;
-    AddLabel(scene, o, "Text", text, hud::kBodyText, TextAlign::MiddleCenter, hud::kInk);
-    auto& b = o.AddComponent<Button>();
-    b.pressedColor = hud::kPressed;
-    return b;
+    return AddTextButton(scene, parent, name, text, anchor, pos, size, color);
 }
 
 Button& IconButton(Scene& scene, GameObject& parent, const std::string& name, ImagePtr icon,

@@ -17,11 +17,11 @@ namespace gh::ow {
 /// The open world's UI colours beyond the driving HUD's own, and its sizes (reference
 /// units of the 1280 x 720 canvas).
 namespace ui {
-inline constexpr glm::vec4 kPanel{0.08f, 0.1f, 0.14f, 0.94f};
-inline constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.45f};
-inline constexpr glm::vec4 kBlue{0.3f, 0.6f, 0.95f, 1.0f};
+inline constexpr glm::vec4 kPanel = hud::kPanelBox;
+inline constexpr glm::vec4 kDim = hud::kDim;
+inline constexpr glm::vec4 kBlue = hud::kBlue;
 inline constexpr glm::vec4 kPurple{0.6f, 0.35f, 0.9f, 1.0f};
-inline constexpr glm::vec4 kOrange{0.93f, 0.5f, 0.16f, 1.0f};
+inline constexpr glm::vec4 kOrange = hud::kOrange;
 inline constexpr float kButton = hud::kRoundButton;
 }  // namespace ui
 

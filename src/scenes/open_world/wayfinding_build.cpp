@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/openworld/balance_look.h"
 #include "game/openworld/compass_display.h"
+#include "game/openworld/first_visit_hints.h"
 #include "game/openworld/fuel_timer.h"
 #include "game/openworld/gas_station_box.h"
 #include "game/openworld/goal_tracker.h"
@@ -175,6 +177,29 @@ void Popups(Scene& scene, const HudRefs& hud) {
     look.gainColor = popups.gainColor;
 }
 
+void Hints(Scene& scene, const HudRefs& hud, GoalTracker& tracker) {
+    const HintDesc& d = kHint;
+    // Stretched along the bottom between the controls, so it fits any width of screen.
+    GameObject& banner =
+        UiNode(scene, *hud.canvas, "FirstVisitHint", {0, 0}, {0.5f, 0},
+               {0.5f * (d.left - d.right), d.fromBottom}, {-(d.left + d.right), d.height});
+    banner.GetComponent<RectTransform>()->anchorMax = {1, 0};
+    AddPlate(banner, kCorner, {0.06f, 0.08f, 0.11f, 0.86f}).raycastTarget = true;
+    GameObject& words =
+        UiNode(scene, banner, "Words", {0, 0}, {0, 0.5f}, {18, 0}, {-(d.skip.x + 30.0f), -12.0f});
+    words.GetComponent<RectTransform>()->anchorMax = {1, 1};
+    words.GetComponent<RectTransform>()->anchorMin = {0, 0};
+    Text& text = AddLabel(scene, words, "Text", "", 0.9f * kSmallText, TextAlign::MiddleLeft, kInk);
+    text.wrap = true;
+    Button& skip = TextButton(scene, banner, "Skip", "SKIP", {1, 0.5f},
+                              {-6.0f - 0.5f * d.skip.x, 0}, d.skip, kPlateEdge);
+    auto& hints = scene.CreateObject("FirstVisitHints").AddComponent<FirstVisitHints>();
+    hints.tracker = &tracker;
+    hints.panel = &banner;
+    hints.text = &text;
+    skip.onClick.AddListener(&hints, "Skip");
+}
+
 }  // namespace
 
 void BuildWayfinding(Scene& scene, const HudRefs& hud, const WorldModel& world,
@@ -185,6 +210,7 @@ void BuildWayfinding(Scene& scene, const HudRefs& hud, const WorldModel& world,
     const PauseMapDesc& p = kPauseMap;
     Map(scene, *hud.pauseMapSlot, "WorldMap", world, tracker, p.side, p.pin, p.truck, 0.0f);
     Popups(scene, hud);
+    Hints(scene, hud, tracker);
 }
 
 }  // namespace gh::ow

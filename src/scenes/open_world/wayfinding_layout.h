@@ -39,18 +39,14 @@ struct PauseMapDesc {
 };
 inline constexpr PauseMapDesc kPauseMap{};
 
-/// The pause panel: the map on the left, the legend and the buttons on the right (heights
-/// from the box's bottom edge).
+/// The pause panel's own parts beside the driving scenes' common design: the map on the
+/// left, the legend over the buttons, the privacy link under them.
 struct PauseLayout {
-    glm::vec2 size{1040.0f, 600.0f};
     float map = kPauseMap.side;
     float pad = 30.0f;
     float legendRow = 34.0f;
     float legendColumn = 230.0f;
-    float buttonHeight = 84.0f;
-    float gap = 20.0f;
-    float resumeY = 230.0f;
-    float lowerY = 126.0f;
+    float privacyRoom = 60.0f;
     float privacyY = 48.0f;
 };
 inline constexpr PauseLayout kPause{};
@@ -64,6 +60,18 @@ struct PopupDesc {
     float lineSpacing = 38.0f;
 };
 inline constexpr PopupDesc kPopups{};
+
+/// The first visit's hints: a banner along the bottom between the steering control (up to
+/// x 372) and the brake pedal (328 short of the right edge), with its skip button at the
+/// right end; its words wrap where the screen is narrow.
+struct HintDesc {
+    float left = 384.0f;
+    float right = 340.0f;
+    float height = 110.0f;
+    float fromBottom = hud::kMargin;
+    glm::vec2 skip{100.0f, 96.0f};
+};
+inline constexpr HintDesc kHint{};
 
 /// Colours of the goals, the same as their markers in the world.
 inline constexpr glm::vec4 kWarehouseColour = palette::kMarkerGreen;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/input/key_press.h"
+#include "engine/input/left_right_buttons.h"
 #include "engine/input/pause_key.h"
+#include "engine/input/steering_wheel.h"
 #include "engine/input/virtual_axes.h"
 #include "engine/ui/button.h"
 #include "support/ui_fixture.h"
@@ -162,6 +165,83 @@ TEST(KeyboardDriver, AHeldKeyPressesTheNextScenesPedal) {
     f.input.OnKey(Key::W, false);
     f.Frame();
     EXPECT_EQ(pedal->ups, 1);
+}
+
+// A key presses its on-screen button as a finger would: pressed look while held, a click
+// when let go; not through a panel over it, and a hidden button lets go without a click.
+TEST(KeyPress, AKeyOrPadButtonPressesItsButtonWhereAFingerCould) {
+    UiFixture f;
+    GameObject& o = f.Box("Camera", {1, 1}, {-100, -100}, {100, 100});
+    auto& button = o.AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    auto& key = o.AddComponent<KeyPress>();
+    key.key = Key::C;
+    key.padButton = PadButton::Y;
+
+    f.input.OnKey(Key::C, true);
+    f.Frame();
+    EXPECT_TRUE(button.pressed());
+    EXPECT_EQ(clicks, 0);
+    f.input.OnKey(Key::C, false);
+    f.Frame();
+    EXPECT_FALSE(button.pressed());
+    EXPECT_EQ(clicks, 1);
+    f.input.OnPadButton(PadButton::Y, true);
+    f.Frame();
+    f.input.OnPadButton(PadButton::Y, false);
+    f.Frame();
+    EXPECT_EQ(clicks, 2);
+
+    f.input.OnKey(Key::C, true);
+    f.Frame();
+    o.SetActive(false);
+    f.input.OnKey(Key::C, false);
+    f.Frame();
+    EXPECT_EQ(clicks, 2);
+    o.SetActive(true);
+
+    // A panel drawn over it takes the press.
+    f.Box("Panel", {0.5f, 0.5f}, {0, 0}, {4000, 4000});
+    f.input.OnKey(Key::C, true);
+    f.Frame();
+    EXPECT_FALSE(button.pressed());
+    f.input.OnKey(Key::C, false);
+    f.Frame();
+    EXPECT_EQ(clicks, 2);
+}
+
+// Steering with the keys shows on the on-screen controls: the wheel turns with the axis
+// without adding to it, and the button on the side it turns to looks pressed.
+TEST(SteeringControls, ShowTheTurnTheKeysGive) {
+    UiFixture f;
+    GameObject& wheelObject = CreateSteeringWheel(f.t.scene(), f.canvas->gameObject());
+    auto& wheel = *wheelObject.GetComponent<SteeringWheel>();
+    GameObject& pair = CreateLeftRightButtons(f.t.scene(), f.canvas->gameObject());
+    Button& left = *pair.FindChild("Left")->GetComponent<Button>();
+    Button& right = *pair.FindChild("Right")->GetComponent<Button>();
+    auto shows = [&](float clockwiseDegrees) {  // the wheel is drawn turned this far
+        const glm::quat want = glm::angleAxis(glm::radians(-clockwiseDegrees), glm::vec3(0, 0, 1));
+        return std::abs(glm::dot(want, wheelObject.transform().localRotation)) > 0.9999f;
+    };
+
+    f.input.OnKey(Key::D, true);
+    f.t.Seconds(0.5f);
+    EXPECT_EQ(VirtualInput::Primary().Get("Horizontal"), 1.0f);  // the keys' share alone
+    EXPECT_TRUE(shows(wheel.maxAngle));
+    EXPECT_TRUE(right.lit);
+    EXPECT_FALSE(left.lit);
+    f.input.OnKey(Key::D, false);
+    f.input.OnKey(Key::A, true);
+    f.t.Seconds(0.5f);
+    EXPECT_TRUE(left.lit);
+    EXPECT_FALSE(right.lit);
+    EXPECT_TRUE(shows(-wheel.maxAngle));
+    f.input.OnKey(Key::A, false);
+    f.t.Seconds(0.5f);
+    EXPECT_FALSE(left.lit);
+    EXPECT_TRUE(shows(0.0f));
+    EXPECT_FALSE(VirtualInput::Primary().IsFed("Horizontal"));
 }
 
 struct Menu : Component {

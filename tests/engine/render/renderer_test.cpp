@@ -141,6 +141,9 @@ TEST_F(RendererTest, AnOpenQuadCastsFromItsSunwardSideOrFromBothWhenTwoSided) {
 
 TEST_F(RendererTest, StillCastersAreCachedAndMoversDrawnEachFrame) {
     BuildScene();
+    GameObject& far = engine().activeScene().CreateObject("Far");
+    far.transform().localPosition = {-9, 1, 10};
+    far.AddComponent<MeshRenderer>(MakeBox({2, 2, 2}), MakeMaterial(palette::kPaintRed));
     engine().quality = {1, true};
     GameObject* box = engine().activeScene().Find("Box");
     // Pixels of the ground in shadow, in `img` (and in `also`, when given).
@@ -166,8 +169,11 @@ TEST_F(RendererTest, StillCastersAreCachedAndMoversDrawnEachFrame) {
     EXPECT_EQ(renderer().stats().shadowCasters, 0);
     EXPECT_EQ(shadowed(again, bare), shadowed(first, bare)) << "the cached shadow is drawn";
 
+    EXPECT_EQ(renderer().stats().moverMapReaders, 0) << "nothing moves";
+
     // Moving, the box leaves the cached layer (drawn again without it, once) and is drawn
-    // every frame into the movers' map; its shadow goes with it.
+    // every frame into the movers' map; its shadow goes with it. Only what lies under that
+    // map in the light's view reads it: the ground and the box, not a box far off.
     box->transform().localPosition = {2, 1, 0};
     Frame();
     EXPECT_TRUE(renderer().stats().shadowStillDrawn);
@@ -177,6 +183,7 @@ TEST_F(RendererTest, StillCastersAreCachedAndMoversDrawnEachFrame) {
         EXPECT_FALSE(renderer().stats().shadowStillDrawn) << i;
         EXPECT_EQ(renderer().stats().shadowCasters, 1) << i;
         EXPECT_GT(shadowed(img, bare), 100) << i;
+        EXPECT_EQ(renderer().stats().moverMapReaders, 2) << i;
     }
     box->transform().localPosition = {0, 1, 0};
     ImageData back = Frame();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -21,7 +22,9 @@ struct DrawItem {
     Aabb bounds;     ///< world space
     const void* owner;  ///< the renderer it comes from (the same one frame after frame)
     bool moving;        ///< moved, or changed mesh, in the last few frames
-    bool shadowed;      ///< within reach of the shadow map (else drawn without the lookup)
+    /// Shadow maps it reads: 0 out of the shadows' reach (drawn without the lookup), 1 the
+    /// cached map of still casters, 2 that and the movers' map over its part of the view.
+    uint8_t shadowed;
 };
 
 /// Draws of one (material, mesh) pair, shadowed or not, with their instance range.
@@ -31,7 +34,7 @@ struct Batch {
     size_t firstInstance;
     GLsizei count;
     float nearest = 0.0f;  ///< distance of its nearest instance
-    bool shadowed = false;
+    uint8_t shadowed = 0;  ///< as DrawItem::shadowed
 };
 
 /// Collects per-instance data (the model matrix's three rows) for all the frame's draws into one

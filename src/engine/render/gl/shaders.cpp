@@ -120,9 +120,12 @@ void main() {
         // One filtered compare: a 2x2-texel soft edge.
         if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0) {
             float lit = texture(uShadowMap, vec3(p.xy, p.z - 0.0008));
+#if SHADOWS > 1
+            // Only surfaces the movers' map reaches read it (SHADOWS 2).
             vec2 q = p.xy * uMoverTransform.xy + uMoverTransform.zw;
             if (q.x > 0.0 && q.x < 1.0 && q.y > 0.0 && q.y < 1.0)
                 lit = min(lit, texture(uMoverMap, vec3(q, p.z - 0.0008)));
+#endif
             sun *= lit;
         }
     }
@@ -157,11 +160,12 @@ void main() {}
 
 const char* const kSkyVertex = R"(
 uniform mat4 uInvViewProj;
+uniform vec2 uCorners[5];  // the band of the screen the sky shows in, a fan (see the renderer)
 out vec3 vRay;
 void main() {
-    // One triangle that covers the screen. The view ray is linear across the screen, so it
-    // is worked out at the corners and interpolated, not per pixel.
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    // The view ray is linear across the screen, so it is worked out at the corners and
+    // interpolated, not per pixel.
+    vec2 p = uCorners[gl_VertexID];
     vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
     vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
     vRay = b.xyz / b.w - a.xyz / a.w;

@@ -1,5 +1,6 @@
 #include "engine/render/gl/surface_programs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/gl/shaders.h"
@@ -9,7 +10,7 @@
 namespace gh {
 
 bool SurfacePrograms::Init() {
-    for (int s = 0; s < 2; ++s)
+    for (int s = 0; s < 3; ++s)
         for (int t = 0; t < 2; ++t)
             for (int f = 0; f < 2; ++f) {
                 std::string defines = "#define SHADOWS " + std::to_string(s) +
@@ -48,9 +49,9 @@ void SurfacePrograms::SetFrameUniforms(Variant& v) {
     v.frameSet = frameNumber_;
 }
 
-void SurfacePrograms::Use(const Material& m, bool flat, bool shadowed, TextureCache& textures,
+void SurfacePrograms::Use(const Material& m, bool flat, int shadowed, TextureCache& textures,
                           GLuint sampler, int64_t frameNumber) {
-    shadowed = shadowed && frame_.shadows;
+    shadowed = frame_.shadows ? std::clamp(shadowed, 0, 2) : 0;
     Variant& v = Pick(shadowed, m.texture != nullptr, flat);
     if (&v != current_) {
         v.program.Use();

@@ -34,9 +34,9 @@ class SurfacePrograms {
 public:
     bool Init();
     void BeginFrame(const SurfaceFrame& frame);
-    /// Makes `m` current for a mesh (welded `flat` or not, `shadowed` or not): picks the
-    /// variant, sets the material's uniforms and texture.
-    void Use(const Material& m, bool flat, bool shadowed, TextureCache& textures, GLuint sampler,
+    /// Makes `m` current for a mesh (welded `flat` or not, reading `shadowed` shadow maps, as
+    /// DrawItem::shadowed): picks the variant, sets the material's uniforms and texture.
+    void Use(const Material& m, bool flat, int shadowed, TextureCache& textures, GLuint sampler,
              int64_t frameNumber);
     /// Forgets the current material (after other programs ran).
     void Reset() {
@@ -49,12 +49,12 @@ private:
         ShaderProgram program;
         int64_t frameSet = -1;
     };
-    Variant& Pick(bool shadowed, bool textured, bool flat) {
-        return variants_[shadowed ? 1 : 0][textured ? 1 : 0][flat ? 1 : 0];
+    Variant& Pick(int shadowed, bool textured, bool flat) {
+        return variants_[shadowed][textured ? 1 : 0][flat ? 1 : 0];
     }
     void SetFrameUniforms(Variant& v);
 
-    Variant variants_[2][2][2];
+    Variant variants_[3][2][2];
     Variant* current_ = nullptr;
     const Material* currentMaterial_ = nullptr;
     SurfaceFrame frame_;
