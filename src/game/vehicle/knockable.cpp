@@ -25,6 +25,7 @@ void Knockable::OnCollisionEnter(const Collision& collision) {
 
     if (give == Give::LetBy) {
         if (collision.thisCollider) collision.thisCollider->setEnabled(false);
+        passer_ = truck;
         Invoke("StandAgain", kStandAgainAfter);
         return;
     }
@@ -37,8 +38,15 @@ void Knockable::OnCollisionEnter(const Collision& collision) {
 }
 
 void Knockable::StandAgain() {
+    // Not while the truck is still on top of it: standing firm round a truck would trap it.
+    if (RigidBody* truck = passer_.get())
+        if (glm::distance(truck->worldCenterOfMass(), transform().position()) < kClearOf) {
+            Invoke("StandAgain", 0.5f);
+            return;
+        }
     for (Collider* c : gameObject().GetComponents<Collider>()) c->setEnabled(true);
     knocked_ = false;
+    passer_ = nullptr;
 }
 
 void Knockable::ListOperations(OperationList& ops) {

@@ -1,7 +1,10 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 
 namespace gh {
+
+class RigidBody;
 
 /// A tree or a small prop a truck knocks over or brushes past rather than stopping dead
 /// against. When a heavy body (a truck) runs into it, the body gets back most of the speed
@@ -21,8 +24,10 @@ public:
     static constexpr float kLeastSpeed = 1.5f;
     /// Share of the speed the hit took that the truck gets back.
     static constexpr float kKeptShare = 0.75f;
-    /// A let-by prop stands firm again after this long, s.
+    /// A let-by prop stands firm again after this long, s, once the truck that passed is
+    /// this far from it, m.
     static constexpr float kStandAgainAfter = 2.0f;
+    static constexpr float kClearOf = 7.0f;
 
     void OnCollisionEnter(const Collision& collision) override;
     void ListOperations(OperationList& ops) override;
@@ -34,6 +39,7 @@ private:
     void StandAgain();
 
     bool knocked_ = false;
+    Ref<RigidBody> passer_;
 };
 
 }  // namespace gh
