@@ -44,7 +44,7 @@ SessionRunner::SessionRunner(Engine& engine, const SessionScript& script, Sessio
 
 SessionRunner::~SessionRunner() {
     StopDrive();
-    VirtualInput::Primary().ClearSource(this);
+    VirtualInput::Primary(engine_).ClearSource(this);
 }
 
 int SessionRunner::Run() {
@@ -141,7 +141,7 @@ int SessionRunner::ApplyInput(const SessionCommand& c) {
             in->OnKey(static_cast<Key>(c.code), c.down);
             break;
         case Kind::Axis:
-            VirtualInput::Primary().Set(c.name, this, static_cast<float>(c.value));
+            VirtualInput::Primary(engine_).Set(c.name, this, static_cast<float>(c.value));
             if (hooks_.axis) hooks_.axis(c.name, static_cast<float>(c.value));
             break;
         case Kind::Touch:

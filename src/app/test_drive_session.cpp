@@ -43,7 +43,6 @@ TestDriveSession::TestDriveSession(const std::string& scene, int truck) {
 
 TestDriveSession::~TestDriveSession() {
     engine_.reset();
-    VirtualInput::Reset();
 }
 
 void TestDriveSession::Apply(const DriveEvent& event) {
@@ -63,7 +62,7 @@ void TestDriveSession::Apply(const DriveEvent& event) {
             if (BackButton* b = BackButton::instance.get()) b->OnPointerUp(touch);
             break;
         case K::Axis:
-            VirtualInput::Primary().Set(event.axis, this, event.value);
+            VirtualInput::Primary(*engine_).Set(event.axis, this, event.value);
             break;
         case K::BoostOn:
             Boost::boosted = true;

@@ -112,8 +112,16 @@ void BuildPanel(Scene& scene, GameScene& exit) {
         &AddLabel(scene, earned, "Text", "", st::kBodyText, TextAlign::MiddleCenter, st::kInk);
     score.totalScoreText =
         &AddLabel(scene, gold, "Text", "", st::kHeadText, TextAlign::MiddleCenter, st::kAccent);
-    AddButton(scene, canvas, "MenuButton", {1, 0}, {-250, 95}, {420, 110}, "BACK TO MENU",
-              st::kPrimary, &exit, "ExitScene", st::kHeadText);
+    AddButton(scene, canvas,
+              {.name = "MenuButton",
+               .anchor = {1, 0},
+               .pos = {-250, 95},
+               .size = {420, 110},
+               .label = "BACK TO MENU",
+               .face = st::kPrimary,
+               .target = &exit,
+               .operation = "ExitScene",
+               .fontSize = st::kHeadText});
 }
 
 void Build(Scene& scene, const ProgressFn& progress) {

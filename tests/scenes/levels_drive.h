@@ -31,7 +31,7 @@ public:
         const float want = std::atan2(aim.x - at.x, aim.z - at.z);
         const float have = std::atan2(fwd.x, fwd.z);
         const float error = std::remainder(want - have, 6.2831853f);
-        VirtualInput::Primary().Set("Horizontal", this, std::clamp(error * 2.5f, -1.0f, 1.0f));
+        VirtualInput::Primary(car_.engine()).Set("Horizontal", this, std::clamp(error * 2.5f, -1.0f, 1.0f));
         const float limit = NearObstacle(at.z) ? carefulMph : cruiseMph;
         const float mph = car_.CurrentSpeed();
         Pedals(mph < limit ? 1 : mph > limit + 3.0f ? -1 : 0);
@@ -39,7 +39,7 @@ public:
     /// Lets go of everything.
     void Stop() {
         Pedals(0);
-        VirtualInput::Primary().Set("Horizontal", this, 0.0f);
+        VirtualInput::Primary(car_.engine()).Set("Horizontal", this, 0.0f);
     }
     const LevelRoute& route() const { return route_; }
 

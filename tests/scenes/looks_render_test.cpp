@@ -166,7 +166,7 @@ TEST_F(LooksRender, TheCabViewShowsADashboardWhoseWheelAndNeedleFollowTheTruck) 
     for (float axis : {0.0f, 1.0f / 3.0f, -1.0f / 3.0f}) {
         SCOPED_TRACE(axis);
         static const int finger = 0;
-        VirtualInput::Primary().Set("Horizontal", &finger, axis);
+        VirtualInput::Primary(engine()).Set("Horizontal", &finger, axis);
         for (int i = 0; i < 40; ++i) Frame();
         const glm::vec3 top = wheel->transform().localRotation * glm::vec3(0.0f, 1.0f, 0.0f);
         const float steer = car->CurrentSteerAngle();
@@ -176,7 +176,7 @@ TEST_F(LooksRender, TheCabViewShowsADashboardWhoseWheelAndNeedleFollowTheTruck) 
             EXPECT_GT(axis > 0.0f ? top.x : -top.x, 0.4f) << "a right turn takes the top right";
         }
     }
-    VirtualInput::Primary().Reset();
+    VirtualInput::Primary(engine()).Reset();
     // At rest the needle points down-left, at its stop.
     const glm::vec3 pointing = needle->transform().localRotation * glm::vec3(0.0f, 1.0f, 0.0f);
     EXPECT_LT(pointing.x, -0.5f);

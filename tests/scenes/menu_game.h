@@ -28,7 +28,6 @@ namespace gh {
 /// screen and a finger that taps through the platform's entry points.
 struct MenuGame {
     MenuGame() : t(true) {
-        VirtualInput::Reset();
         InstallGameSystems(t.engine());
         ui().setScreenSize(1280, 720);
     }

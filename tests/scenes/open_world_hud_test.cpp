@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -231,6 +232,42 @@ TEST(OpenWorldHud, KeysAndThePadPressTheControlsTheyStandFor) {
     in.OnKey(Key::C, false);
     step();
     EXPECT_TRUE(w.Get("CameraCab").activeSelf());
+}
+
+// With a load on board the mission arrow over the cab shows in the far and the near view,
+// on screen and under no part of the HUD, at both phone sizes.
+TEST(OpenWorldHud, TheMissionArrowShowsClearOfTheHudInTheChaseViews) {
+    OpenWorldUi w;
+    GameObject& truck = w.Get("Truck1");
+    GameObject& warehouse = w.Get("WarehouseMissionBox");
+    truck.transform().setPosition(warehouse.transform().position() + glm::vec3(0, 0.3f, 0));
+    w.t.Frames(100, Time::kFixedStep);
+    GameObject& arrow = *truck.FindChild("MissionArrow");
+    ASSERT_TRUE(arrow.activeInHierarchy());
+    const char* hud[] = {"Readouts", "Compass", "Minimap", "Speed", "PauseButton",
+                         "CameraButton1", "CameraButton2", "NoMusicButton", "FirstVisitHint"};
+    for (const char* view : {"CameraFar", "CameraNear"}) {
+        for (const char* v : {"CameraFar", "CameraNear", "CameraCab"})
+            w.Get(v).SetActive(v == std::string(view));
+        w.t.Frames(50, Time::kFixedStep);  // the view settles behind the truck
+        const Camera& cam = *w.Get(view).GetComponent<Camera>();
+        for (glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(2400, 1080)}) {
+            w.ui().setScreenSize(screen.x, screen.y);
+            w.ui().Raycast({-1, -1});
+            const glm::vec3 p =
+                cam.WorldToViewportPoint(arrow.transform().position(), float(screen.x) / screen.y);
+            const glm::vec2 px{p.x * screen.x, (1.0f - p.y) * screen.y};
+            const std::string where = std::string(view) + " at " + std::to_string(screen.x);
+            ASSERT_GT(p.z, 0.0f) << where;
+            const UiRect window{{0, 0}, glm::vec2(screen)};
+            EXPECT_TRUE(window.contains(px)) << where;
+            for (const char* part : hud) {
+                GameObject& o = w.Get(part);
+                if (!o.activeInHierarchy()) continue;
+                EXPECT_FALSE(OnScreen(o).contains(px)) << part << " " << where;
+            }
+        }
+    }
 }
 
 }  // namespace

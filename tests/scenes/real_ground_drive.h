@@ -36,7 +36,6 @@ struct RealGroundDrive {
         car = t.scene().FindObjectOfType<CarController>();
         EXPECT_NE(car, nullptr) << scene;
     }
-    ~RealGroundDrive() { VirtualInput::Reset(); }
 
     /// Drives truck `truck` of the scene from now on (the open world holds all of them), as if
     /// it had been chosen: the one driven so far is put away.
@@ -72,7 +71,7 @@ struct RealGroundDrive {
         body().setAngularVelocity(glm::vec3(0.0f));
     }
 
-    void Steer(float value) { VirtualInput::Primary().Set("Horizontal", this, value); }
+    void Steer(float value) { VirtualInput::Primary(t.engine()).Set("Horizontal", this, value); }
     /// 1 the accelerator, -1 the back pedal, 0 neither: one thumb on one pedal.
     void Pedal(int want) { thumb_.Press(want); }
 

@@ -24,7 +24,6 @@ struct SandboxRun {
     explicit SandboxRun(int controller = 0, const std::string& scene = "Sandbox",
                         glm::ivec2 screen = {1280, 720})
         : input(Installed<Input>()), ui(Installed<UiSystem>()) {
-        VirtualInput::Reset();
         ui.setScreenSize(screen.x, screen.y);
         if (controller >= 0) t.prefs().SetInt("Controller", controller);
         for (auto& entry : SandboxScenes()) t.engine().addExtraScene(entry);

@@ -95,7 +95,7 @@ float DriveAndSteerRight(int controller) {
     const float moved = HeadingOnScreen(s) - before;
     s.Up(2, {0, 0});
     s.Seconds(1.0f);
-    EXPECT_EQ(VirtualInput::Primary().Get("Horizontal"), 0.0f);
+    EXPECT_EQ(VirtualInput::Primary(s.t.engine()).Get("Horizontal"), 0.0f);
     EXPECT_EQ(s.car().CurrentSteerAngle(), 0.0f);
     EXPECT_EQ(s.driver().input, 1);
     s.Up(1, {0, 0});

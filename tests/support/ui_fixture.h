@@ -21,7 +21,6 @@ public:
     explicit UiFixture(glm::ivec2 screen = {1280, 720})
         : input(t.engine().addSystem(std::make_unique<Input>())),
           ui(t.engine().addSystem(std::make_unique<UiSystem>(t.engine()))) {
-        VirtualInput::Reset();
         t.engine().addSystem(std::make_unique<KeyboardDriver>());
         ui.setScreenSize(screen.x, screen.y);
         GameObject& root = t.EmptyScene().CreateObject("Canvas");

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/audio/clips/clip_generators.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace gh {
@@ -26,21 +27,18 @@ constexpr Entry kEntries[] = {
     {ClipLibrary::kMusic, clips::Music},
 };
 
-std::mutex& CacheMutex() {
-    static std::mutex m;
-    return m;
-}
-std::map<std::string, AudioClipPtr, std::less<>>& Cache() {
-    static std::map<std::string, AudioClipPtr, std::less<>> cache;
-    return cache;
-}
+struct ClipCache {
+    std::mutex mutex;
+    std::map<std::string, AudioClipPtr, std::less<>> clips;
+};
 }  // namespace
 
-AudioClipPtr ClipLibrary::Get(std::string_view name) {
+AudioClipPtr ClipLibrary::Get(const Engine& engine, std::string_view name) {
+    ClipCache& made = engine.registry<ClipCache>();
     // Held while generating: a second thread asking for the same clip waits rather than
     // making it twice. Generation is a one-off of at most a few hundred milliseconds.
-    std::lock_guard lock(CacheMutex());
-    auto& cache = Cache();
+    std::lock_guard lock(made.mutex);
+    auto& cache = made.clips;
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     for (const Entry& e : kEntries)
         if (name == e.name) {

@@ -7,8 +7,10 @@
 
 namespace gh {
 
-/// The game's sounds, generated in code the first time each is asked for and cached for
-/// the process. Safe to call from a scene-building worker thread.
+class Engine;
+
+/// The game's sounds, generated in code the first time an engine asks for each and kept by
+/// that engine (Engine::registry). Safe to call from a scene-building worker thread.
 class ClipLibrary {
 public:
     static constexpr const char* kEngine = "engine";
@@ -22,7 +24,7 @@ public:
     static constexpr const char* kMusic = "music";
 
     /// The named clip; null and one warning for a name it does not know.
-    static AudioClipPtr Get(std::string_view name);
+    static AudioClipPtr Get(const Engine& engine, std::string_view name);
     /// Every name Get knows.
     static std::vector<std::string> Names();
     /// Sample rate of every generated clip.

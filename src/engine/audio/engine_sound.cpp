@@ -32,7 +32,7 @@ void EngineSound::Awake() {
     AudioSource* source = gameObject().GetComponent<AudioSource>();
     if (!source) source = &gameObject().AddComponent<AudioSource>();
     source_ = source;
-    if (!source->clip) source->clip = ClipLibrary::Get(ClipLibrary::kEngine);
+    if (!source->clip) source->clip = ClipLibrary::Get(engine(), ClipLibrary::kEngine);
     source->loop = true;
     if (source->playOnAwake && !source->isPlaying() && source->isActiveAndEnabled()) source->Play();
 }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <typeindex>
@@ -80,6 +81,17 @@ public:
         systems_[std::type_index(typeid(T))] = std::move(s);
         return ref;
     }
+    /// The engine's own instance of T, made on first use (from any thread) and gone with the
+    /// engine: the lists and caches the engine's modules keep (enabled cameras, render
+    /// components, virtual axes, generated clips), so that a new engine starts clean.
+    template <class T>
+    T& registry() const {
+        std::lock_guard lock(registriesMutex_);
+        std::shared_ptr<void>& slot = registries_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     /// The preference store; set by the application before the first scene.
     PrefsStore& prefs() const { return *prefs_; }
     void setPrefs(PrefsStore* prefs) { prefs_ = prefs; }
@@ -142,6 +154,10 @@ private:
     bool background_ = false;
     std::vector<SceneEntry> buildList_;
     std::vector<SceneEntry> extraScenes_;
+    // Declared before the scenes, so gone after them: components forget themselves from
+    // these as they go.
+    mutable std::mutex registriesMutex_;
+    mutable std::map<std::type_index, std::shared_ptr<void>> registries_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::string pendingLoad_;

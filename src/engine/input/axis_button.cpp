@@ -20,25 +20,25 @@ void AxisButton::OnPointerUp(const PointerEvent& e) {
 
 void AxisButton::Apply() {
     if (pointers_.empty() || !isActiveAndEnabled())
-        VirtualInput::Get(registry).Clear(axis, this);
+        VirtualInput::Get(engine(), registry).Clear(axis, this);
     else
-        VirtualInput::Get(registry).Set(axis, this, value);
+        VirtualInput::Get(engine(), registry).Set(axis, this, value);
 }
 
 void AxisButton::Update() {
     if (Button* b = gameObject().GetComponent<Button>()) {
-        const float others = VirtualInput::Get(registry).GetExcept(axis, this);
+        const float others = VirtualInput::Get(engine(), registry).GetExcept(axis, this);
         b->lit = others * value > 0.0f;
     }
 }
 
 void AxisButton::OnDisable() {
     pointers_.clear();
-    VirtualInput::Get(registry).Clear(axis, this);
+    VirtualInput::Get(engine(), registry).Clear(axis, this);
 }
 
 void AxisButton::OnDestroy() {
-    VirtualInput::Get(registry).ClearSource(this);
+    VirtualInput::Get(engine(), registry).ClearSource(this);
 }
 
 }  // namespace gh

@@ -30,7 +30,11 @@ void KeyPress::Update() {
     Input* in = engine().system<Input>();
     UiSystem* ui = engine().system<UiSystem>();
     if (!in || !ui) return;
-    const bool held = in->GetKey(key) || (padButton && in->GetPadButton(*padButton));
+    // A tap shorter than a frame is down and up again before the frame looks: its down edge
+    // still counts, so the button is pressed for one frame and clicks on the next.
+    const bool held = in->GetKey(key) || in->GetKeyDown(key) ||
+                      (padButton && (in->GetPadButton(*padButton) ||
+                                     in->GetPadButtonDown(*padButton)));
     if (held && !pressing_ && Reachable(*ui)) {
         ui->PressObject(gameObject(), pointerId_);
         pressing_ = true;

@@ -7,10 +7,6 @@
 
 namespace gh {
 
-KeyboardDriver::~KeyboardDriver() {
-    VirtualInput::Primary().ClearSource(this);
-}
-
 void KeyboardDriver::BeginFrame(Engine& engine) {
     Input* in = engine.system<Input>();
     UiSystem* ui = engine.system<UiSystem>();
@@ -33,9 +29,9 @@ void KeyboardDriver::BeginFrame(Engine& engine) {
 
     const float steer = in->GetAxis("Horizontal");
     if (steer != 0.0f)
-        VirtualInput::Primary().Set("Horizontal", this, steer);
+        VirtualInput::Primary(engine).Set("Horizontal", this, steer);
     else
-        VirtualInput::Primary().Clear("Horizontal", this);
+        VirtualInput::Primary(engine).Clear("Horizontal", this);
 }
 
 void KeyboardDriver::Drive(Engine& engine, UiSystem& ui, const Pedal& pedal, bool held) {
@@ -47,8 +43,8 @@ void KeyboardDriver::Drive(Engine& engine, UiSystem& ui, const Pedal& pedal, boo
     }
 }
 
-void KeyboardDriver::ReleaseAll(Engine&) {
-    VirtualInput::Primary().ClearSource(this);
+void KeyboardDriver::ReleaseAll(Engine& engine) {
+    VirtualInput::Primary(engine).ClearSource(this);
 }
 
 }  // namespace gh

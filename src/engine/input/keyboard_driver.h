@@ -13,7 +13,6 @@ class UiSystem;
 /// "Horizontal". Needs the Input and UiSystem systems (in any order).
 class KeyboardDriver : public EngineSystem {
 public:
-    ~KeyboardDriver() override;
     void BeginFrame(Engine& engine) override;
     void ReleaseAll(Engine& engine) override;
 

@@ -45,7 +45,7 @@ void SteeringWheel::OnPointerUp(const PointerEvent& e) {
 void SteeringWheel::Update() {
     if (held()) return;
     if (angle_ == 0.0f) {
-        ShowTurn(VirtualInput::Get(registry).GetExcept(axis, this) * maxAngle);
+        ShowTurn(VirtualInput::Get(engine(), registry).GetExcept(axis, this) * maxAngle);
         return;
     }
     // Unscaled: the wheel lets go the same way while the game is paused.
@@ -60,7 +60,7 @@ void SteeringWheel::ShowTurn(float clockwiseDegrees) {
 
 void SteeringWheel::Apply() {
     ShowTurn(angle_);
-    VirtualAxes& axes = VirtualInput::Get(registry);
+    VirtualAxes& axes = VirtualInput::Get(engine(), registry);
     if (angle_ == 0.0f && !held())
         axes.Clear(axis, this);
     else
@@ -75,7 +75,7 @@ void SteeringWheel::OnDisable() {
 }
 
 void SteeringWheel::OnDestroy() {
-    VirtualInput::Get(registry).ClearSource(this);
+    VirtualInput::Get(engine(), registry).ClearSource(this);
 }
 
 }  // namespace gh

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
+
 namespace gh {
 
 float VirtualAxes::Get(std::string_view axis) const {
@@ -40,19 +42,23 @@ void VirtualAxes::ClearSource(const void* source) {
     std::erase_if(shares_, [&](const Share& s) { return s.source == source; });
 }
 
-VirtualAxes& VirtualInput::Primary() {
-    static VirtualAxes axes;
-    return axes;
+namespace {
+struct Registries {
+    VirtualAxes primary, secondary;
+};
+}  // namespace
+
+VirtualAxes& VirtualInput::Primary(const Engine& engine) {
+    return engine.registry<Registries>().primary;
 }
 
-VirtualAxes& VirtualInput::Secondary() {
-    static VirtualAxes axes;
-    return axes;
+VirtualAxes& VirtualInput::Secondary(const Engine& engine) {
+    return engine.registry<Registries>().secondary;
 }
 
-void VirtualInput::Reset() {
-    Primary().Reset();
-    Secondary().Reset();
+void VirtualInput::Reset(const Engine& engine) {
+    Primary(engine).Reset();
+    Secondary(engine).Reset();
 }
 
 }  // namespace gh

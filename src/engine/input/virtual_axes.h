@@ -5,6 +5,8 @@
 
 namespace gh {
 
+class Engine;
+
 /// A registry of named axes that on-screen controls write and game code reads. Each control
 /// writes its own share (keyed by the control), so several can feed one axis; the axis
 /// reads their sum, clamped to -1..1, and 0 while nothing feeds it.
@@ -38,16 +40,17 @@ private:
 /// axes is kept apart for simple movers.
 enum class AxisRegistry { Primary, Secondary };
 
-/// The two process-wide registries.
+/// The engine's two registries, kept by the engine (Engine::registry): a new engine starts
+/// with nothing fed. Main thread only.
 class VirtualInput {
 public:
-    static VirtualAxes& Primary();
-    static VirtualAxes& Secondary();
-    static VirtualAxes& Get(AxisRegistry r) {
-        return r == AxisRegistry::Primary ? Primary() : Secondary();
+    static VirtualAxes& Primary(const Engine& engine);
+    static VirtualAxes& Secondary(const Engine& engine);
+    static VirtualAxes& Get(const Engine& engine, AxisRegistry r) {
+        return r == AxisRegistry::Primary ? Primary(engine) : Secondary(engine);
     }
-    /// Empties both (process-state reset between tests).
-    static void Reset();
+    /// Empties both.
+    static void Reset(const Engine& engine);
 };
 
 }  // namespace gh

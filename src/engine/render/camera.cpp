@@ -10,31 +10,33 @@
 namespace gh {
 
 namespace {
-// Cameras between OnEnable and OnDisable, in the order they were enabled. Main thread only.
-std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-
-void Forget(Camera* c) {
-    auto& v = Enabled();
-    v.erase(std::remove(v.begin(), v.end(), c), v.end());
-}
+// The engine's cameras between OnEnable and OnDisable, in the order they were enabled.
+struct EnabledCameras {
+    std::vector<Camera*> list;
+};
 }  // namespace
 
-Camera::~Camera() { Forget(this); }
+Camera::~Camera() { Forget(); }
 
 void Camera::OnEnable() {
-    Forget(this);
-    Enabled().push_back(this);
+    Forget();
+    engine().registry<EnabledCameras>().list.push_back(this);
+    listed_ = true;
 }
 
-void Camera::OnDisable() { Forget(this); }
+void Camera::OnDisable() { Forget(); }
+
+void Camera::Forget() {
+    if (!listed_) return;  // never listed: a camera of a scene built and dropped unseen
+    auto& cameras = engine().registry<EnabledCameras>().list;
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+    listed_ = false;
+}
 
 Camera* Camera::main(const Engine& engine) {
     Camera* best = nullptr;
-    for (Camera* c : Enabled()) {
-        if (&c->engine() != &engine || !c->isActiveAndEnabled()) continue;
+    for (Camera* c : engine.registry<EnabledCameras>().list) {
+        if (!c->isActiveAndEnabled()) continue;
         if (c->gameObject().destroyed()) continue;
         const Scene& s = c->scene();
         bool current = (engine.hasActiveScene() && &s == &engine.activeScene()) ||
@@ -43,11 +45,6 @@ Camera* Camera::main(const Engine& engine) {
         if (!best || c->depth > best->depth) best = c;
     }
     return best;
-}
-
-Camera* Camera::main() {
-    if (Enabled().empty()) return nullptr;
-    return main(Enabled().back()->engine());
 }
 
 glm::mat4 Camera::viewMatrix() const {

@@ -26,14 +26,16 @@ public:
 
     /// The highest-depth active, enabled camera of the engine's active (or persistent) scene.
     static Camera* main(const Engine& engine);
-    /// As above, for the engine of the most recently enabled camera (one engine per process).
-    static Camera* main();
 
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix(float aspect) const;
     /// Viewport coordinates of a world point: x, y in 0..1 from the bottom left, z the distance
     /// along the view (negative behind the camera).
     glm::vec3 WorldToViewportPoint(const glm::vec3& world, float aspect) const;
+
+private:
+    void Forget();
+    bool listed_ = false;
 };
 
 }  // namespace gh

@@ -24,7 +24,7 @@ struct RenderStats {
     int moverMapReaders = 0;  ///< mesh renderers drawn reading the movers' shadow map too
 };
 
-/// Draws the active scene from Camera::main() (sun, ambient, fog, sky, shadows at the high
+/// Draws the active scene from Camera::main (sun, ambient, fog, sky, shadows at the high
 /// setting), then the UI. Needs a current GL ES 3.0 context on the main thread.
 class Renderer final : public EngineSystem {
 public:

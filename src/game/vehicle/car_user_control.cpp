@@ -4,17 +4,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/input/virtual_axes.h"
-#include "game/process_state.h"
 #include "game/vehicle/back_button.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/forward_button.h"
 
 namespace gh {
-
-namespace {
-// The axes the driver input reads are process-wide too; they start empty.
-const bool registered = RegisterStaticReset(&VirtualInput::Reset);
-}  // namespace
 
 void CarUserControl::Awake() {
     m_Car = gameObject().GetComponent<CarController>();
@@ -37,7 +31,7 @@ void CarUserControl::Start() {
 void CarUserControl::FixedUpdate() {
     CarController* car = m_Car.get();
     if (!car) return;
-    const float steering = VirtualInput::Primary().Get("Horizontal");
+    const float steering = VirtualInput::Primary(engine()).Get("Horizontal");
     const float pedal = PedalShown(input) ? static_cast<float>(input) : 0.0f;
     // One value for both pedals: Move's clamping keeps the positive part as the
     // accelerator and the negative part as the back pedal.

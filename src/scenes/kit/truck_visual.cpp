@@ -56,7 +56,7 @@ void HookWheelEffects(Scene& scene, GameObject& root, float tyreWidth) {
     smoke.endColor = {0.78f, 0.74f, 0.68f, 0.0f};
     GameObject& skidObject = scene.CreateObject("SkidSound", &root);
     auto& skid = skidObject.AddComponent<AudioSource>();
-    skid.clip = ClipLibrary::Get(ClipLibrary::kSkid);
+    skid.clip = ClipLibrary::Get(scene.engine(), ClipLibrary::kSkid);
     skid.loop = true;
     skid.playOnAwake = false;
     skid.volume = 0.6f;

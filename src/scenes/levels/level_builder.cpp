@@ -49,7 +49,7 @@ void BuildFade(Scene& scene, int number) {
 GameObject& SoundObject(Scene& scene, const char* name, const char* clip) {
     GameObject& o = scene.CreateObject(name);
     AudioSource& s = o.AddComponent<AudioSource>();
-    s.clip = ClipLibrary::Get(clip);
+    s.clip = ClipLibrary::Get(scene.engine(), clip);
     s.playOnAwake = false;
     return o;
 }

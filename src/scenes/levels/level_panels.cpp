@@ -61,12 +61,34 @@ GameObject& EndMenu(Scene& scene, const DriveHud& hud, int number, LevelManager&
 
     const bool last = number == kCareerLevels;
     const std::string next = last ? "LoadGameOver" : "LoadScreenLevel" + std::to_string(number + 1);
-    AddButton(scene, *panel, "Next", {0.5f, 1}, {0, -310}, {440, 100},
-              last ? "FINISH" : "NEXT LEVEL", st::kPrimary, &loader, next.c_str(), st::kHeadText);
-    AddButton(scene, *panel, "Restart", {0.5f, 1}, {-115, -430}, {210, 96}, "RESTART",
-              st::kSecondary, &level, "RestartLevel");
-    AddButton(scene, *panel, "Menu", {0.5f, 1}, {115, -430}, {210, 96}, "MENU", st::kSecondary,
-              &level, "ToMenu");
+    AddButton(scene, *panel,
+              {.name = "Next",
+               .anchor = {0.5f, 1},
+               .pos = {0, -310},
+               .size = {440, 100},
+               .label = last ? "FINISH" : "NEXT LEVEL",
+               .face = st::kPrimary,
+               .target = &loader,
+               .operation = next.c_str(),
+               .fontSize = st::kHeadText});
+    AddButton(scene, *panel,
+              {.name = "Restart",
+               .anchor = {0.5f, 1},
+               .pos = {-115, -430},
+               .size = {210, 96},
+               .label = "RESTART",
+               .face = st::kSecondary,
+               .target = &level,
+               .operation = "RestartLevel"});
+    AddButton(scene, *panel,
+              {.name = "Menu",
+               .anchor = {0.5f, 1},
+               .pos = {115, -430},
+               .size = {210, 96},
+               .label = "MENU",
+               .face = st::kSecondary,
+               .target = &level,
+               .operation = "ToMenu"});
     return menu;
 }
 
@@ -75,9 +97,16 @@ GameObject& EndMenu(Scene& scene, const DriveHud& hud, int number, LevelManager&
 LevelPanels BuildLevelPanels(Scene& scene, const DriveHud& hud, int number, LevelManager& level,
                              LoadingScreenControl& loader, ScoringSystem& scoring) {
     CargoPlate(scene, hud, number, scoring);
-    AddButton(scene, *hud.rightColumn, "PauseButton", {0.5f, 1}, {0, -60},
-              glm::vec2(hud::kRoundButton), "II", st::kSecondary, &level, "TogglePauseMenu",
-              st::kHeadText);
+    AddButton(scene, *hud.rightColumn,
+              {.name = "PauseButton",
+               .anchor = {0.5f, 1},
+               .pos = {0, -60},
+               .size = glm::vec2(hud::kRoundButton),
+               .label = "II",
+               .face = st::kSecondary,
+               .target = &level,
+               .operation = "TogglePauseMenu",
+               .fontSize = st::kHeadText});
     LevelPanels panels;
     panels.pauseMenu = &PauseMenu(scene, hud, level);
     panels.endMenu = &EndMenu(scene, hud, number, level, loader);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/scene.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -10,7 +11,6 @@
 #include "game/ads/admob_baner.h"
 #include "game/ads/initialize_ads.h"
 #include "game/frontend/loading_screen_control.h"
-#include "engine/ui/canvas_group.h"
 #include "game/frontend/menu_scene.h"
 #include "game/frontend/menu_screen_fade.h"
 #include "game/frontend/purchase_confirm.h"

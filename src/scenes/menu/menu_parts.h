@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace gh {
 
@@ -16,6 +17,10 @@ void BuildGarageYard(Scene& scene, MenuScene& menu);
 
 /// The main screen: title and the column of buttons.
 void BuildMainScreen(Scene& scene, GameObject& screen, MenuScene& menu);
+
+/// The back button (to the main screen) and the title every screen past the main one has.
+void BuildScreenHeader(Scene& scene, GameObject& screen, MenuScene& menu,
+                       const std::string& caption);
 
 /// The level-select screen: twelve tiles, each loading its level through `loader`.
 void BuildLevelSelectScreen(Scene& scene, GameObject& screen, MenuScene& menu,

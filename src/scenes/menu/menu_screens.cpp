@@ -40,8 +40,16 @@ void BuildMainScreen(Scene& scene, GameObject& screen, MenuScene& menu) {
                              {"QuitButton", "QUIT", "ExitTheGame", st::kSecondary}};
     float y = L.mainColumnTop;
     for (const Entry& e : entries) {
-        AddButton(scene, screen, e.name, {0, 0.5f}, {L.mainColumnX, y}, L.mainButton, e.label,
-                  e.face, &menu, e.op, st::kHeadText);
+        AddButton(scene, screen,
+                  {.name = e.name,
+                   .anchor = {0, 0.5f},
+                   .pos = {L.mainColumnX, y},
+                   .size = L.mainButton,
+                   .label = e.label,
+                   .face = e.face,
+                   .target = &menu,
+                   .operation = e.op,
+                   .fontSize = st::kHeadText});
         y -= L.mainColumnStep;
     }
 }
@@ -59,13 +67,26 @@ GameObject& Badge(Scene& scene, GameObject& tile, const char* name, const char* 
 
 }  // namespace
 
+void BuildScreenHeader(Scene& scene, GameObject& screen, MenuScene& menu,
+                       const std::string& caption) {
+    const MenuLayout& L = TheMenuLayout();
+    AddButton(scene, screen,
+              {.name = "BackButton",
+               .anchor = {0, 1},
+               .pos = L.backPos,
+               .size = L.backButton,
+               .label = "BACK",
+               .face = st::kSecondary,
+               .target = &menu,
+               .operation = "OnBackClick"});
+    GameObject& title = UiNode(scene, screen, "Title", {0.5f, 1}, {0.5f, 1}, {0, -96}, {700, 90});
+    AddLabel(scene, title, "Text", caption, st::kTitleText, TextAlign::MiddleCenter, st::kAccent);
+}
+
 void BuildLevelSelectScreen(Scene& scene, GameObject& screen, MenuScene& menu,
                             LoadingScreenControl& loader) {
     const MenuLayout& L = TheMenuLayout();
-    AddButton(scene, screen, "BackButton", {0, 1}, L.backPos, L.backButton, "BACK", st::kSecondary,
-              &menu, "OnBackClick");
-    GameObject& title = UiNode(scene, screen, "Title", {0.5f, 1}, {0.5f, 1}, {0, -96}, {700, 90});
-    AddLabel(scene, title, "Text", "CAREER", st::kTitleText, TextAlign::MiddleCenter, st::kAccent);
+    BuildScreenHeader(scene, screen, menu, "CAREER");
 
     const int cols = L.levelColumns, rows = (kCareerLevels + cols - 1) / cols;
     const glm::vec2 step = L.levelTile + glm::vec2(L.levelGap);
@@ -79,8 +100,13 @@ void BuildLevelSelectScreen(Scene& scene, GameObject& screen, MenuScene& menu,
         const glm::vec2 pos{-0.5f * size.x + (col + 0.5f) * step.x - 0.5f * L.levelGap,
                             0.5f * size.y - (row + 0.5f) * step.y + 0.5f * L.levelGap};
         const std::string n = std::to_string(i + 1);
-        Button& tile = AddButton(scene, grid, "Level" + n, {0.5f, 0.5f}, pos, L.levelTile, "",
-                                 st::kPanelLight, nullptr, nullptr);
+        Button& tile = AddButton(scene, grid,
+                                 {.name = "Level" + n,
+                                  .anchor = {0.5f, 0.5f},
+                                  .pos = pos,
+                                  .size = L.levelTile,
+                                  .label = "",
+                                  .face = st::kPanelLight});
         tile.onClick.AddListener(&loader, "LoadScreenLevel" + n);
         GameObject& tileObj = tile.gameObject();
         GameObject& number = UiNode(scene, tileObj, "Number", {0, 1}, {0, 1}, {16, -6}, {120, 80});

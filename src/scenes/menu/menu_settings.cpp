@@ -49,11 +49,25 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
     AddCaption(scene, *panel, "GraphicsCaption", {-170, -130}, {300, 60}, "Graphics", st::kBodyText,
                st::kInk);
     const glm::vec2 toggle{220, 96};
-    GameObject& low = AddButton(scene, *panel, "LowSettingsButton", {0.5f, 1}, {90, -130}, toggle,
-                                "LOW", st::kSecondary, &menu, "ToggleSettingsButtonHigh")
+    GameObject& low = AddButton(scene, *panel,
+                                {.name = "LowSettingsButton",
+                                 .anchor = {0.5f, 1},
+                                 .pos = {90, -130},
+                                 .size = toggle,
+                                 .label = "LOW",
+                                 .face = st::kSecondary,
+                                 .target = &menu,
+                                 .operation = "ToggleSettingsButtonHigh"})
                           .gameObject();
-    GameObject& high = AddButton(scene, *panel, "HighSettingsButton", {0.5f, 1}, {90, -130}, toggle,
-                                 "HIGH", st::kPrimary, &menu, "ToggleSettingsButtonLow")
+    GameObject& high = AddButton(scene, *panel,
+                                 {.name = "HighSettingsButton",
+                                  .anchor = {0.5f, 1},
+                                  .pos = {90, -130},
+                                  .size = toggle,
+                                  .label = "HIGH",
+                                  .face = st::kPrimary,
+                                  .target = &menu,
+                                  .operation = "ToggleSettingsButtonLow"})
                            .gameObject();
     menu.lowSettingsButton = &low;
     menu.highSettingsButton = &high;
@@ -63,10 +77,24 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
     // Steering: the wheel or the left / right buttons; a line under them says which is on.
     AddCaption(scene, *panel, "SteeringCaption", {-170, -240}, {300, 60}, "Steering", st::kBodyText,
                st::kInk);
-    AddButton(scene, *panel, "VolanButton", {0.5f, 1}, {-10, -240}, {200, 96}, "WHEEL",
-              st::kSecondary, &menu, "ToggleSettingsControllerVolan");
-    AddButton(scene, *panel, "LeftRightButton", {0.5f, 1}, {210, -240}, {200, 96}, "BUTTONS",
-              st::kSecondary, &menu, "ToggleSettingsControllerButtons");
+    AddButton(scene, *panel,
+              {.name = "VolanButton",
+               .anchor = {0.5f, 1},
+               .pos = {-10, -240},
+               .size = {200, 96},
+               .label = "WHEEL",
+               .face = st::kSecondary,
+               .target = &menu,
+               .operation = "ToggleSettingsControllerVolan"});
+    AddButton(scene, *panel,
+              {.name = "LeftRightButton",
+               .anchor = {0.5f, 1},
+               .pos = {210, -240},
+               .size = {200, 96},
+               .label = "BUTTONS",
+               .face = st::kSecondary,
+               .target = &menu,
+               .operation = "ToggleSettingsControllerButtons"});
     GameObject& volan =
         UiNode(scene, *panel, "VolanText", {0.5f, 1}, {0.5f, 0.5f}, {100, -310}, {440, 40});
     AddLabel(scene, volan, "Text", "Steering wheel on screen", st::kSmallText,
@@ -89,10 +117,25 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
                "\u00b7  Pause Esc\nPad: A gas  \u00b7  B brake  \u00b7  stick steers  \u00b7  "
                "Y view  \u00b7  X boost  \u00b7  Start pause",
                st::kSmallText * 0.85f, st::kInkDim, true);
-    AddButton(scene, *panel, "ResetBuildingsButton", {0.5f, 0}, {-160, 70}, {300, 96},
-              "RESET BUILDINGS", st::kDanger, &menu, "OpenResetPanel", st::kSmallText);
-    AddButton(scene, *panel, "DoneButton", {0.5f, 0}, {170, 70}, {260, 96}, "DONE", st::kPrimary,
-              &menu, "ToggleSettingsMenu");
+    AddButton(scene, *panel,
+              {.name = "ResetBuildingsButton",
+               .anchor = {0.5f, 0},
+               .pos = {-160, 70},
+               .size = {300, 96},
+               .label = "RESET BUILDINGS",
+               .face = st::kDanger,
+               .target = &menu,
+               .operation = "OpenResetPanel",
+               .fontSize = st::kSmallText});
+    AddButton(scene, *panel,
+              {.name = "DoneButton",
+               .anchor = {0.5f, 0},
+               .pos = {170, 70},
+               .size = {260, 96},
+               .label = "DONE",
+               .face = st::kPrimary,
+               .target = &menu,
+               .operation = "ToggleSettingsMenu"});
 
     GameObject& reset = AddModal(scene, canvas, "ResetPanel", {640, 320}, panel);
     menu.resetPanel = &reset;
@@ -100,10 +143,24 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
                "Knock down every building of the open world and start the site again?",
                st::kBodyText, st::kInk, true);
     panel->FindChild("Question/Text")->GetComponent<Text>()->wrap = true;
-    AddButton(scene, *panel, "ConfirmReset", {0.5f, 0}, {-140, 70}, {240, 96}, "RESET", st::kDanger,
-              &menu, "ResetBuildings");
-    AddButton(scene, *panel, "CancelReset", {0.5f, 0}, {140, 70}, {240, 96}, "CANCEL",
-              st::kSecondary, &menu, "CloseResetPanel");
+    AddButton(scene, *panel,
+              {.name = "ConfirmReset",
+               .anchor = {0.5f, 0},
+               .pos = {-140, 70},
+               .size = {240, 96},
+               .label = "RESET",
+               .face = st::kDanger,
+               .target = &menu,
+               .operation = "ResetBuildings"});
+    AddButton(scene, *panel,
+              {.name = "CancelReset",
+               .anchor = {0.5f, 0},
+               .pos = {140, 70},
+               .size = {240, 96},
+               .label = "CANCEL",
+               .face = st::kSecondary,
+               .target = &menu,
+               .operation = "CloseResetPanel"});
     settings.SetActive(false);
     reset.SetActive(false);
 }
@@ -112,14 +169,27 @@ void BuildPurchaseConfirm(Scene& scene, GameObject& canvas, MenuScene& menu,
                           PurchaseConfirm& confirm) {
     GameObject* panel = nullptr;
     GameObject& modal = AddModal(scene, canvas, "ConfirmPurchase", {640, 320}, panel);
-    AddCaption(scene, *panel, "Question", {0, -90}, {580, 110}, "", st::kBodyText, st::kInk,
-               true);
+    AddCaption(scene, *panel, "Question", {0, -90}, {580, 110}, "", st::kBodyText, st::kInk, true);
     Text& question = *panel->FindChild("Question/Text")->GetComponent<Text>();
     question.wrap = true;
-    AddButton(scene, *panel, "Confirm", {0.5f, 0}, {-140, 70}, {240, 96}, "BUY", st::kGo, &confirm,
-              "Confirm");
-    AddButton(scene, *panel, "Cancel", {0.5f, 0}, {140, 70}, {240, 96}, "CANCEL", st::kSecondary,
-              &confirm, "Cancel");
+    AddButton(scene, *panel,
+              {.name = "Confirm",
+               .anchor = {0.5f, 0},
+               .pos = {-140, 70},
+               .size = {240, 96},
+               .label = "BUY",
+               .face = st::kGo,
+               .target = &confirm,
+               .operation = "Confirm"});
+    AddButton(scene, *panel,
+              {.name = "Cancel",
+               .anchor = {0.5f, 0},
+               .pos = {140, 70},
+               .size = {240, 96},
+               .label = "CANCEL",
+               .face = st::kSecondary,
+               .target = &confirm,
+               .operation = "Cancel"});
     confirm.menu = &menu;
     confirm.panel = &modal;
     confirm.question = &question;

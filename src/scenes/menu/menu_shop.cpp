@@ -98,20 +98,31 @@ void BuildCard(Scene& scene, GameObject& screen, MenuScene& menu, int n) {
 
 void BuildShopScreen(Scene& scene, GameObject& screen, MenuScene& menu, PurchaseConfirm& confirm) {
     const MenuLayout& L = TheMenuLayout();
-    AddButton(scene, screen, "BackButton", {0, 1}, L.backPos, L.backButton, "BACK", st::kSecondary,
-              &menu, "OnBackClick");
-    GameObject& title = UiNode(scene, screen, "Title", {0.5f, 1}, {0.5f, 1}, {0, -96}, {700, 90});
-    AddLabel(scene, title, "Text", "GARAGE", st::kTitleText, TextAlign::MiddleCenter, st::kAccent);
+    BuildScreenHeader(scene, screen, menu, "GARAGE");
     const float x = L.truckScreenX;
     auto& look = screen.AddComponent<GarageControlsLook>();
     look.menu = &menu;
-    look.previous = &AddButton(scene, screen, "PreviousTruck", {0.5f, 0.5f},
-                               {x - L.browseOffset, 10}, L.browseButton, "<", st::kSecondary,
-                               &menu, "DecreaseTruckNum", st::kTitleText)
+    look.previous = &AddButton(scene, screen,
+                               {.name = "PreviousTruck",
+                                .anchor = {0.5f, 0.5f},
+                                .pos = {x - L.browseOffset, 10},
+                                .size = L.browseButton,
+                                .label = "<",
+                                .face = st::kSecondary,
+                                .target = &menu,
+                                .operation = "DecreaseTruckNum",
+                                .fontSize = st::kTitleText})
                          .gameObject();
-    look.next = &AddButton(scene, screen, "NextTruck", {0.5f, 0.5f}, {x + L.browseOffset, 10},
-                           L.browseButton, ">", st::kSecondary, &menu, "IncreaseTruckNum",
-                           st::kTitleText)
+    look.next = &AddButton(scene, screen,
+                           {.name = "NextTruck",
+                            .anchor = {0.5f, 0.5f},
+                            .pos = {x + L.browseOffset, 10},
+                            .size = L.browseButton,
+                            .label = ">",
+                            .face = st::kSecondary,
+                            .target = &menu,
+                            .operation = "IncreaseTruckNum",
+                            .fontSize = st::kTitleText})
                      .gameObject();
 
     for (int n = 1; n <= kTruckCount; ++n) BuildCard(scene, screen, menu, n);
@@ -119,24 +130,43 @@ void BuildShopScreen(Scene& scene, GameObject& screen, MenuScene& menu, Purchase
     // A truck not owned shows its buy button where "Choose" and "Drive" stand; it asks
     // before it buys.
     for (int n : kTrucksForSale) {
-        Button& buy = AddButton(scene, screen, "BuyTruck" + std::to_string(n), {0.5f, 0},
-                                {x, L.actionY}, L.actionButton + glm::vec2(80, 0),
-                                "BUY  " + std::to_string(TruckPrice(n)), st::kGo, &confirm,
-                                ("AskTruck" + std::to_string(n)).c_str(), st::kHeadText);
+        Button& buy = AddButton(scene, screen,
+                                {.name = "BuyTruck" + std::to_string(n),
+                                 .anchor = {0.5f, 0},
+                                 .pos = {x, L.actionY},
+                                 .size = L.actionButton + glm::vec2(80, 0),
+                                 .label = "BUY " + std::to_string(TruckPrice(n)),
+                                 .face = st::kGo,
+                                 .target = &confirm,
+                                 .operation = ("AskTruck" + std::to_string(n)).c_str(),
+                                 .fontSize = st::kHeadText});
         buy.disabledColor = st::kDisabledTint;
         menu.BuyButton(n) = &buy.gameObject();
         buy.gameObject().SetActive(false);
-        look.buys.push_back(
-            {n, &buy, buy.gameObject().FindChild("Label")->GetComponent<Text>()});
+        look.buys.push_back({n, &buy, buy.gameObject().FindChild("Label")->GetComponent<Text>()});
     }
-    Button& choose =
-        AddButton(scene, screen, "Select", {0.5f, 0}, {x - 0.5f * L.actionGap, L.actionY},
-                  L.actionButton, "CHOOSE", st::kSecondary, &menu, "SelectedTruck", st::kHeadText);
+    Button& choose = AddButton(scene, screen,
+                               {.name = "Select",
+                                .anchor = {0.5f, 0},
+                                .pos = {x - 0.5f * L.actionGap, L.actionY},
+                                .size = L.actionButton,
+                                .label = "CHOOSE",
+                                .face = st::kSecondary,
+                                .target = &menu,
+                                .operation = "SelectedTruck",
+                                .fontSize = st::kHeadText});
     // Choosing a truck takes the player back to the main screen, ready for the career.
     choose.onClick.AddListener(&menu, "OnBackClick");
-    Button& drive =
-        AddButton(scene, screen, "Drive", {0.5f, 0}, {x + 0.5f * L.actionGap, L.actionY},
-                  L.actionButton, "DRIVE", st::kPrimary, &menu, "SelectedTruck", st::kHeadText);
+    Button& drive = AddButton(scene, screen,
+                              {.name = "Drive",
+                               .anchor = {0.5f, 0},
+                               .pos = {x + 0.5f * L.actionGap, L.actionY},
+                               .size = L.actionButton,
+                               .label = "DRIVE",
+                               .face = st::kPrimary,
+                               .target = &menu,
+                               .operation = "SelectedTruck",
+                               .fontSize = st::kHeadText});
     drive.onClick.AddListener(&menu, "SelectOpenWorldLevel");
     menu.selectButton = &choose.gameObject();
     menu.driveButton = &drive.gameObject();

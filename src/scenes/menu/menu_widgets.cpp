@@ -39,16 +39,15 @@ GameObject& AddFadeVeil(Scene& scene) {
     return canvas;
 }
 
-Button& AddButton(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 anchor,
-                  glm::vec2 pos, glm::vec2 size, const std::string& label, const glm::vec4& face,
-                  Component* target, const char* operation, float fontSize) {
-    GameObject& node = UiNode(scene, parent, name, anchor, glm::vec2(0.5f), pos, size);
+Button& AddButton(Scene& scene, GameObject& parent, const ButtonDesc& desc) {
+    GameObject& node =
+        UiNode(scene, parent, desc.name, desc.anchor, glm::vec2(0.5f), desc.pos, desc.size);
     Image& plate = node.AddComponent<Image>();
-    plate.color = face;
+    plate.color = desc.face;
     plate.cornerRadius = st::kCorner;
     Button& button = node.AddComponent<Button>();
-    if (target) button.onClick.AddListener(target, operation);
-    AddLabel(scene, node, "Label", label, fontSize, TextAlign::MiddleCenter, st::kInk);
+    if (desc.target) button.onClick.AddListener(desc.target, desc.operation);
+    AddLabel(scene, node, "Label", desc.label, desc.fontSize, TextAlign::MiddleCenter, st::kInk);
     return button;
 }
 

@@ -23,11 +23,22 @@ GameObject& FillNode(Scene& scene, GameObject& parent, const std::string& name);
 /// the levels fade the first opacity group of their scene, so build it before any other.
 GameObject& AddFadeVeil(Scene& scene);
 
-/// A rounded button with a centred label. A click runs `operation` on `target` (no binding
-/// when `target` is null, for buttons wired by the caller).
-Button& AddButton(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 anchor,
-                  glm::vec2 pos, glm::vec2 size, const std::string& label, const glm::vec4& face,
-                  Component* target, const char* operation, float fontSize = menu_style::kBodyText);
+/// A rounded button with a centred label, as a list of named fields.
+struct ButtonDesc {
+    std::string name;
+    glm::vec2 anchor{0.5f};  ///< on the parent, 0..1 from the bottom left
+    glm::vec2 pos{0.0f};     ///< the centre's offset from the anchor
+    glm::vec2 size{200.0f, 96.0f};
+    std::string label;
+    glm::vec4 face = menu_style::kPrimary;
+    /// A click runs `operation` on `target`; no binding while `target` is null (buttons the
+    /// caller wires itself).
+    Component* target = nullptr;
+    const char* operation = nullptr;
+    float fontSize = menu_style::kBodyText;
+};
+
+Button& AddButton(Scene& scene, GameObject& parent, const ButtonDesc& desc);
 
 /// A dimmed full-screen backing that takes every press, with a panel of `size` in its
 /// middle (returned in `panel`). Returns the backing, the object to show and hide.

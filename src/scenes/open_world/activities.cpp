@@ -83,7 +83,7 @@ void BuildActivities(Scene& scene, const Parts& p) {
     const TruckObjects quickArrows = Refs(p.trucks.quickArrows);
     const TruckObjects barrels = Refs(p.trucks.barrels);
     const auto loads = Refs(p.loads);
-    const AudioClipPtr delivered = ClipLibrary::Get(ClipLibrary::kMissionComplete);
+    const AudioClipPtr delivered = ClipLibrary::Get(scene.engine(), ClipLibrary::kMissionComplete);
     auto exitHeading = [&](std::string_view node) {
         return WorldModel::HeadingOf(world.roads.ExitDirection(world.roads.nodeIndex(node)));
     };

@@ -29,7 +29,7 @@ AudioSource& Sound(Scene& scene, GameObject& parent, const char* name, const cha
                    bool playOnAwake, float volume = 1.0f) {
     GameObject& o = scene.CreateObject(name, &parent);
     auto& s = o.AddComponent<AudioSource>();
-    s.clip = ClipLibrary::Get(clip);
+    s.clip = ClipLibrary::Get(scene.engine(), clip);
     s.loop = loop;
     s.playOnAwake = playOnAwake;
     s.volume = volume;

@@ -110,8 +110,8 @@ void Legend(Scene& scene, GameObject& parent) {
 // RESTART and MENU under it.
 void OpenWorldPause(Scene& scene, GameObject& canvas, HudRefs& h) {
     const PauseLayout& l = kPause;
-    const PausePanel p = BuildPausePanel(
-        scene, canvas, {HudIcons::Pause(), l.map, l.map, l.privacyRoom});
+    const PausePanel p =
+        BuildPausePanel(scene, canvas, {HudIcons::Pause(), l.map, l.map, l.privacyRoom});
     h.pauseMenu = p.root;
     h.resumeButton = p.resume;
     h.restartButton = p.restart;

@@ -74,7 +74,7 @@ void RouteDriver::Press(Pedal pedal) {
 }
 
 void RouteDriver::Steer(float value) {
-    VirtualInput::Primary().Set("Horizontal", this, value);
+    VirtualInput::Primary(engine()).Set("Horizontal", this, value);
 }
 
 // The slowest of the speeds the bends ahead allow, each raised by what braking from here
@@ -177,7 +177,7 @@ void RouteDriver::Update() {
 
 void RouteDriver::OnDisable() {
     Press(Pedal::None);
-    VirtualInput::Primary().ClearSource(this);
+    VirtualInput::Primary(engine()).ClearSource(this);
 }
 
 }  // namespace gh

@@ -144,7 +144,8 @@ TruckSet BuildTrucks(Scene& scene, const glm::vec3& start, float headingDeg,
         const Bed bed = BedOf(truckSpec, visual);
         const bool walled = TruckStyleByNumber(n).body != TruckBody::Flatbed;
         AddBoards(scene, truck, bed, walled ? nullptr : boardLook);
-        const float over = truckSpec.cabCentre.y + 0.5f * truckSpec.cabSize.y + 2.6f;
+        // Low enough that the near view still sees it under the compass at the top centre.
+        const float over = truckSpec.cabCentre.y + 0.5f * truckSpec.cabSize.y + 1.5f;
         out.trucks[n - 1] = &truck;
         out.chassis[n - 1] = truck.FindChild("Chassis");
         out.missionArrows[n - 1] =

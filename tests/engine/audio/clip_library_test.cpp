@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace gh {
@@ -37,9 +38,10 @@ int InnerStep(const std::vector<int16_t>& s, int order, double quantile) {
 }
 
 TEST(ClipLibrary, EveryClipIsAudibleNormalisedAndUnclipped) {
+    Engine engine;
     for (const std::string& name : ClipLibrary::Names()) {
         SCOPED_TRACE(name);
-        AudioClipPtr clip = ClipLibrary::Get(name);
+        AudioClipPtr clip = ClipLibrary::Get(engine, name);
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->name(), name);
         EXPECT_EQ(clip->sampleRate(), ClipLibrary::kSampleRate);
@@ -64,16 +66,23 @@ TEST(ClipLibrary, EveryClipIsAudibleNormalisedAndUnclipped) {
             EXPECT_LT(std::abs(s.back()), 40);
         }
     }
-    const float music = ClipLibrary::Get(ClipLibrary::kMusic)->length();
+    const float music = ClipLibrary::Get(engine, ClipLibrary::kMusic)->length();
     EXPECT_GE(music, 16.0f);
     EXPECT_LE(music, 30.0f);
 }
 
-TEST(ClipLibrary, GeneratesOnceAndRejectsUnknownNames) {
-    EXPECT_EQ(ClipLibrary::Get(ClipLibrary::kCoin), ClipLibrary::Get("coin"));
+TEST(ClipLibrary, GeneratesOnceAnEngineAndRejectsUnknownNames) {
+    Engine engine;
+    const AudioClipPtr coin = ClipLibrary::Get(engine, ClipLibrary::kCoin);
+    EXPECT_EQ(coin, ClipLibrary::Get(engine, "coin"));
+    {
+        Engine next;  // a new engine makes its own, and the first keeps its clip
+        EXPECT_NE(ClipLibrary::Get(next, "coin"), coin);
+    }
+    EXPECT_EQ(ClipLibrary::Get(engine, "coin"), coin);
     Log::ClearHistory();
     Log::SetEcho(false);
-    EXPECT_EQ(ClipLibrary::Get("kazoo"), nullptr);
+    EXPECT_EQ(ClipLibrary::Get(engine, "kazoo"), nullptr);
     EXPECT_EQ(Log::History().size(), 1u);
 }
 

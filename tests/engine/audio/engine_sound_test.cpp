@@ -20,7 +20,7 @@ struct EngineSoundFixture : ::testing::Test {
 };
 
 TEST_F(EngineSoundFixture, PlaysTheEngineLoopOnItsOwnSource) {
-    EXPECT_EQ(source.clip, ClipLibrary::Get(ClipLibrary::kEngine));
+    EXPECT_EQ(source.clip, ClipLibrary::Get(test.engine(), ClipLibrary::kEngine));
     EXPECT_TRUE(source.loop);
     EXPECT_TRUE(source.isPlaying());
     test.Seconds(10.0f);

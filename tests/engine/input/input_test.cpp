@@ -94,20 +94,24 @@ TEST(Input, PointerAxesComeFromTheMouseOrTheFirstFinger) {
 }
 
 TEST(VirtualAxes, SharesAddUpPerRegistryAndReadZeroWhenUnfed) {
-    VirtualInput::Reset();
-    VirtualAxes& a = VirtualInput::Primary();
+    TestEngine t;
+    VirtualAxes& a = VirtualInput::Primary(t.engine());
     int wheel, keys;
     EXPECT_EQ(a.Get("Horizontal"), 0.0f);
     a.Set("Horizontal", &wheel, 0.7f);
     a.Set("Horizontal", &keys, 0.6f);
     EXPECT_EQ(a.Get("Horizontal"), 1.0f);  // clamped
-    EXPECT_EQ(VirtualInput::Secondary().Get("Horizontal"), 0.0f);
+    EXPECT_EQ(VirtualInput::Secondary(t.engine()).Get("Horizontal"), 0.0f);
     a.Set("Horizontal", &keys, -0.2f);
     EXPECT_FLOAT_EQ(a.Get("Horizontal"), 0.5f);
     a.ClearSource(&wheel);
     EXPECT_FLOAT_EQ(a.Get("Horizontal"), -0.2f);
     a.Clear("Horizontal", &keys);
     EXPECT_FALSE(a.IsFed("Horizontal"));
+
+    a.Set("Horizontal", &keys, 0.6f);
+    TestEngine next;  // each engine keeps its own
+    EXPECT_FALSE(VirtualInput::Primary(next.engine()).IsFed("Horizontal"));
 }
 
 struct Pedal : Component, PointerDownHandler, PointerUpHandler {
@@ -140,10 +144,10 @@ TEST(KeyboardDriver, KeysPressTheNamedPedalsAndSteerTheVirtualAxis) {
 
     f.input.OnKey(Key::D, true);
     f.t.Seconds(0.5f);
-    EXPECT_EQ(VirtualInput::Primary().Get("Horizontal"), 1.0f);
+    EXPECT_EQ(VirtualInput::Primary(f.t.engine()).Get("Horizontal"), 1.0f);
     f.input.OnKey(Key::D, false);
     f.t.Seconds(0.5f);
-    EXPECT_FALSE(VirtualInput::Primary().IsFed("Horizontal"));
+    EXPECT_FALSE(VirtualInput::Primary(f.t.engine()).IsFed("Horizontal"));
 }
 
 TEST(KeyboardDriver, AHeldKeyPressesTheNextScenesPedal) {
@@ -192,13 +196,18 @@ TEST(KeyPress, AKeyOrPadButtonPressesItsButtonWhereAFingerCould) {
     f.input.OnPadButton(PadButton::Y, false);
     f.Frame();
     EXPECT_EQ(clicks, 2);
+    // A tap quicker than a frame still clicks.
+    f.input.OnKey(Key::C, true);
+    f.input.OnKey(Key::C, false);
+    f.Frame(2);
+    EXPECT_EQ(clicks, 3);
 
     f.input.OnKey(Key::C, true);
     f.Frame();
     o.SetActive(false);
     f.input.OnKey(Key::C, false);
     f.Frame();
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks, 3);
     o.SetActive(true);
 
     // A panel drawn over it takes the press.
@@ -208,7 +217,7 @@ TEST(KeyPress, AKeyOrPadButtonPressesItsButtonWhereAFingerCould) {
     EXPECT_FALSE(button.pressed());
     f.input.OnKey(Key::C, false);
     f.Frame();
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks, 3);
 }
 
 // Steering with the keys shows on the on-screen controls: the wheel turns with the axis
@@ -227,7 +236,7 @@ TEST(SteeringControls, ShowTheTurnTheKeysGive) {
 
     f.input.OnKey(Key::D, true);
     f.t.Seconds(0.5f);
-    EXPECT_EQ(VirtualInput::Primary().Get("Horizontal"), 1.0f);  // the keys' share alone
+    EXPECT_EQ(VirtualInput::Primary(f.t.engine()).Get("Horizontal"), 1.0f);  // the keys' share alone
     EXPECT_TRUE(shows(wheel.maxAngle));
     EXPECT_TRUE(right.lit);
     EXPECT_FALSE(left.lit);
@@ -241,7 +250,7 @@ TEST(SteeringControls, ShowTheTurnTheKeysGive) {
     f.t.Seconds(0.5f);
     EXPECT_FALSE(left.lit);
     EXPECT_TRUE(shows(0.0f));
-    EXPECT_FALSE(VirtualInput::Primary().IsFed("Horizontal"));
+    EXPECT_FALSE(VirtualInput::Primary(f.t.engine()).IsFed("Horizontal"));
 }
 
 struct Menu : Component {

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/frustum.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/test_engine.h"
 
 namespace gh {
@@ -73,7 +74,12 @@ TEST_F(CameraTest, MainIsTheDeepestActiveEnabledCameraOfTheActiveScene) {
     Camera& low = Add("Low", 0);
     Camera& high = Add("High", 2);
     EXPECT_EQ(Camera::main(test.engine()), &high);
-    EXPECT_EQ(Camera::main(), &high);
+    {
+        TestEngine other;  // each engine keeps its own cameras
+        other.EmptyScene("A");
+        EXPECT_EQ(Camera::main(other.engine()), nullptr);
+    }
+    EXPECT_EQ(Camera::main(test.engine()), &high);
     high.setEnabled(false);
     EXPECT_EQ(Camera::main(test.engine()), &low);
     high.setEnabled(true);

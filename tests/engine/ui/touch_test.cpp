@@ -21,8 +21,8 @@ struct Recorder : Component, PointerDownHandler, PointerUpHandler, PointerClickH
     void ListOperations(OperationList& ops) override { ops.add("Pause", &Recorder::Pause); }
 };
 
-float Horizontal() {
-    return VirtualInput::Primary().Get("Horizontal");
+float Horizontal(UiFixture& f) {
+    return VirtualInput::Primary(f.t.engine()).Get("Horizontal");
 }
 
 struct Drive : UiFixture {
@@ -57,7 +57,7 @@ TEST(UiTouch, OneFingerHoldsForwardWhileAnotherSteers) {
     d.Frame();
     d.TurnQuarter(2);
     EXPECT_NEAR(d.wheel->angle(), 90.0f, 0.5f);
-    EXPECT_NEAR(Horizontal(), 90.0f / d.wheel->maxAngle, 0.01f);
+    EXPECT_NEAR(Horizontal(d), 90.0f / d.wheel->maxAngle, 0.01f);
     EXPECT_TRUE(d.forward->GetComponent<Button>()->pressed());
 
     // A third finger on the wheel cannot take it over.
@@ -71,10 +71,10 @@ TEST(UiTouch, OneFingerHoldsForwardWhileAnotherSteers) {
 
     d.Up(2, c + glm::vec2(100, 0));
     d.Frame();
-    EXPECT_GT(Horizontal(), 0.0f);  // springing back, not snapped
+    EXPECT_GT(Horizontal(d), 0.0f);  // springing back, not snapped
     d.t.Seconds(0.5f);
-    EXPECT_EQ(Horizontal(), 0.0f);
-    EXPECT_FALSE(VirtualInput::Primary().IsFed("Horizontal"));
+    EXPECT_EQ(Horizontal(d), 0.0f);
+    EXPECT_FALSE(VirtualInput::Primary(d.t.engine()).IsFed("Horizontal"));
     EXPECT_EQ(d.wheel->angle(), 0.0f);
     EXPECT_EQ(d.pedal->downs, 1);
     EXPECT_EQ(d.pedal->ups, 0);  // Forward is still held by the first finger
@@ -161,10 +161,10 @@ TEST(UiTouch, FocusLossAndHidingReleaseHeldControls) {
     d.Down(1, d.Center(*d.forward));
     d.Frame();
     d.TurnQuarter(2);
-    ASSERT_GT(Horizontal(), 0.0f);
+    ASSERT_GT(Horizontal(d), 0.0f);
 
     d.wheelObject->SetActive(false);  // the controller switch hides the wheel mid-turn
-    EXPECT_EQ(Horizontal(), 0.0f);
+    EXPECT_EQ(Horizontal(d), 0.0f);
 
     d.input.OnFocusLost();
     d.Frame();
@@ -184,16 +184,16 @@ TEST(UiTouch, LeftRightButtonsWriteTheAxisWhileHeld) {
     f.Down(1, f.Center(left));
     EXPECT_GE(left.GetComponent<RectTransform>()->rect().size().x, 96.0f);  // touch target
     f.Frame();
-    EXPECT_EQ(Horizontal(), -1.0f);
+    EXPECT_EQ(Horizontal(f), -1.0f);
     f.Down(2, f.Center(right));
     f.Frame();
-    EXPECT_EQ(Horizontal(), 0.0f);
+    EXPECT_EQ(Horizontal(f), 0.0f);
     f.Up(1, {0, 0});
     f.Frame();
-    EXPECT_EQ(Horizontal(), 1.0f);
+    EXPECT_EQ(Horizontal(f), 1.0f);
     f.Up(2, f.Center(right));
     f.Frame();
-    EXPECT_EQ(Horizontal(), 0.0f);
+    EXPECT_EQ(Horizontal(f), 0.0f);
 }
 
 TEST(UiTouch, SliderFollowsTheDragAndMovesItsFill) {

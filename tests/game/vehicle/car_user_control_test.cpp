@@ -55,7 +55,7 @@ TEST(CarUserControl, EveryStepHandsAxisAndPedalToTheDriveModel) {
     };
     TruckFixture f(4);
     for (const Case& c : cases) {
-        VirtualInput::Primary().Set("Horizontal", this, c.axis);
+        VirtualInput::Primary(f.test.engine()).Set("Horizontal", this, c.axis);
         f.driver().input = c.input;
         // The wheels turn towards the axis at the steering rate, which leaves a few steps
         // no time to come back to the middle: start each case from straight ahead.
@@ -113,12 +113,12 @@ TEST(DriveCar, MovesAndTurnsFromTheSecondAxisRegistry) {
     Scene& scene = test.EmptyScene();
     GameObject& o = scene.CreateObject("Mover");
     o.AddComponent<DriveCar>();
-    VirtualInput::Primary().Set("Vertical", this, -1.0f);  // another registry: ignored
-    VirtualInput::Secondary().Set("Vertical", this, 0.5f);
+    VirtualInput::Primary(test.engine()).Set("Vertical", this, -1.0f);  // another registry: ignored
+    VirtualInput::Secondary(test.engine()).Set("Vertical", this, 0.5f);
     test.Frames(50, 0.02f);
     EXPECT_NEAR(o.transform().position().z, 0.5f * 10.0f * 1.0f, 1e-3f);
-    VirtualInput::Secondary().Set("Vertical", this, 0.0f);
-    VirtualInput::Secondary().Set("Horizontal", this, 1.0f);
+    VirtualInput::Secondary(test.engine()).Set("Vertical", this, 0.0f);
+    VirtualInput::Secondary(test.engine()).Set("Horizontal", this, 1.0f);
     test.Frames(50, 0.02f);
     EXPECT_NEAR(o.transform().eulerAngles().y, 100.0f, 1e-2f);
 }
