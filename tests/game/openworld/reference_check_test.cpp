@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/ui/button.h"
 #include "game/openworld/fuel_timer.h"
 #include "game/openworld/mini_open_world.h"
 #include "game/openworld/mission_box_end.h"
@@ -46,6 +47,19 @@ TEST(ReferenceCheck, AFullyWiredWorldHasNothingUnsetAndGapsAreNamedAsInTheScene)
           "(QuickDeliveryEnd).spawnBox", "(FuelTimer).timerBar (Image on this object)"})
         EXPECT_TRUE(Reports(missing, name)) << name;
     EXPECT_EQ(missing.size(), 11u);
+}
+
+TEST(ReferenceCheck, AButtonBoundToAnOperationItsTargetLacksIsNamed) {
+    TestEngine t;
+    MiniOpenWorld w(t);
+    auto& fuel = w.Find<FuelTimer>();
+    Button& pay = w.Get("RefillPannel").AddComponent<Button>();
+    pay.onClick.AddListener(&fuel, "RefillGas");
+    pay.onClick.AddListener(&fuel, "RefilGas");
+    pay.onClick.AddListener([] {});
+    EXPECT_EQ(FindUnsetReferences(w.scene()),
+              std::vector<std::string>{"RefillPannel (Button).onClick: no operation \"RefilGas\" "
+                                       "on FuelGauge (FuelTimer)"});
 }
 
 }  // namespace
