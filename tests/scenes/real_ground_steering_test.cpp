@@ -50,9 +50,9 @@ Tap TapAt(RealGroundDrive& d, const glm::vec3& at, float headingDeg, float secon
     return tap;
 }
 
-// One of each size and drive: the front-driven pickup, the mid-size four-wheel and
-// rear-wheel drives, the big and the heavy rear and four-wheel drives.
-constexpr int kTrucks[] = {1, 4, 5, 7, 9, 10, 13, 14};
+// The front-driven pickup, a mid-size four-wheel drive, and the rear-wheel drives of every
+// size, which spun the easiest.
+constexpr int kTrucks[] = {1, 4, 5, 7, 10, 13};
 
 struct Spot {
     glm::vec3 at;

@@ -127,6 +127,19 @@ TEST(Sandbox, ArrowKeysDriveAndSteerTheTruck) {
     EXPECT_EQ(s.driver().input, 0);
 }
 
+// A thumb moved from the back pedal's key to the accelerator's within one frame drives on:
+// the let-go does not cancel the new press.
+TEST(Sandbox, SwappingFromTheBackKeyToTheAcceleratorInOneFrameDrives) {
+    SandboxRun s(0);
+    s.input.OnKey(Key::Down, true);
+    s.Seconds(2.0f);
+    s.input.OnKey(Key::Down, false);
+    s.input.OnKey(Key::Up, true);
+    s.Seconds(4.0f);
+    EXPECT_EQ(s.driver().input, 1);
+    EXPECT_GT(s.car().CurrentSpeed(), 5.0f);
+}
+
 TEST(Sandbox, LampsGuardsAndEngineNoteFollowTheDriveModel) {
     SandboxRun s(0);
     auto* lights = s.scene().FindObjectOfType<BrakeLights>();

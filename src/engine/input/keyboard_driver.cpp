@@ -19,8 +19,13 @@ void KeyboardDriver::BeginFrame(Engine& engine) {
     const bool backward = in->GetKey(Key::Down) || in->GetKey(Key::S) ||
                           in->GetPadButton(PadButton::B) ||
                           in->GetPadAxis(PadAxis::TriggerLeft) > 0.5f;
-    Drive(engine, *ui, forward_, forward);
-    Drive(engine, *ui, backward_, backward);
+    // Let-goes before presses: a truck's pedals share one state that any let-go clears, so
+    // a key let go in the frame the other is pressed would otherwise cancel that press and
+    // leave the truck standing with the accelerator held.
+    if (!forward) Drive(engine, *ui, forward_, false);
+    if (!backward) Drive(engine, *ui, backward_, false);
+    if (forward) Drive(engine, *ui, forward_, true);
+    if (backward) Drive(engine, *ui, backward_, true);
 
     const float steer = in->GetAxis("Horizontal");
     if (steer != 0.0f)

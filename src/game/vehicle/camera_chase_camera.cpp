@@ -5,8 +5,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "game/vehicle/camera_math.h"
+#include "game/vehicle/knockable.h"
 
 namespace gh {
 
@@ -58,6 +61,81 @@ void ChaseCamera::LateUpdate() {
     Place(time().deltaTime);
 }
 
+float ChaseCamera::ClearDistance(const glm::vec3& look, const glm::vec3& eye, bool& thin) const {
+    thin = false;
+    const glm::vec3 line = eye - look;
+    const float length = glm::length(line);
+    if (length < 1e-3f) return length;
+    PhysicsWorld& world = PhysicsWorld::Of(scene());
+    const glm::vec3 dir = line / length;
+    constexpr float kRadius = 0.25f;  // the lens and a little room round it
+    float from = 0.0f;
+    // Loose bodies (the truck, its load, a knocked-over prop) are looked past.
+    for (int tries = 0; tries < 4 && from < length; ++tries) {
+        RaycastHit hit;
+        if (!world.SphereCast(look + dir * from, kRadius, dir, length - from, hit)) return length;
+        if (!hit.rigidbody || hit.rigidbody->isKinematic()) {
+            thin = hit.collider && hit.collider->gameObject().GetComponent<Knockable>();
+            return from + hit.distance;
+        }
+        from += hit.distance + 0.5f;
+    }
+    return length;
+}
+
+float ChaseCamera::ClearShare(const Sight& sight, const glm::vec3& eye, bool& thin) const {
+    float share = 1.0f;
+    thin = false;
+    for (const glm::vec3& from : {sight.look, sight.body}) {
+        bool t = false;
+        const float length = glm::distance(from, eye);
+        const float s = length > 1e-3f ? ClearDistance(from, eye, t) / length : 1.0f;
+        if (s < share) share = s, thin = t;
+    }
+    return share;
+}
+
+glm::vec3 ChaseCamera::KeepInSight(const Sight& sight, glm::vec3 eye, float dt) {
+    // Where the view cannot stand back, it climbs and looks down on the truck rather than
+    // pressing up against it: the first of a few places, higher and then nearer and high,
+    // with clear lines, else the one that sees furthest.
+    struct Place {
+        float raise, pull;  // m up; share of the way in towards the look point
+    };
+    static constexpr Place kPlaces[] = {{0.0f, 0.0f}, {4.0f, 0.0f}, {8.0f, 0.0f}, {7.0f, 0.6f}};
+    Place want = kPlaces[0];
+    float furthest = -1.0f;
+    for (const Place& p : kPlaces) {
+        glm::vec3 e = eye + glm::vec3(0.0f, p.raise, 0.0f);
+        e += (sight.look - e) * p.pull;
+        bool thin = false;
+        const float share = ClearShare(sight, e, thin);
+        if (share >= 1.0f || thin) {
+            want = p;
+            break;
+        }
+        if (share > furthest) furthest = share, want = p;
+    }
+    const float up = want.raise > raise_ ? 4.0f * heightRate : heightRate;
+    raise_ += (want.raise - raise_) * EaseFactor(up, dt);
+    eye.y += raise_;
+
+    const float length = glm::distance(sight.look, eye);
+    bool thin = false;
+    const float clear = ClearShare(sight, eye + (sight.look - eye) * want.pull, thin) *
+                            (1.0f - want.pull) * length +
+                        want.pull * length;
+    thinFor_ = clear < length && thin ? thinFor_ + dt : 0.0f;
+    const bool blocked = clear < length && (!thin || thinFor_ >= thinGrace);
+    const float need =
+        std::clamp(std::max(blocked ? length - clear + 0.3f : 0.0f, want.pull * length), 0.0f,
+                   std::max(length - nearestPull, 0.0f));
+    // In at once, so the view never stays blocked; out gently, so it does not pump.
+    pull_ = std::max(need, pull_ - pull_ * EaseFactor(heightRate, dt));
+    pull_ = std::min(pull_, std::max(length - nearestPull, 0.0f));
+    return eye + (sight.look - eye) * (pull_ / std::max(length, 1e-3f));
+}
+
 void ChaseCamera::Place(float dt) {
     GameObject* t = target.get();
     if (!t) return;
@@ -76,6 +154,9 @@ void ChaseCamera::Place(float dt) {
         heading_ = heading;
         height_ = pos.y;
         lift_ = 0.0f;
+        pull_ = 0.0f;
+        raise_ = 0.0f;
+        thinFor_ = 0.0f;
     } else {
         heading_ =
             WrapAngle(heading_ + WrapAngle(heading - heading_) * EaseFactor(headingRate, dt));
@@ -103,6 +184,8 @@ void ChaseCamera::Place(float dt) {
         const float need = std::max(0.0f, floor - eye.y);
         lift_ = std::max(need, lift_ - lift_ * EaseFactor(heightRate, dt));
         eye.y += lift_;
+        // The line to the look point, and one to the body low down, both kept clear.
+        if (keepInSight) eye = KeepInSight({look, pos + glm::vec3(0.0f, 1.0f, 0.0f)}, eye, dt);
     }
 
     const glm::quat aim = LookRotation(look - eye, up, aim_);

@@ -15,6 +15,7 @@
 #include "engine/render/meshes/structures.h"
 #include "game/openworld/coin.h"
 #include "game/vehicle/ambient_rotate_y.h"
+#include "game/vehicle/knockable.h"
 #include "scenes/levels/level_look.h"
 #include "scenes/levels/level_props.h"
 #include "scenes/levels/level_route.h"
@@ -65,6 +66,7 @@ void AddTrees(Scene& scene, GameObject& root, const LevelRoute& route, const Lan
         BoxCollider& trunk = tree.AddComponent<BoxCollider>();
         trunk.setSize({0.5f, 3.0f, 0.5f});
         trunk.setCenter({0.0f, 1.5f, 0.0f});
+        tree.AddComponent<Knockable>();  // falls over when a truck runs into it
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/palette.h"
+#include "game/vehicle/knockable.h"
 #include "scenes/open_world/geometry.h"
 #include "scenes/open_world/map_noise.h"
 #include "scenes/open_world/town_build.h"
@@ -57,7 +58,10 @@ void BuildScenery(Scene& scene, const WorldModel& world, ChunkedMeshes& meshes) 
             const bool pine = world.terrain.Height(p) > 32.0f || HashNoise(ix, iz, 89) < 0.35f;
             const glm::vec3 base = world.terrain.Ground(p, -0.2f);
             AddTree(meshes.At(base, material), base, height, HashNoise(ix, iz, 97), pine);
-            AddSolidBox(scene, solids, "Tree", base + glm::vec3(0, 2.0f, 0), {0.7f, 4.0f, 0.7f});
+            // Drawn with the woods' shared meshes, a tree lets a truck by rather than falling.
+            AddSolidBox(scene, solids, "Tree", base + glm::vec3(0, 2.0f, 0), {0.7f, 4.0f, 0.7f})
+                .AddComponent<Knockable>()
+                .give = Knockable::Give::LetBy;
         }
     // Boulders by the roadsides.
     for (int k = 0; k < 140; ++k) {

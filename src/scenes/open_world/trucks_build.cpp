@@ -1,6 +1,7 @@
 #include "scenes/open_world/trucks_build.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
@@ -11,6 +12,7 @@
 #include "game/vehicle/accessory_wheel_dust.h"
 #include "game/vehicle/truck_prefab.h"
 #include "game/vehicle/truck_table.h"
+#include "scenes/kit/truck_style.h"
 #include "scenes/kit/truck_visual.h"
 #include "scenes/menu/truck_paints.h"
 #include "scenes/open_world/cargo_bed.h"
@@ -47,6 +49,9 @@ void Frame(GameObject& truck, const TruckSpec& s, const TruckVisual& v) {
 
 // Low boards round the bed: a load stays on through ordinary driving, but a hard turn or a
 // big bump can still tip an item over them.
+// Only a flatbed shows them (less its headboard, which it has): every other body draws
+// walls of its own where the boards stand, and two surfaces in one place fight in the depth
+// buffer as dark jagged stripes. `look` is null for those.
 void AddBoards(Scene& scene, GameObject& truck, const Bed& bed, const MaterialPtr& look) {
     const float length = bed.front - bed.back;
     const float y = bed.top + 0.5f * kBoardHeight;
@@ -70,6 +75,7 @@ void AddBoards(Scene& scene, GameObject& truck, const Bed& bed, const MaterialPt
         GameObject& o = scene.CreateObject(b.name, &truck);
         o.transform().localPosition = b.centre;
         o.AddComponent<BoxCollider>().setSize(b.size);
+        if (!look || std::string_view(b.name) == "Headboard") continue;
         MeshBuilder mb;
         mb.AddBox({0, 0, 0}, b.size, glm::vec4(1.0f));
         o.AddComponent<MeshRenderer>(mb.Build(), look);
@@ -136,7 +142,8 @@ TruckSet BuildTrucks(Scene& scene, const glm::vec3& start, float headingDeg,
         if (visual.dust) visual.dust->dusty = dusty;
         Frame(truck, truckSpec, visual);
         const Bed bed = BedOf(truckSpec, visual);
-        AddBoards(scene, truck, bed, boardLook);
+        const bool walled = TruckStyleByNumber(n).body != TruckBody::Flatbed;
+        AddBoards(scene, truck, bed, walled ? nullptr : boardLook);
         // Low enough that the near view still sees it under the compass at the top centre.
         const float over = truckSpec.cabCentre.y + 0.5f * truckSpec.cabSize.y + 1.5f;
         out.trucks[n - 1] = &truck;

@@ -1,0 +1,111 @@
+// The chase views keep the truck in sight on the real scenes: parked with a stack of
+// pallets or a tree right behind it, where the view used to end inside them, the camera
+// pulls in in front of them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "game/vehicle/camera_chase_camera.h"
+#include "game/vehicle/knockable.h"
+#include "scenes/levels/level_desc.h"
+#include "scenes/levels/level_route.h"
+#include "scenes/real_ground_drive.h"
+
+namespace gh {
+namespace {
+
+// Whether the line from the active camera to the middle of the truck's cab meets the truck
+// first.
+bool TruckInSight(RealGroundDrive& d) {
+    const Camera* camera = Camera::main(d.t.engine());
+    if (!camera) return false;
+    const glm::vec3 eye = camera->transform().position();
+    const glm::vec3 cab = d.transform().position() + d.transform().up() * 2.0f;
+    RaycastHit hit;
+    const glm::vec3 line = cab - eye;
+    if (!PhysicsWorld::Of(d.t.scene())
+             .Raycast(eye, glm::normalize(line), glm::length(line) + 2.0f, hit))
+        return true;
+    return hit.rigidbody == &d.body();
+}
+
+// The truck parked `gap` metres in front of `behind`, facing away from it; then four
+// seconds of frames with the far chase view. Returns the longest run of frames (in seconds)
+// in which something stood between the camera and the truck, after the first second.
+float LongestBlocked(RealGroundDrive& d, const glm::vec3& behind, float headingDeg, float gap,
+                     float groundY) {
+    const float h = glm::radians(headingDeg);
+    const glm::vec3 at = behind + glm::vec3(std::sin(h), 0.0f, std::cos(h)) * gap;
+    d.Place({at.x, groundY + 0.6f, at.z}, headingDeg, 0.0f);
+    if (ChaseCamera* chase = Camera::main(d.t.engine())->gameObject().GetComponent<ChaseCamera>())
+        chase->Snap();
+    float longest = 0.0f, run = 0.0f;
+    for (int frame = 0; frame < 4 * 50; ++frame) {
+        d.Steps(1);
+        if (frame < 50) continue;
+        run = TruckInSight(d) ? 0.0f : run + Time::kFixedStep;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+TEST(ChaseCameraSight, TheCrateStacksByTheWarehouseNeverHideTheTruck) {
+    RealGroundDrive d("OpenWorld", 4);
+    int stacks = 0;
+    for (GameObject* o : d.t.scene().Find("TownSolids")->children()) {
+        const BoxCollider* box = o->GetComponent<BoxCollider>();
+        if (o->name != "Pallets" || box->size().y < 2.4f) continue;  // stacked two high or more
+        const glm::vec3 centre = o->transform().position();
+        SCOPED_TRACE(std::to_string(centre.x) + " " + std::to_string(centre.z));
+        // Both ways along the yard's side, the stack just behind the truck.
+        for (float heading : {0.0f, 180.0f})
+            EXPECT_LT(LongestBlocked(d, centre, heading, 4.5f, centre.y - 0.5f * box->size().y),
+                      0.1f)
+                << heading;
+        ++stacks;
+    }
+    EXPECT_GE(stacks, 2);
+}
+
+// Parked with its back to a building, the truck is seen from above, not from inside it.
+TEST(ChaseCameraSight, ABuildingBehindTheTruckLiftsTheViewOverIt) {
+    RealGroundDrive d("OpenWorld", 4);
+    int walls = 0;
+    for (GameObject* o : d.t.scene().Find("TownSolids")->children()) {
+        const BoxCollider* box = o->GetComponent<BoxCollider>();
+        if (walls >= 2 || o->name.rfind("Building", 0) != 0 || box->size().y < 8.0f) continue;
+        const glm::vec3 c = o->transform().position();
+        const glm::vec3 out = o->transform().forward();  // its front, turned as it stands
+        const glm::vec3 face = c + out * (0.5f * box->size().z);
+        SCOPED_TRACE(o->name);
+        EXPECT_LT(LongestBlocked(d, face, glm::degrees(std::atan2(out.x, out.z)), 3.5f,
+                                 c.y - 0.5f * box->size().y),
+                  0.1f);
+        const glm::vec3 eye = Camera::main(d.t.engine())->transform().position();
+        EXPECT_GT(glm::distance(eye, d.position()), 5.0f) << "the view presses on the truck";
+        ++walls;
+    }
+    EXPECT_EQ(walls, 2);
+}
+
+TEST(ChaseCameraSight, TreesBesideLevelOnesRoadNeverHideTheTruck) {
+    const LevelRoute route(CareerLevelDesc(1));
+    RealGroundDrive d("Level1", 1);
+    int trees = 0;
+    for (Knockable* tree : d.t.scene().FindObjectsOfType<Knockable>()) {
+        const glm::vec3 at = tree->transform().position();
+        if (trees >= 4 || std::abs(at.x - route.CentreX(at.z)) > 16.0f) continue;  // by the road
+        SCOPED_TRACE(tree->gameObject().name);
+        EXPECT_LT(LongestBlocked(d, at, route.HeadingDeg(at.z), 4.0f, route.Height(at.x, at.z)),
+                  0.35f);
+        ++trees;
+    }
+    EXPECT_GE(trees, 2);
+}
+
+}  // namespace
+}  // namespace gh
