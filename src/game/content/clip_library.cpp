@@ -1,9 +1,9 @@
-#include "engine/audio/clip_library.h"
+#include "game/content/clip_library.h"
 
 #include <map>
 #include <mutex>
 
-#include "engine/audio/clips/clip_generators.h"
+#include "game/content/clips/clip_generators.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 

@@ -1,10 +1,14 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "engine/render/color.h"
+
 /// The one palette every generated mesh and texture draws from, so scenes read as one world.
 namespace gh::palette {
 
-constexpr glm::vec4 Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+using color::Rgb;
+using color::Shade;
+using color::WithAlpha;
 
 // Ground
 inline constexpr glm::vec4 kGrass = Rgb(118, 160, 78);
@@ -58,10 +62,5 @@ inline constexpr glm::vec4 kCardboard = Rgb(190, 148, 96);
 // Sky
 inline constexpr glm::vec4 kSkyZenith = Rgb(76, 132, 214);
 inline constexpr glm::vec4 kSkyHorizon = Rgb(200, 220, 236);
-
-/// `c` with its alpha replaced.
-constexpr glm::vec4 WithAlpha(const glm::vec4& c, float a) { return {c.r, c.g, c.b, a}; }
-/// `c` lightened (t > 0) towards white or darkened (t < 0) towards black.
-glm::vec4 Shade(const glm::vec4& c, float t);
 
 }  // namespace gh::palette

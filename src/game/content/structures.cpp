@@ -1,8 +1,11 @@
-#include "engine/render/meshes/structures.h"
+#include "game/content/structures.h"
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/meshes/lod_chain.h"
 #include "engine/render/meshes/mesh_builder.h"
 
 namespace gh {
@@ -114,6 +117,28 @@ MeshPtr MakeTree(float height, const glm::vec4& leaf) {
     b.AddCone({0, trunkH * 0.8f + height * 0.3f, 0}, height * 0.2f, height * 0.4f, 7,
               palette::Shade(leaf, 0.08f));
     return b.Build();
+}
+
+MeshPtr MakeCoin(float radius, float thickness) {
+    auto make = [&](int sides, bool emboss) {
+        MeshBuilder b;
+        // A cylinder turned to face ±Z, with a raised centre disc on each face.
+        b.setTransform(glm::rotate(glm::mat4(1.0f), glm::half_pi<float>(), glm::vec3(1, 0, 0)));
+        b.AddCylinder(glm::vec3(0.0f), radius, thickness, sides, palette::kGoldRim, palette::kGold);
+        if (emboss)
+            b.AddCylinder(glm::vec3(0.0f), radius * 0.62f, thickness * 1.5f, sides,
+                          palette::kGoldRim, palette::Shade(palette::kGold, 0.2f));
+        return b.Build(false);
+    };
+    MeshPtr fine = make(16, true);
+    // Far away a plain disc of fewer sides.
+    AddCoarserChain(*fine, [&](int level, float& error) -> MeshPtr {
+        if (level > 2) return nullptr;
+        int sides = level == 1 ? 8 : 6;
+        error = std::max(PolygonError(radius, sides), thickness * 0.25f);
+        return make(sides, false);
+    });
+    return fine;
 }
 
 }  // namespace gh

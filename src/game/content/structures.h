@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/mesh.h"
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 
 namespace gh {
 
@@ -31,6 +31,9 @@ struct CraneDesc {
     glm::vec4 color = palette::kCraneYellow;
 };
 MeshPtr MakeCrane(const CraneDesc& desc);
+
+/// A gold coin standing up, faces along ±Z, with a rim and an embossed centre.
+MeshPtr MakeCoin(float radius = 0.5f, float thickness = 0.12f);
 
 /// A simple tree: trunk and two stacked cones. Stands on the origin.
 MeshPtr MakeTree(float height = 6.0f, const glm::vec4& leaf = palette::kLeaf);

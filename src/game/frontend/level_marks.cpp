@@ -1,4 +1,4 @@
-#include "scenes/menu/level_marks.h"
+#include "game/frontend/level_marks.h"
 
 #include <string>
 

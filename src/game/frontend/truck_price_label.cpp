@@ -1,4 +1,4 @@
-#include "scenes/menu/truck_price_label.h"
+#include "game/frontend/truck_price_label.h"
 
 #include <string>
 

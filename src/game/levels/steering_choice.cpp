@@ -1,4 +1,4 @@
-#include "scenes/levels/steering_choice.h"
+#include "game/levels/steering_choice.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"

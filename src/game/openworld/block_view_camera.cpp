@@ -1,4 +1,4 @@
-#include "scenes/open_world/block_view_camera.h"
+#include "game/openworld/block_view_camera.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "scenes/open_world/cargo_bed.h"
+#include "game/openworld/cargo_bed.h"
 
 #include <algorithm>
 

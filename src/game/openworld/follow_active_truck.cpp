@@ -1,10 +1,10 @@
-#include "scenes/open_world/follow_active_truck.h"
+#include "game/openworld/follow_active_truck.h"
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "game/vehicle/camera_chase_camera.h"
-#include "scenes/open_world/cargo_bed.h"
-#include "scenes/open_world/truck_framing.h"
+#include "game/openworld/cargo_bed.h"
+#include "game/openworld/truck_framing.h"
 
 namespace gh {
 

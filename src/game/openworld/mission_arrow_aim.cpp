@@ -1,4 +1,4 @@
-#include "scenes/open_world/mission_arrow_aim.h"
+#include "game/openworld/mission_arrow_aim.h"
 
 #include "engine/core/game_object.h"
 #include "game/vehicle/ambient_directional_arrow.h"

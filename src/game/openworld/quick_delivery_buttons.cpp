@@ -1,4 +1,4 @@
-#include "scenes/open_world/quick_delivery_buttons.h"
+#include "game/openworld/quick_delivery_buttons.h"
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"

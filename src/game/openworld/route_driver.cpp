@@ -1,4 +1,4 @@
-#include "scenes/open_world/route_driver.h"
+#include "game/openworld/route_driver.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/frontend/menu_scene_flags.h"
+#include "game/state/menu_scene_flags.h"
 
 #include <cassert>
 

@@ -1,4 +1,4 @@
-#include "game/openworld/boost.h"
+#include "game/vehicle/boost.h"
 
 #include <algorithm>
 #include <glm/glm.hpp>

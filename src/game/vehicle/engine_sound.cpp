@@ -1,10 +1,10 @@
-#include "engine/audio/engine_sound.h"
+#include "game/vehicle/engine_sound.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
-#include "engine/audio/clip_library.h"
+#include "game/content/clip_library.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 

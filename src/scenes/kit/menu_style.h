@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 
 /// The front end's look: the menus, the level panels and the loading screen share it (sizes
 /// in reference units of the 1280 x 720 canvas).

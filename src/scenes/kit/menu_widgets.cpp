@@ -1,4 +1,4 @@
-#include "scenes/menu/menu_widgets.h"
+#include "scenes/kit/menu_widgets.h"
 
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"

@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "scenes/menu/menu_style.h"
+#include "scenes/kit/menu_style.h"
 
 namespace gh {
 

@@ -1,4 +1,4 @@
-#include "scenes/menu/truck_paints.h"
+#include "scenes/kit/truck_paints.h"
 
 #include <array>
 #include <cassert>

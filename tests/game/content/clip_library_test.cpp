@@ -1,4 +1,4 @@
-#include "engine/audio/clip_library.h"
+#include "game/content/clip_library.h"
 
 #include <gtest/gtest.h>
 

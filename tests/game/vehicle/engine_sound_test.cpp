@@ -1,11 +1,11 @@
-#include "engine/audio/engine_sound.h"
+#include "game/vehicle/engine_sound.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
-#include "engine/audio/clip_library.h"
+#include "game/content/clip_library.h"
 #include "engine/core/game_object.h"
 #include "support/test_engine.h"
 

@@ -1,9 +1,9 @@
-#include "engine/audio/clips/chip_voice.h"
+#include "game/content/clips/chip_voice.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/clips/synth.h"
+#include "game/content/clips/synth.h"
 
 namespace gh::clips {
 

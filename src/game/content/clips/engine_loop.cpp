@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/clips/clip_generators.h"
-#include "engine/audio/clips/synth.h"
+#include "game/content/clips/clip_generators.h"
+#include "game/content/clips/synth.h"
 
 namespace gh::clips {
 

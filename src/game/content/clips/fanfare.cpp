@@ -1,6 +1,6 @@
-#include "engine/audio/clips/chip_voice.h"
-#include "engine/audio/clips/clip_generators.h"
-#include "engine/audio/clips/synth.h"
+#include "game/content/clips/chip_voice.h"
+#include "game/content/clips/clip_generators.h"
+#include "game/content/clips/synth.h"
 
 namespace gh::clips {
 

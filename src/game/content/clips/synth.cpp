@@ -1,4 +1,4 @@
-#include "engine/audio/clips/synth.h"
+#include "game/content/clips/synth.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "engine/render/palette.h"
+#include "engine/render/color.h"
 
-namespace gh::palette {
+namespace gh::color {
 
 glm::vec4 Shade(const glm::vec4& c, float t) {
     glm::vec3 rgb(c);
@@ -8,4 +8,4 @@ glm::vec4 Shade(const glm::vec4& c, float t) {
     return {rgb, c.a};
 }
 
-}  // namespace gh::palette
+}  // namespace gh::color
