@@ -4,10 +4,10 @@
 namespace gh {
 
 /// Scrolls its texture horizontally: offset (t × speed, 0).
-class ScroolHoriz final : public TextureScroller {
+class ScrollHorizontal final : public TextureScroller {
 public:
-    ScroolHoriz() : TextureScroller({1.0f, 0.0f}) {}
-    const char* typeName() const override { return "ScroolHoriz"; }
+    ScrollHorizontal() : TextureScroller({1.0f, 0.0f}) {}
+    const char* typeName() const override { return "ScrollHorizontal"; }
 };
 
 }  // namespace gh
