@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/palette.h"
 #include "game/vehicle/knockable.h"
+#include "game/vehicle/see_through.h"
 #include "scenes/open_world/geometry.h"
 #include "scenes/open_world/map_noise.h"
 #include "scenes/open_world/town_build.h"
@@ -57,11 +58,16 @@ void BuildScenery(Scene& scene, const WorldModel& world, ChunkedMeshes& meshes) 
             const float height = 6.0f + 6.0f * HashNoise(ix, iz, 83);
             const bool pine = world.terrain.Height(p) > 32.0f || HashNoise(ix, iz, 89) < 0.35f;
             const glm::vec3 base = world.terrain.Ground(p, -0.2f);
-            AddTree(meshes.At(base, material), base, height, HashNoise(ix, iz, 97), pine);
-            // Drawn with the woods' shared meshes, a tree lets a truck by rather than falling.
-            AddSolidBox(scene, solids, "Tree", base + glm::vec3(0, 2.0f, 0), {0.7f, 4.0f, 0.7f})
-                .AddComponent<Knockable>()
-                .give = Knockable::Give::LetBy;
+            const float hue = HashNoise(ix, iz, 97);
+            GameObject& tree = AddSolidBox(scene, solids, "Tree", base + glm::vec3(0, 2.0f, 0),
+                                           {0.7f, 4.0f, 0.7f});
+            // Drawn with the woods' shared mesh until a truck knocks it over or it fades out
+            // of the camera's way; then on its own.
+            meshes.AddPiece(
+                base, material, [=](MeshBuilder& b) { AddTree(b, base, height, hue, pine); }, tree);
+            tree.AddComponent<Knockable>().mass = 40.0f * height;
+            tree.AddComponent<SeeThrough>();
+            SeeThrough::AddCrown(tree, {0.0f, 0.58f * height - 2.0f, 0.0f}, 0.3f * height);
         }
     // Boulders by the roadsides.
     for (int k = 0; k < 140; ++k) {
