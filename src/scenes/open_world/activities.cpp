@@ -132,7 +132,9 @@ void BuildActivities(Scene& scene, const Parts& p) {
         auto& m = p.trucks.missionArrows[n]->AddComponent<DirectionalArrow>();
         m.target = &dropOff;
         aim.arrows[n] = &m;
-        p.trucks.downTownArrows[n]->AddComponent<DirectionalArrow>().target = &downtown;
+        auto& d = p.trucks.downTownArrows[n]->AddComponent<DirectionalArrow>();
+        d.target = &downtown;
+        aim.downTownArrows[n] = &d;
         p.trucks.quickArrows[n]->AddComponent<DirectionalArrowQuickDelivery>().targets = quickEnds;
     }
 
