@@ -17,11 +17,11 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/button.h"
 #include "game/frontend/game_boot.h"
-#include "game/frontend/menu_scene_flags.h"
+#include "game/state/menu_scene_flags.h"
 #include "game/process_state.h"
 #include "game/vehicle/car_controller.h"
 #include "scenes/open_world/map_tables.h"
-#include "scenes/open_world/route_driver.h"
+#include "game/openworld/route_driver.h"
 #include "scenes/open_world/route_plan.h"
 #include "scenes/scene_list.h"
 

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/input/keyboard_driver.h"
 #include "engine/ui/ui_system.h"
+#include "game/vehicle/pedal_names.h"
 
 namespace gh {
 
@@ -14,7 +15,8 @@ void InstallGameSystems(Engine& engine) {
     if (!engine.system<Input>()) engine.addSystem(std::make_unique<Input>());
     if (!engine.system<UiSystem>()) engine.addSystem(std::make_unique<UiSystem>(engine));
     // Keys and a gamepad press the same on-screen pedals and feed the same steering axis.
-    if (!engine.system<KeyboardDriver>()) engine.addSystem(std::make_unique<KeyboardDriver>());
+    if (!engine.system<KeyboardDriver>()) engine.addSystem(std::make_unique<KeyboardDriver>(
+            KeyboardDriver::PedalNames{kForwardPedalName, kBackwardPedalName}));
     if (!engine.system<AudioSystem>()) AudioSystem::Install(engine);
 }
 

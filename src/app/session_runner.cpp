@@ -9,7 +9,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/vehicle/car_controller.h"
 #include "scenes/drive_route.h"
-#include "scenes/open_world/route_driver.h"
+#include "game/openworld/route_driver.h"
 
 namespace gh {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/session_state_names.h"
 #include "engine/core/quoted.h"
-#include "engine/input/input_events.h"
+#include "engine/core/input_events.h"
 
 namespace gh {
 namespace {

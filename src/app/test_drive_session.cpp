@@ -5,7 +5,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/pointer_handlers.h"
 #include "game/frontend/drive_defaults.h"
-#include "game/openworld/boost.h"
+#include "game/vehicle/boost.h"
 #include "game/process_state.h"
 #include "game/vehicle/back_button.h"
 #include "game/vehicle/car_controller.h"

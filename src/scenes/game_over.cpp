@@ -10,7 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/mesh_builder.h"
 #include "engine/render/meshes/primitives.h"
-#include "engine/render/meshes/structures.h"
+#include "game/content/structures.h"
 #include "engine/render/meshes/terrain.h"
 #include "engine/render/render_settings.h"
 #include "engine/ui/image.h"
@@ -23,8 +23,8 @@
 #include "scenes/kit/hud_widgets.h"
 #include "scenes/kit/truck_visual.h"
 #include "scenes/levels/level_props.h"
-#include "scenes/menu/menu_widgets.h"
-#include "scenes/menu/truck_paints.h"
+#include "scenes/kit/menu_widgets.h"
+#include "scenes/kit/truck_paints.h"
 #include "scenes/scene_builders.h"
 
 namespace gh {

@@ -15,7 +15,7 @@
 #include "scenes/kit/hud_style.h"
 #include "scenes/kit/hud_widgets.h"
 #include "scenes/kit/truck_visual.h"
-#include "scenes/menu/truck_paints.h"
+#include "scenes/kit/truck_paints.h"
 #include "scenes/sandbox_layout.h"
 #include "scenes/sandbox_scenery.h"
 #include "scenes/sandbox_track_visuals.h"

@@ -11,7 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
 #include "engine/render/meshes/terrain.h"
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 #include "engine/render/textures.h"
 #include "scenes/kit/solid_builder.h"
 #include "scenes/kit/water_look.h"

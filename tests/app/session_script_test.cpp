@@ -4,7 +4,7 @@
 
 #include "app/options.h"
 
-#include "engine/input/input_events.h"
+#include "engine/core/input_events.h"
 
 namespace gh {
 namespace {

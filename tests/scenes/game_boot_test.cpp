@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "game/frontend/menu_scene_flags.h"
+#include "game/state/menu_scene_flags.h"
 #include "game/openworld/coin.h"
 #include "game/openworld/mission_box_construction_end.h"
 #include "game/openworld/open_world_manager.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/frontend/game_boot.h"
-#include "game/openworld/boost.h"
+#include "game/vehicle/boost.h"
 #include "game/openworld/money_feed.h"
 #include "support/test_engine.h"
 

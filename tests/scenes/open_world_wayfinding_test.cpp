@@ -21,7 +21,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/frontend/game_boot.h"
-#include "game/frontend/menu_scene_flags.h"
+#include "game/state/menu_scene_flags.h"
 #include "game/openworld/coin.h"
 #include "game/openworld/first_visit_hints.h"
 #include "game/openworld/fuel_timer.h"

@@ -17,7 +17,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "game/frontend/game_boot.h"
-#include "game/frontend/menu_scene_flags.h"
+#include "game/state/menu_scene_flags.h"
 #include "game/vehicle/car_controller.h"
 #include "scenes/pedal_thumb.h"
 #include "support/test_engine.h"

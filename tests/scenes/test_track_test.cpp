@@ -11,7 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/rigid_body.h"
-#include "game/openworld/boost.h"
+#include "game/vehicle/boost.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/truck_table.h"
 #include "scenes/scene_check.h"

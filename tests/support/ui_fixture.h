@@ -21,7 +21,9 @@ public:
     explicit UiFixture(glm::ivec2 screen = {1280, 720})
         : input(t.engine().addSystem(std::make_unique<Input>())),
           ui(t.engine().addSystem(std::make_unique<UiSystem>(t.engine()))) {
-        t.engine().addSystem(std::make_unique<KeyboardDriver>());
+        // The pedal names the tests' boxes use (the game passes its own).
+        t.engine().addSystem(std::make_unique<KeyboardDriver>(
+            KeyboardDriver::PedalNames{"Forward", "Backward"}));
         ui.setScreenSize(screen.x, screen.y);
         GameObject& root = t.EmptyScene().CreateObject("Canvas");
         root.AddComponent<RectTransform>();

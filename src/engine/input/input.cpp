@@ -87,8 +87,12 @@ void Input::ReleaseAll(Engine&) {
 
 void Input::BeginFrame(Engine& engine) {
     Pump(engine.time().unscaledDeltaTime, engine.time().frameCount);
-    // Nobody takes the pointers without a UI; do not let them pile up.
-    if (!engine.system<UiSystem>()) uiPointers_.clear();
+    // The UI dispatches them in its own BeginFrame, later in the same frame (it is installed
+    // after this system). Nobody takes the pointers without a UI; do not let them pile up.
+    if (UiSystem* ui = engine.system<UiSystem>())
+        for (const PointerInput& e : TakePointerEvents()) ui->QueuePointer(e);
+    else
+        uiPointers_.clear();
 }
 
 void Input::Pump(float dt, int64_t frame) {

@@ -8,7 +8,7 @@
 
 #include "engine/core/engine_system.h"
 #include "engine/input/axis_settings.h"
-#include "engine/input/input_events.h"
+#include "engine/core/input_events.h"
 
 namespace gh {
 

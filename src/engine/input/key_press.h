@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/component.h"
-#include "engine/input/input_events.h"
+#include "engine/core/input_events.h"
 
 namespace gh {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
-#include "engine/input/input_events.h"
+#include "engine/core/input_events.h"
 
 namespace gh {
 

@@ -2,7 +2,7 @@
 #include <SDL2/SDL_keycode.h>
 #include <SDL2/SDL_gamecontroller.h>
 
-#include "engine/input/input_events.h"
+#include "engine/core/input_events.h"
 
 namespace gh {
 

@@ -5,7 +5,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_rasterizer.h"
@@ -152,10 +151,6 @@ void UiSystem::QueuePointer(const PointerInput& e) {
 }
 
 void UiSystem::BeginFrame(Engine& engine) {
-    if (Input* in = engine.system<Input>()) {
-        in->Pump(engine.time().unscaledDeltaTime, engine.time().frameCount);
-        for (const PointerInput& e : in->TakePointerEvents()) queue_.push_back(e);
-    }
     std::vector<PointerInput> events;
     events.swap(queue_);
     for (const PointerInput& e : events) Dispatch(e);

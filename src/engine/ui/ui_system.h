@@ -7,7 +7,7 @@
 
 #include "engine/core/engine_system.h"
 #include "engine/core/ref.h"
-#include "engine/input/input_events.h"
+#include "engine/core/input_events.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/ui_layout.h"

@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "game/frontend/drive_defaults.h"
 #include "game/frontend/graphics_setting.h"
-#include "game/frontend/menu_scene_flags.h"
+#include "game/state/menu_scene_flags.h"
 #include "game/frontend/stored_choices.h"
 #include "game/levels/manager.h"
 #include "game/state/save_manager.h"

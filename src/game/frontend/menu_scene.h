@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/material.h"
-#include "game/frontend/menu_scene_flags.h"
+#include "game/state/menu_scene_flags.h"
 #include "game/reference_check.h"
 
 namespace gh {

@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/render/camera.h"
-#include "game/frontend/menu_scene_flags.h"
+#include "game/state/menu_scene_flags.h"
 #include "game/openworld/mission_box_construction_end.h"
 #include "game/openworld/save_access.h"
 #include "game/process_state.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
-#include "game/frontend/menu_scene_flags.h"
+#include "game/state/menu_scene_flags.h"
 #include "game/openworld/money_feed.h"
 #include "game/openworld/quick_delivery.h"
 #include "game/openworld/save_access.h"

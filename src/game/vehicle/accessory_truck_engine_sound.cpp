@@ -1,6 +1,6 @@
 #include "game/vehicle/accessory_truck_engine_sound.h"
 
-#include "engine/audio/engine_sound.h"
+#include "game/vehicle/engine_sound.h"
 #include "engine/core/game_object.h"
 #include "game/vehicle/car_controller.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
-#include "game/openworld/boost.h"
+#include "game/vehicle/boost.h"
 #include "game/process_state.h"
 #include "game/vehicle/wheel_effects.h"
 

@@ -14,6 +14,7 @@
 #include "game/vehicle/accessory_speed_readout.h"
 #include "game/vehicle/back_button.h"
 #include "game/vehicle/forward_button.h"
+#include "game/vehicle/pedal_names.h"
 #include "scenes/kit/hud_sprites.h"
 #include "scenes/kit/hud_style.h"
 #include "scenes/kit/hud_widgets.h"
@@ -143,9 +144,9 @@ DriveHud BuildDriveHud(Scene& scene) {
     hud.canvas = &root.AddComponent<Canvas>();
     hud.root = &root;
 
-    hud.forward = &Pedal<ForwardButton>(scene, root, "Forward", HudSprites::GasPedal(),
+    hud.forward = &Pedal<ForwardButton>(scene, root, kForwardPedalName, HudSprites::GasPedal(),
                                         {-kMargin, kMargin}, kGasPedal);
-    hud.backward = &Pedal<BackButton>(scene, root, "Backward", HudSprites::BrakePedal(),
+    hud.backward = &Pedal<BackButton>(scene, root, kBackwardPedalName, HudSprites::BrakePedal(),
                                       {-kMargin - kGasPedal.x - kPedalGap, kMargin}, kBrakePedal);
     hud.volanButton = &SteeringWheelControl(scene, root);
     hud.leftRightButtons = &ArrowButtons(scene, root);

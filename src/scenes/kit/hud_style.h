@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 
 /// The driving HUD's look, shared by every driving scene: one set of colours and sizes
 /// (reference units of the 1280 x 720 canvas).

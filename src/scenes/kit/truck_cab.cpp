@@ -3,7 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 #include "scenes/kit/solid_builder.h"
 #include "scenes/kit/truck_dims.h"
 #include "scenes/kit/truck_model_parts.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 #include "scenes/kit/solid_builder.h"
 #include "scenes/kit/truck_dims.h"
 #include "scenes/kit/truck_model_parts.h"

@@ -5,7 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <mutex>
 
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 #include "game/vehicle/truck_table.h"
 #include "scenes/kit/solid_builder.h"
 #include "scenes/kit/truck_dims.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 
 namespace gh {
 

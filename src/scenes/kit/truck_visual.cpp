@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
-#include "engine/audio/clip_library.h"
-#include "engine/audio/engine_sound.h"
+#include "game/content/clip_library.h"
+#include "game/vehicle/engine_sound.h"
 #include "engine/core/scene.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/trail_renderer.h"
 #include "game/vehicle/accessory_body_lean.h"

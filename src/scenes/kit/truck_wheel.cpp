@@ -1,7 +1,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 #include "scenes/kit/solid_builder.h"
 #include "scenes/kit/truck_model_parts.h"
 

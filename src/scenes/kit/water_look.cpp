@@ -1,7 +1,7 @@
 #include "scenes/kit/water_look.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 #include "engine/render/textures.h"
 #include "game/vehicle/ambient_scroll.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
-#include "engine/audio/clip_library.h"
+#include "game/content/clip_library.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/image.h"
@@ -24,8 +24,8 @@
 #include "scenes/levels/level_route.h"
 #include "scenes/levels/level_scenery.h"
 #include "scenes/levels/level_trucks.h"
-#include "scenes/levels/steering_choice.h"
-#include "scenes/menu/menu_widgets.h"
+#include "game/levels/steering_choice.h"
+#include "scenes/kit/menu_widgets.h"
 #include "scenes/scene_builders.h"
 
 namespace gh {

@@ -1,6 +1,6 @@
 #include "scenes/levels/level_look.h"
 
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 
 namespace gh {
 

@@ -8,7 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/render/meshes/mesh_builder.h"
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 #include "scenes/levels/level_look.h"
 #include "scenes/levels/level_props.h"
 #include "scenes/levels/level_route.h"

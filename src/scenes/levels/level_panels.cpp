@@ -14,7 +14,7 @@
 #include "scenes/kit/hud_widgets.h"
 #include "scenes/kit/pause_panel.h"
 #include "scenes/levels/level_desc.h"
-#include "scenes/menu/menu_widgets.h"
+#include "scenes/kit/menu_widgets.h"
 #include "scenes/open_world/hud_icons.h"
 
 namespace gh {

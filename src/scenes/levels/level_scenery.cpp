@@ -12,7 +12,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/meshes/mesh_builder.h"
 #include "engine/render/meshes/primitives.h"
-#include "engine/render/meshes/structures.h"
+#include "game/content/structures.h"
 #include "game/openworld/coin.h"
 #include "game/vehicle/ambient_rotate_y.h"
 #include "game/vehicle/knockable.h"

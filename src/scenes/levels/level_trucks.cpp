@@ -11,7 +11,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/mesh_builder.h"
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 #include "game/openworld/pachet_colect.h"
 #include "game/vehicle/accessory_wheel_dust.h"
 #include "game/vehicle/camera_change_cameras.h"
@@ -22,7 +22,7 @@
 #include "scenes/kit/truck_visual.h"
 #include "scenes/levels/level_props.h"
 #include "scenes/levels/level_route.h"
-#include "scenes/menu/truck_paints.h"
+#include "scenes/kit/truck_paints.h"
 
 namespace gh {
 namespace {

@@ -17,7 +17,7 @@
 #include "scenes/kit/hud_widgets.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/menu/menu_parts.h"
-#include "scenes/menu/menu_widgets.h"
+#include "scenes/kit/menu_widgets.h"
 #include "scenes/scene_builders.h"
 
 namespace gh {

@@ -9,10 +9,10 @@
 #include "game/frontend/menu_scene.h"
 #include "scenes/kit/hud_widgets.h"
 #include "scenes/levels/level_desc.h"
-#include "scenes/menu/level_marks.h"
+#include "game/frontend/level_marks.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/menu/menu_parts.h"
-#include "scenes/menu/menu_widgets.h"
+#include "scenes/kit/menu_widgets.h"
 
 namespace gh {
 

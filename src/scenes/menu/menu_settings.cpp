@@ -10,7 +10,7 @@
 #include "game/frontend/purchase_confirm.h"
 #include "scenes/kit/hud_widgets.h"
 #include "scenes/menu/menu_parts.h"
-#include "scenes/menu/menu_widgets.h"
+#include "scenes/kit/menu_widgets.h"
 
 namespace gh {
 namespace {

@@ -16,8 +16,8 @@
 #include "scenes/kit/hud_widgets.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/menu/menu_parts.h"
-#include "scenes/menu/menu_widgets.h"
-#include "scenes/menu/truck_price_label.h"
+#include "scenes/kit/menu_widgets.h"
+#include "game/frontend/truck_price_label.h"
 
 namespace gh {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/mesh_builder.h"
 #include "engine/render/meshes/primitives.h"
-#include "engine/render/meshes/structures.h"
+#include "game/content/structures.h"
 #include "engine/render/meshes/terrain.h"
 #include "engine/render/render_settings.h"
 #include "game/frontend/menu_scene.h"
@@ -21,7 +21,7 @@
 #include "scenes/levels/level_props.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/menu/menu_parts.h"
-#include "scenes/menu/truck_paints.h"
+#include "scenes/kit/truck_paints.h"
 
 namespace gh {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
-#include "engine/audio/clip_library.h"
+#include "game/content/clip_library.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
-#include "game/openworld/boost.h"
+#include "game/vehicle/boost.h"
 #include "game/openworld/building_complete.h"
 #include "game/openworld/directional_arrow_quick_delivery.h"
 #include "game/openworld/fuel_timer.h"
@@ -25,8 +25,8 @@
 #include "game/vehicle/ambient_directional_arrow.h"
 #include "scenes/kit/pause_key_wiring.h"
 #include "scenes/open_world/markers.h"
-#include "scenes/open_world/mission_arrow_aim.h"
-#include "scenes/open_world/quick_delivery_buttons.h"
+#include "game/openworld/mission_arrow_aim.h"
+#include "game/openworld/quick_delivery_buttons.h"
 #include "scenes/open_world/zones.h"
 
 namespace gh::ow {

@@ -11,9 +11,9 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/mesh_builder.h"
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 #include "game/openworld/pachet_colect.h"
-#include "scenes/open_world/cargo_bed.h"
+#include "game/openworld/cargo_bed.h"
 #include "scenes/open_world/geometry.h"
 #include "scenes/open_world/world_model.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/meshes/primitives.h"
+#include "game/content/structures.h"
 #include "game/openworld/coin.h"
 #include "game/vehicle/ambient_rotate_y.h"
 #include "scenes/open_world/activities.h"

@@ -14,7 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
 #include "engine/render/meshes/terrain.h"
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 #include "engine/render/render_settings.h"
 #include "scenes/kit/water_look.h"
 #include "scenes/open_world/geometry.h"

@@ -9,7 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/mesh_builder.h"
 #include "engine/render/meshes/primitives.h"
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 #include "game/vehicle/ambient_rotate_y.h"
 #include "scenes/open_world/geometry.h"
 

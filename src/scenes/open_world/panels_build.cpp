@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/scene.h"
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "engine/core/scene.h"
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 #include "game/vehicle/knockable.h"
 #include "game/vehicle/see_through.h"
 #include "scenes/open_world/geometry.h"

@@ -5,8 +5,8 @@
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/meshes/structures.h"
-#include "engine/render/palette.h"
+#include "game/content/structures.h"
+#include "game/content/palette.h"
 #include "scenes/open_world/geometry.h"
 
 namespace gh::ow {

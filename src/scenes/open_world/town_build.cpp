@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/core/scene.h"
-#include "engine/render/meshes/structures.h"
-#include "engine/render/palette.h"
+#include "game/content/structures.h"
+#include "game/content/palette.h"
 #include "scenes/open_world/geometry.h"
 #include "scenes/open_world/map_noise.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "engine/render/palette.h"
+#include "game/content/palette.h"
 #include "scenes/kit/hud_style.h"
 
 /// Where the open world's way-finding and money read-outs stand, in reference units of the

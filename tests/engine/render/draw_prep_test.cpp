@@ -8,52 +8,12 @@
 #include "engine/render/gl/mesh_cache.h"
 #include "engine/render/material.h"
 #include "engine/render/meshes/primitives.h"
-#include "engine/render/meshes/structures.h"
 #include "engine/render/meshes/terrain.h"
+#include "support/mesh_checks.h"
 
 namespace gh {
 namespace {
 
-glm::vec3 Pos(const GpuVertex& v) {
-    return {v.pos[0], v.pos[1], v.pos[2]};
-}
-glm::vec3 Normal(const GpuVertex& v) {
-    return {v.normal[0], v.normal[1], v.normal[2]};
-}
-glm::vec2 Uv(const GpuVertex& v) {
-    return {v.uv[0], v.uv[1]};
-}
-
-// Every packed triangle is its source triangle turned about its corners (same winding, same
-// UVs when kept), and its last vertex carries the source's normal and colour.
-void ExpectSameTriangles(const Mesh& m, const GpuGeometry& g, bool keepUvs) {
-    ASSERT_EQ(g.indices.size(), m.indices.size());
-    for (size_t t = 0; t < m.indices.size(); t += 3) {
-        const GpuVertex* w[3];
-        for (int k = 0; k < 3; ++k) {
-            ASSERT_LT(g.indices[t + k], g.vertices.size());
-            w[k] = &g.vertices[g.indices[t + k]];
-        }
-        int turn = -1;
-        for (int r = 0; r < 3 && turn < 0; ++r) {
-            bool same = true;
-            for (int k = 0; k < 3; ++k) {
-                uint32_t src = m.indices[t + (k + r) % 3];
-                same = same && Pos(*w[k]) == m.positions[src] &&
-                       (!keepUvs || m.uvs.empty() || Uv(*w[k]) == m.uvs[src]);
-            }
-            if (same) turn = r;
-        }
-        ASSERT_GE(turn, 0) << "triangle " << t / 3 << " lost its corners or its winding";
-        uint32_t src = m.indices[t];
-        EXPECT_EQ(Normal(*w[2]), m.normals[src]) << "triangle " << t / 3;
-        if (!m.colors.empty()) {
-            glm::vec4 c = m.colors[src];
-            EXPECT_NEAR(w[2]->color[0], c.r * 255.0f, 0.6f) << "triangle " << t / 3;
-            EXPECT_NEAR(w[2]->color[1], c.g * 255.0f, 0.6f) << "triangle " << t / 3;
-        }
-    }
-}
 
 TEST(GpuGeometry, FlatMeshesWeldAndKeepEveryFace) {
     struct Case {
@@ -70,8 +30,6 @@ TEST(GpuGeometry, FlatMeshesWeldAndKeepEveryFace) {
         {"textured box", [] { return MakeBox(); }, true, 1.34f},  // a face's UVs are its own
         {"cylinder", [] { return MakeCylinder(0.5f, 1.0f, 10); }, false, 0.7f},
         {"sphere", [] { return MakeSphere(); }, false, 1.1f},
-        {"building", [] { return MakeBuilding({}); }, false, 0.9f},
-        {"tree", [] { return MakeTree(); }, false, 1.05f},
         {"plane", [] { return MakePlane(4, 4, glm::vec4(1.0f), 3.0f); }, true, 2.0f},
     };
     for (const Case& c : cases) {

@@ -9,35 +9,13 @@
 
 #include "engine/render/meshes/mesh_builder.h"
 #include "engine/render/meshes/primitives.h"
-#include "engine/render/meshes/structures.h"
 #include "engine/render/meshes/terrain.h"
-#include "engine/render/palette.h"
+#include "engine/render/color.h"
 #include "engine/render/textures.h"
+#include "support/mesh_checks.h"
 
 namespace gh {
 namespace {
-
-// Signed volume by the divergence theorem: positive when every face winds outwards.
-float SignedVolume(const Mesh& m) {
-    double v = 0;
-    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-        glm::dvec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
-                   c = m.positions[m.indices[i + 2]];
-        v += glm::dot(a, glm::cross(b, c)) / 6.0;
-    }
-    return static_cast<float>(v);
-}
-
-// Every stored normal agrees with its triangle's winding.
-bool NormalsMatchWinding(const Mesh& m) {
-    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-        glm::vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
-                  c = m.positions[m.indices[i + 2]];
-        glm::vec3 n = glm::cross(b - a, c - a);
-        if (glm::dot(n, m.normals[m.indices[i]]) <= 0.0f) return false;
-    }
-    return true;
-}
 
 TEST(Meshes, ClosedShapesAreValidAndFaceOutwards) {
     struct Case {
@@ -49,24 +27,10 @@ TEST(Meshes, ClosedShapesAreValidAndFaceOutwards) {
         {"cylinder", [] { return MakeCylinder(0.5f, 2.0f, 24); }, 0.0f},
         {"sphere", [] { return MakeSphere(1.0f, 8, 12); }, 0.0f},
         {"arrow", [] { return MakeArrow(); }, 0.0f},
-        {"coin", [] { return MakeCoin(); }, 0.0f},
-        {"building", [] { return MakeBuilding({}); }, 0.0f},
-        {"gabled", [] { BuildingDesc d; d.gabled = true; return MakeBuilding(d); }, 0.0f},
-        {"crane", [] { return MakeCrane({}); }, 0.0f},
-        {"tree", [] { return MakeTree(); }, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MeshPtr m = c.make();
-        ASSERT_TRUE(m->valid());
-        EXPECT_GT(m->triangleCount(), 0u);
-        EXPECT_GT(m->version(), 0u) << "marked for upload";
-        EXPECT_TRUE(NormalsMatchWinding(*m));
-        float v = SignedVolume(*m);
-        if (c.volume > 0)
-            EXPECT_NEAR(v, c.volume, 1e-3f);
-        else
-            EXPECT_GT(v, 0.0f);
+        ExpectClosedAndOutward(*c.make(), c.volume);
     }
     // The cylinder approaches pi r^2 h from below as the side count grows.
     float v = SignedVolume(*MakeCylinder(0.5f, 2.0f, 48));
@@ -115,32 +79,10 @@ TEST(Meshes, CoarserStandInsHaveFewerTrianglesAndKeepTheShape) {
     } cases[] = {
         {"cylinder", [] { return MakeCylinder(0.5f, 1.0f, 18); }, 2},
         {"sphere", [] { return MakeSphere(1.0f, 8, 12); }, 2},
-        {"coin", [] { return MakeCoin(); }, 1},
-        {"tree", [] { return MakeTree(); }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MeshPtr fine = c.make();
-        Aabb box = fine->bounds();
-        int levels = 0;
-        float error = 0.0f;
-        for (const Mesh* m = fine.get(); m->coarser; m = m->coarser.get(), ++levels) {
-            const Mesh& next = *m->coarser;
-            ASSERT_TRUE(next.valid());
-            EXPECT_LT(next.triangleCount(), m->triangleCount());
-            EXPECT_GE(m->coarserError, error);
-            error = m->coarserError;
-            EXPECT_GT(error, 0.0f);
-            EXPECT_TRUE(NormalsMatchWinding(next));
-            // Both are drawn inside the same round shape: their bounds differ by no more
-            // than the error.
-            Aabb b = next.bounds();
-            for (int k = 0; k < 3; ++k) {
-                EXPECT_NEAR(b.min[k], box.min[k], error + 1e-4f) << k;
-                EXPECT_NEAR(b.max[k], box.max[k], error + 1e-4f) << k;
-            }
-        }
-        EXPECT_GE(levels, c.levels);
+        ExpectCoarserStandIns(*c.make(), c.levels);
     }
     EXPECT_EQ(MakeCylinder(0.5f, 1.0f, 3)->coarser, nullptr) << "nothing coarser";
 }
@@ -159,13 +101,13 @@ TEST(Meshes, BuiltModelsLoseSidesFarAwayAndKeepTheirFlatParts) {
     // A box and a quad (kept as they are), a wheel and a scaled-up wheel, and an appended
     // mesh that has stand-ins of its own.
     MeshBuilder b;
-    b.AddBox({0, 1, 0}, {2, 2, 2}, palette::kBrick);
-    b.AddQuad({0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}, palette::kGrass);
+    b.AddBox({0, 1, 0}, {2, 2, 2}, color::Rgb(178, 92, 70));
+    b.AddQuad({0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}, color::Rgb(118, 160, 78));
     size_t flatIndices = 12 * 3 + 2 * 3;
     b.setTransform(glm::translate(glm::mat4(1.0f), {5, 0, 0}));
-    b.AddCylinder(glm::vec3(0.0f), 0.5f, 0.3f, 24, palette::kTyre, palette::kRim);
+    b.AddCylinder(glm::vec3(0.0f), 0.5f, 0.3f, 24, color::Rgb(36, 36, 40), color::Rgb(188, 190, 194));
     b.setTransform(glm::scale(glm::translate(glm::mat4(1.0f), {-5, 0, 0}), glm::vec3(10.0f)));
-    b.AddCylinder(glm::vec3(0.0f), 0.5f, 0.3f, 24, palette::kTyre, palette::kRim);
+    b.AddCylinder(glm::vec3(0.0f), 0.5f, 0.3f, 24, color::Rgb(36, 36, 40), color::Rgb(188, 190, 194));
     b.setTransform(glm::translate(glm::mat4(1.0f), {0, 0, 8}));
     b.Append(*MakeSphere(1.0f, 8, 12));
     MeshPtr fine = b.Build();
@@ -195,7 +137,7 @@ TEST(Meshes, BuiltModelsLoseSidesFarAwayAndKeepTheirFlatParts) {
     }
     EXPECT_GT(bigWheel, smallWheel);
     MeshBuilder plain;
-    plain.AddBox({0, 0, 0}, {1, 1, 1}, palette::kBrick);
+    plain.AddBox({0, 0, 0}, {1, 1, 1}, color::Rgb(178, 92, 70));
     EXPECT_EQ(plain.Build()->coarser, nullptr) << "nothing round, nothing coarser";
 }
 

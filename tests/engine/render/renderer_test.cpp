@@ -6,7 +6,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
-#include "engine/render/palette.h"
+#include "engine/render/color.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
@@ -27,10 +27,10 @@ protected:
     void BuildScene() {
         Scene& s = test().EmptyScene();
         GameObject& ground = s.CreateObject("Ground");
-        ground.AddComponent<MeshRenderer>(MakePlane(60, 60), MakeMaterial(palette::kGrass));
+        ground.AddComponent<MeshRenderer>(MakePlane(60, 60), MakeMaterial(color::Rgb(118, 160, 78)));
         GameObject& box = s.CreateObject("Box");
         box.transform().localPosition = {0, 1, 0};
-        box.AddComponent<MeshRenderer>(MakeBox({2, 2, 2}), MakeMaterial(palette::kPaintRed));
+        box.AddComponent<MeshRenderer>(MakeBox({2, 2, 2}), MakeMaterial(color::Rgb(200, 48, 40)));
         GameObject& sun = s.CreateObject("Sun");
         sun.transform().setEulerAngles({50, -30, 0});
         sun.AddComponent<Light>();
@@ -115,7 +115,7 @@ TEST_F(RendererTest, AnOpenQuadCastsFromItsSunwardSideOrFromBothWhenTwoSided) {
     glm::vec3 ray = engine().activeScene().Find("Sun")->transform().forward();
     GameObject& quad = engine().activeScene().CreateObject("Quad");
     quad.transform().localPosition = glm::vec3(3, 0, -2) - ray * 10.0f;
-    auto& mr = quad.AddComponent<MeshRenderer>(MakePlane(3, 3), MakeMaterial(palette::kSteel));
+    auto& mr = quad.AddComponent<MeshRenderer>(MakePlane(3, 3), MakeMaterial(color::Rgb(150, 156, 164)));
     quad.SetActive(false);
     ImageData open = Frame();
     quad.SetActive(true);
@@ -143,7 +143,7 @@ TEST_F(RendererTest, StillCastersAreCachedAndMoversDrawnEachFrame) {
     BuildScene();
     GameObject& far = engine().activeScene().CreateObject("Far");
     far.transform().localPosition = {-9, 1, 10};
-    far.AddComponent<MeshRenderer>(MakeBox({2, 2, 2}), MakeMaterial(palette::kPaintRed));
+    far.AddComponent<MeshRenderer>(MakeBox({2, 2, 2}), MakeMaterial(color::Rgb(200, 48, 40)));
     engine().quality = {1, true};
     GameObject* box = engine().activeScene().Find("Box");
     // Pixels of the ground in shadow, in `img` (and in `also`, when given).
@@ -219,7 +219,7 @@ TEST_F(RendererTest, FarMeshesGiveWayToTheirCoarserStandIns) {
     fine->coarser = MakePlane(1, 1);
     fine->coarserError = 0.1f;
     GameObject& thing = s.CreateObject("Thing");
-    thing.AddComponent<MeshRenderer>(fine, MakeMaterial(palette::kPaintBlue)).castShadows = false;
+    thing.AddComponent<MeshRenderer>(fine, MakeMaterial(color::Rgb(40, 92, 176))).castShadows = false;
     GameObject& cam = s.CreateObject("Camera");
     cam.AddComponent<Camera>();
     // 180 pixels high over 60 degrees: 156 pixels a radian, so 0.1 m covers a pixel at 15.6 m.
@@ -273,7 +273,7 @@ TEST_F(RendererTest, CullsWhatIsOutOfViewAndBatchesSharedMeshes) {
     BuildScene();
     Scene& s = engine().activeScene();
     MeshPtr mesh = MakeBox({0.5f, 0.5f, 0.5f});
-    MaterialPtr mat = MakeMaterial(palette::kPaintBlue);
+    MaterialPtr mat = MakeMaterial(color::Rgb(40, 92, 176));
     for (int i = 0; i < 50; ++i) {
         GameObject& o = s.CreateObject("Crate");
         o.transform().localPosition = {(i % 10) - 5.0f, 0.25f, (i / 10) * 1.0f};
@@ -295,7 +295,7 @@ TEST_F(RendererTest, MergedStaticMeshesLookTheSameInFewerDraws) {
     GameObject& town = s.CreateObject("Town");
     town.transform().localPosition = {1, 0, 2};
     town.transform().setEulerAngles({0, 30, 0});
-    MaterialPtr a = MakeMaterial(palette::kPaintBlue), b = MakeMaterial(palette::kPaintYellow);
+    MaterialPtr a = MakeMaterial(color::Rgb(40, 92, 176)), b = MakeMaterial(color::Rgb(236, 180, 36));
     for (int i = 0; i < 6; ++i) {
         GameObject& o = s.CreateObject("Part", &town);
         o.transform().localPosition = {i * 1.2f - 3.0f, 0.5f, 0};
@@ -333,7 +333,7 @@ TEST_F(RendererTest, HidesWhatIsInactiveOrDisabledAndFollowsTheMainCamera) {
     EXPECT_EQ(renderer().stats().instances, 2) << "back once enabled";
     // A child drawn only while its parent is active, and gone once destroyed.
     GameObject& child = engine().activeScene().CreateObject("Lid", box);
-    child.AddComponent<MeshRenderer>(MakeBox(), MakeMaterial(palette::kSteel));
+    child.AddComponent<MeshRenderer>(MakeBox(), MakeMaterial(color::Rgb(150, 156, 164)));
     Frame();
     EXPECT_EQ(renderer().stats().instances, 3);
     box->SetActive(false);

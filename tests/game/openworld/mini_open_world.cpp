@@ -14,7 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/openworld/boost.h"
+#include "game/vehicle/boost.h"
 #include "game/openworld/building_complete.h"
 #include "game/openworld/butuci_collider.h"
 #include "game/openworld/coin.h"

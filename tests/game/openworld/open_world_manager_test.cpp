@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/render/camera.h"
-#include "game/frontend/menu_scene_flags.h"
+#include "game/state/menu_scene_flags.h"
 #include "game/openworld/mini_open_world.h"
 #include "game/openworld/total_score_open_world.h"
 #include "game/state/save_manager.h"

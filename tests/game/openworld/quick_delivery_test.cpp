@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
-#include "game/frontend/menu_scene_flags.h"
+#include "game/state/menu_scene_flags.h"
 #include "game/openworld/mini_open_world.h"
 #include "game/openworld/quick_delivery_end.h"
 #include "game/openworld/scoring_system.h"

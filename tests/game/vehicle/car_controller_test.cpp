@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/physics/physics_world.h"
-#include "game/openworld/boost.h"
+#include "game/vehicle/boost.h"
 #include "game/vehicle/truck_fixture.h"
 
 namespace gh {

@@ -7,6 +7,7 @@
 
 #include "engine/render/meshes/lod_chain.h"
 #include "engine/render/meshes/mesh_builder.h"
+#include "engine/render/color.h"
 
 namespace gh {
 
@@ -50,7 +51,7 @@ void AddArrow(MeshBuilder& b, float length, float width, float thickness, const 
                             {width / 2, zHead}, {0, z1},      {-width / 2, zHead},
                             {-shaftW / 2, zHead}};
     float y0 = 0.0f, y1 = thickness;
-    glm::vec4 top = palette::Shade(color, 0.15f), side = palette::Shade(color, -0.2f);
+    glm::vec4 top = color::Shade(color, 0.15f), side = color::Shade(color, -0.2f);
     auto P = [&](int i, float y) { return glm::vec3(outline[i].x, y, outline[i].y); };
     // The outline runs clockwise seen from above, so faces list it backwards to face out.
     b.AddQuad(P(6, y1), P(2, y1), P(1, y1), P(0, y1), top);
@@ -61,28 +62,6 @@ void AddArrow(MeshBuilder& b, float length, float width, float thickness, const 
         int j = (i + 1) % 7;
         b.AddQuad(P(j, y0), P(i, y0), P(i, y1), P(j, y1), side);
     }
-}
-
-MeshPtr MakeCoin(float radius, float thickness) {
-    auto make = [&](int sides, bool emboss) {
-        MeshBuilder b;
-        // A cylinder turned to face ±Z, with a raised centre disc on each face.
-        b.setTransform(glm::rotate(glm::mat4(1.0f), glm::half_pi<float>(), glm::vec3(1, 0, 0)));
-        b.AddCylinder(glm::vec3(0.0f), radius, thickness, sides, palette::kGoldRim, palette::kGold);
-        if (emboss)
-            b.AddCylinder(glm::vec3(0.0f), radius * 0.62f, thickness * 1.5f, sides,
-                          palette::kGoldRim, palette::Shade(palette::kGold, 0.2f));
-        return b.Build(false);
-    };
-    MeshPtr fine = make(16, true);
-    // Far away a plain disc of fewer sides.
-    AddCoarserChain(*fine, [&](int level, float& error) -> MeshPtr {
-        if (level > 2) return nullptr;
-        int sides = level == 1 ? 8 : 6;
-        error = std::max(PolygonError(radius, sides), thickness * 0.25f);
-        return make(sides, false);
-    });
-    return fine;
 }
 
 }  // namespace gh

@@ -2,7 +2,6 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/mesh.h"
-#include "engine/render/palette.h"
 
 namespace gh {
 
@@ -20,11 +19,9 @@ MeshPtr MakePlane(float width, float depth, const glm::vec4& color = glm::vec4(1
                   float uvRepeat = 1.0f);
 /// Guidance arrow lying flat, pointing along +Z, `length` long.
 MeshPtr MakeArrow(float length = 2.0f, float width = 1.2f, float thickness = 0.25f,
-                  const glm::vec4& color = palette::kArrow);
+                  const glm::vec4& color = glm::vec4(1.0f));
 /// The same arrow added to `b`, through its transform.
 void AddArrow(MeshBuilder& b, float length, float width, float thickness,
-              const glm::vec4& color = palette::kArrow);
-/// Coin standing up, faces along ±Z, with a rim and an embossed centre.
-MeshPtr MakeCoin(float radius = 0.5f, float thickness = 0.12f);
+              const glm::vec4& color = glm::vec4(1.0f));
 
 }  // namespace gh

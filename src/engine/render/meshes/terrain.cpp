@@ -287,10 +287,10 @@ glm::vec4 GroundColour(const TerrainDesc& d, const glm::vec3& p, const glm::vec3
     c = glm::mix(c, d.dryGrass, dry);
     c = glm::mix(c, d.dirt, 0.75f * Ramp(0.62f, 0.92f, 0.5f * (patch + fine)));
     if (d.sandBelow > -1e8f) c = glm::mix(c, d.sand, Ramp(d.sandBelow + 0.6f, d.sandBelow - 0.3f, p.y));
-    const glm::vec4 rock = glm::mix(d.rock, palette::Shade(d.rock, -0.12f), fine);
+    const glm::vec4 rock = glm::mix(d.rock, color::Shade(d.rock, -0.12f), fine);
     c = glm::mix(c, rock, Ramp(d.rockSlope + 0.06f, d.rockSlope - 0.06f, n.y));
     const glm::vec4 roadLook =
-        glm::mix(d.roadColor, palette::Shade(d.roadColor, -0.06f), fine * 0.6f);
+        glm::mix(d.roadColor, color::Shade(d.roadColor, -0.06f), fine * 0.6f);
     c = glm::mix(c, roadLook, Ramp(0.2f, 0.75f, std::clamp(road, 0.0f, 1.0f)));
     // A little light and shade in the fine noise keeps a wide field from reading flat.
     const float grain = 0.95f + 0.1f * fine;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/mesh.h"
-#include "engine/render/palette.h"
+#include "engine/render/color.h"
 
 namespace gh {
 
@@ -21,13 +21,13 @@ struct TerrainDesc {
     std::vector<float> heights;
     std::function<float(float x, float z)> height;  ///< world x, z -> y
     std::function<float(float x, float z)> road;    ///< world x, z -> 0..1
-    glm::vec4 grass = palette::kGrass;
-    glm::vec4 grassDark = palette::kGrassDark;
-    glm::vec4 dryGrass = palette::kDryGrass;
-    glm::vec4 dirt = palette::kDirt;  ///< bare patches in the grass
-    glm::vec4 roadColor = palette::kDirt;
-    glm::vec4 rock = palette::kRock;
-    glm::vec4 sand = palette::kSand;
+    glm::vec4 grass = color::Rgb(118, 160, 78);
+    glm::vec4 grassDark = color::Rgb(92, 136, 64);
+    glm::vec4 dryGrass = color::Rgb(160, 160, 90);
+    glm::vec4 dirt = color::Rgb(164, 128, 88);  ///< bare patches in the grass
+    glm::vec4 roadColor = color::Rgb(164, 128, 88);
+    glm::vec4 rock = color::Rgb(128, 122, 116);
+    glm::vec4 sand = color::Rgb(218, 196, 146);
     float rockSlope = 0.75f;   ///< ground whose normal.y is below this is rock
     float sandBelow = -1e9f;   ///< ground lower than this is sand (shores)
     float dryAbove = 1e9f;     ///< ground higher than this turns to dry grass
