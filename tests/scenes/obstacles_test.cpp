@@ -115,5 +115,38 @@ TEST(Obstacles, TrucksKnockTheOpenWorldsTreesOverButNotItsRocks) {
     EXPECT_EQ(rocks, 2);
 }
 
+// The town square's planted trees and benches and a gas station's tall sign give way too: a
+// truck never passes through one, nor stops at it.
+TEST(Obstacles, TrucksKnockTheOpenWorldsSmallPropsOver) {
+    const ow::WorldModel world;
+    const auto ground = [&](glm::vec2 p) { return world.terrain.Height(p); };
+    const auto gentle = [&](glm::vec2 p) { return world.terrain.Normal(p.x, p.y).y > 0.95f; };
+    RealGroundDrive d("OpenWorld", 5);
+    for (const char* kind : {"PlazaTree", "Bench", "StationSign"}) {
+        SCOPED_TRACE(kind);
+        bool tried = false;
+        for (GameObject* o :
+             d.t.scene()
+                 .Find(kind == std::string("StationSign") ? "PlaceSolids" : "TownSolids")
+                 ->children()) {
+            if (tried || o->name != kind) continue;
+            const glm::vec3 at = o->transform().position();
+            for (int k = 0; k < 24 && !tried; ++k) {
+                const float a = glm::radians(15.0f * k);
+                const glm::vec2 dir(std::sin(a), std::cos(a));
+                if (!ClearRunUp(d, at, dir, ground, gentle)) continue;
+                SCOPED_TRACE(o->name + " from " + std::to_string(15 * k));
+                EXPECT_GT(DriveInto(d, at, dir, ground), 8.0f) << "stuck at it";
+                EXPECT_TRUE(o->GetComponent<Knockable>()->knocked());
+                // Over, or (a squat planter) shoved off its spot.
+                const bool moved = glm::distance(o->transform().position(), at) > 1.0f;
+                EXPECT_TRUE(o->transform().up().y < 0.9f || moved) << "still standing there";
+                tried = true;
+            }
+        }
+        EXPECT_TRUE(tried) << "no clear run at one";
+    }
+}
+
 }  // namespace
 }  // namespace gh
