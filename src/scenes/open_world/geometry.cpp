@@ -84,6 +84,15 @@ GameObject& AddSolidBox(Scene& scene, GameObject& parent, const std::string& nam
     return o;
 }
 
+GameObject& AddLoosePiece(Scene& scene, ChunkedMeshes& meshes, GameObject& parent,
+                          const std::string& name, const glm::vec3& centre, const glm::vec3& size,
+                          const MaterialPtr& material, SceneryBatch::Shape shape,
+                          float headingDeg) {
+    GameObject& o = AddSolidBox(scene, parent, name, centre, size, headingDeg);
+    meshes.AddPiece(centre, material, std::move(shape), o);
+    return o;
+}
+
 glm::mat4 Placed(const glm::vec3& pos, float headingDeg) {
     return glm::rotate(glm::translate(glm::mat4(1.0f), pos), glm::radians(headingDeg),
                        glm::vec3(0, 1, 0));

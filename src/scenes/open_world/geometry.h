@@ -55,6 +55,13 @@ MaterialPtr MarkerMaterial(const glm::vec4& color);
 GameObject& AddSolidBox(Scene& scene, GameObject& parent, const std::string& name,
                         const glm::vec3& centre, const glm::vec3& size, float headingDeg = 0.0f);
 
+/// A piece of scenery a truck can knock over: a box collider `size` around `centre` on a new
+/// object, drawn by `shape` (in world space) with the chunk's batch for `material`.
+GameObject& AddLoosePiece(Scene& scene, ChunkedMeshes& meshes, GameObject& parent,
+                          const std::string& name, const glm::vec3& centre, const glm::vec3& size,
+                          const MaterialPtr& material, SceneryBatch::Shape shape,
+                          float headingDeg = 0.0f);
+
 /// Model matrix at `pos`, turned `headingDeg` about the vertical.
 glm::mat4 Placed(const glm::vec3& pos, float headingDeg);
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/core/scene.h"
-#include "game/content/structures.h"
 #include "game/content/palette.h"
+#include "game/content/structures.h"
 #include "game/vehicle/knockable.h"
 #include "game/vehicle/see_through.h"
 #include "scenes/open_world/geometry.h"
@@ -193,12 +193,10 @@ void BuildStation(Builder& b, const NodeDesc& node, glm::vec2 along, float half)
     // The tall sign on its post: a truck that hits the post knocks it over.
     const glm::vec2 post = node.p + side * (x + 9.0f) + along * 10.0f;
     const glm::vec3 foot = b.world.terrain.Ground(post);
-    GameObject& sign =
-        AddSolidBox(b.scene, b.solids, "StationSign", foot + glm::vec3(0, 5.0f, 0),
-                    {0.5f, 10.0f, 0.5f}, heading);
     const glm::mat4 at = Placed({foot.x, base.y, foot.z}, heading);
-    b.meshes.AddPiece(
-        foot, b.signs,
+    GameObject& sign = AddLoosePiece(
+        b.scene, b.meshes, b.solids, "StationSign", foot + glm::vec3(0, 5.0f, 0),
+        {0.5f, 10.0f, 0.5f}, b.signs,
         [at](MeshBuilder& s) {
             const glm::mat4 outer = s.transform();
             s.setTransform(outer * at);
@@ -209,7 +207,7 @@ void BuildStation(Builder& b, const NodeDesc& node, glm::vec2 along, float half)
             s.AddCylinder({0, 0, 0}, 1.8f, 0.45f, 16, palette::kPaintRed, palette::kPaintWhite);
             s.setTransform(outer);
         },
-        sign);
+        heading);
     sign.AddComponent<Knockable>().mass = 300.0f;
     sign.AddComponent<SeeThrough>();
     for (float sx : {-x, x})

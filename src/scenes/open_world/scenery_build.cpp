@@ -59,12 +59,11 @@ void BuildScenery(Scene& scene, const WorldModel& world, ChunkedMeshes& meshes) 
             const bool pine = world.terrain.Height(p) > 32.0f || HashNoise(ix, iz, 89) < 0.35f;
             const glm::vec3 base = world.terrain.Ground(p, -0.2f);
             const float hue = HashNoise(ix, iz, 97);
-            GameObject& tree = AddSolidBox(scene, solids, "Tree", base + glm::vec3(0, 2.0f, 0),
-                                           {0.7f, 4.0f, 0.7f});
             // Drawn with the woods' shared mesh until a truck knocks it over or it fades out
             // of the camera's way; then on its own.
-            meshes.AddPiece(
-                base, material, [=](MeshBuilder& b) { AddTree(b, base, height, hue, pine); }, tree);
+            GameObject& tree = AddLoosePiece(
+                scene, meshes, solids, "Tree", base + glm::vec3(0, 2.0f, 0), {0.7f, 4.0f, 0.7f},
+                material, [=](MeshBuilder& b) { AddTree(b, base, height, hue, pine); });
             tree.AddComponent<Knockable>().mass = 40.0f * height;
             tree.AddComponent<SeeThrough>();
             SeeThrough::AddCrown(tree, {0.0f, 0.58f * height - 2.0f, 0.0f}, 0.3f * height);

@@ -107,30 +107,24 @@ void Plaza(Town& t, int bx, int bz) {
     for (int k = 0; k < 8; ++k) {
         const float a = k * 0.785398f;
         const glm::vec3 p = c + glm::vec3(std::cos(a) * 22.0f, 0.0f, std::sin(a) * 22.0f);
-        GameObject& tree = AddSolidBox(t.scene, t.solids, "PlazaTree", p + glm::vec3(0, 1.5f, 0),
-                                       {2.4f, 3.0f, 2.4f});
-        t.meshes.AddPiece(
-            p, loose,
-            [p](MeshBuilder& m) {
+        GameObject& tree = AddLoosePiece(
+            t.scene, t.meshes, t.solids, "PlazaTree", p + glm::vec3(0, 1.5f, 0), {2.4f, 3.0f, 2.4f},
+            loose, [p](MeshBuilder& m) {
                 m.AddBox(p + glm::vec3(0, 0.35f, 0), {2.4f, 0.7f, 2.4f}, palette::kBrick);
                 m.AddCylinder(p + glm::vec3(0, 1.8f, 0), 0.22f, 2.4f, 6, palette::kTrunk,
                               palette::kTrunk);
                 m.AddSphere(p + glm::vec3(0, 4.2f, 0), 2.2f, 4, 7, palette::kLeaf);
-            },
-            tree);
+            });
         tree.AddComponent<Knockable>().mass = 500.0f;
         tree.AddComponent<SeeThrough>();
         SeeThrough::AddCrown(tree, {0.0f, 2.7f, 0.0f}, 2.2f);
         const glm::vec3 at =
             c + glm::vec3(std::cos(a + 0.39f) * 15.0f, 0.0f, std::sin(a + 0.39f) * 15.0f);
-        GameObject& bench = AddSolidBox(t.scene, t.solids, "Bench", at + glm::vec3(0, 0.45f, 0),
-                                        {1.8f, 0.9f, 0.6f});
-        t.meshes.AddPiece(
-            at, loose,
-            [at](MeshBuilder& m) {
+        GameObject& bench = AddLoosePiece(
+            t.scene, t.meshes, t.solids, "Bench", at + glm::vec3(0, 0.45f, 0), {1.8f, 0.9f, 0.6f},
+            loose, [at](MeshBuilder& m) {
                 m.AddBox(at + glm::vec3(0, 0.45f, 0), {1.8f, 0.15f, 0.6f}, palette::kWood);
-            },
-            bench);
+            });
         bench.AddComponent<Knockable>().mass = 60.0f;
     }
 }
