@@ -1,6 +1,8 @@
 #include "app/check_scenes.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "engine/core/engine.h"
@@ -15,26 +17,26 @@ namespace gh {
 int RunCheckScenes(const Options&) {
     Log::SetEcho(false);
     int failures = 0;
-    const char* names[] = {"Menu",   "Level1",  "Level2",  "Level3",   "Level4",
-                           "Level5", "Level6",  "Level7",  "Level8",   "Level9",
-                           "Level10", "Level11", "Level12", "GameOver", "OpenWorld"};
-    for (const char* name : names) {
+    // The scenes the game ships, as the game itself registers them.
+    std::vector<std::string> names;
+    {
+        Engine listed;
+        RegisterScenes(listed);
+        names = listed.buildListNames();
+    }
+    for (const std::string& name : names) {
         ResetProcessState();
         Engine engine;
         auto prefs = PrefsStore::InMemory();
         engine.setPrefs(prefs.get());
         RegisterScenes(engine);
-        if (!engine.hasScene(name)) {
-            std::printf("%-10s not built yet\n", name);
-            continue;
-        }
         engine.LoadSceneNow(name);
         std::vector<std::string> missing = FindUnsetReferences(engine.activeScene());
         if (missing.empty()) {
-            std::printf("%-10s ok\n", name);
+            std::printf("%-10s ok\n", name.c_str());
         } else {
             ++failures;
-            std::printf("%-10s %zu unset: ", name, missing.size());
+            std::printf("%-10s %zu unset: ", name.c_str(), missing.size());
             for (size_t i = 0; i < missing.size(); ++i)
                 std::printf("%s%s", i ? ", " : "", missing[i].c_str());
             std::printf("\n");

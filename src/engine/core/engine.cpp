@@ -215,6 +215,12 @@ int Engine::buildIndexOf(std::string_view name) const {
     return entryByName(name, &index) ? index : -1;
 }
 
+std::vector<std::string> Engine::buildListNames() const {
+    std::vector<std::string> names;
+    for (const SceneEntry& entry : buildList_) names.push_back(entry.name);
+    return names;
+}
+
 void Engine::LoadScene(std::string_view name) {
     if (!hasScene(name)) {
         Log::Warn("no scene named '" + std::string(name) + "' in the build");

@@ -46,6 +46,8 @@ public:
     void addExtraScene(SceneEntry scene);
     bool hasScene(std::string_view name) const;
     int buildIndexOf(std::string_view name) const;
+    /// The build list's scene names, by build index.
+    std::vector<std::string> buildListNames() const;
     /// Switches to the named scene at the end of this frame.
     void LoadScene(std::string_view name);
     void LoadScene(int buildIndex);

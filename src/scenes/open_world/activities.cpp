@@ -1,32 +1,21 @@
 #include "scenes/open_world/activities.h"
 
 #include <string>
+#include <variant>
 
-#include "engine/audio/audio_source.h"
-#include "game/content/clip_library.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
-#include "game/vehicle/boost.h"
+#include "game/content/clip_library.h"
+#include "game/openworld/activity_wiring.h"
 #include "game/openworld/building_complete.h"
-#include "game/openworld/directional_arrow_quick_delivery.h"
 #include "game/openworld/fuel_timer.h"
-#include "game/openworld/gas_station_box.h"
-#include "game/openworld/mission_box.h"
-#include "game/openworld/mission_box_construction.h"
-#include "game/openworld/mission_box_construction_end.h"
-#include "game/openworld/mission_box_end.h"
 #include "game/openworld/open_world_manager.h"
 #include "game/openworld/privacy_policy.h"
-#include "game/openworld/quick_delivery.h"
-#include "game/openworld/quick_delivery_end.h"
+#include "game/openworld/quick_delivery_buttons.h"
 #include "game/openworld/rate_game_open_world.h"
-#include "game/openworld/scoring_system.h"
-#include "game/openworld/total_score_open_world.h"
-#include "game/vehicle/ambient_directional_arrow.h"
+#include "game/vehicle/boost.h"
 #include "scenes/kit/pause_key_wiring.h"
 #include "scenes/open_world/markers.h"
-#include "game/openworld/mission_arrow_aim.h"
-#include "game/openworld/quick_delivery_buttons.h"
 #include "scenes/open_world/zones.h"
 
 namespace gh::ow {
@@ -48,19 +37,6 @@ std::array<ObjectRef, N> Refs(const std::array<GameObject*, N>& a) {
     return out;
 }
 
-void Bind(Button* button, Component& target, const char* operation) {
-    if (button) button->onClick.AddListener(&target, operation);
-}
-void Bind(GameObject* object, Component& target, const char* operation) {
-    if (object) Bind(object->GetComponent<Button>(), target, operation);
-}
-
-AudioSource& DropOffSound(GameObject& o) {
-    auto& s = o.AddComponent<AudioSource>();
-    s.playOnAwake = false;
-    return s;
-}
-
 // One spot per node, with the heading of the road the node lies on.
 GameObject& Place(Scene& scene, GameObject& parent, const WorldModel& world,
                   const std::string& name, std::string_view node) {
@@ -72,39 +48,35 @@ GameObject& Place(Scene& scene, GameObject& parent, const WorldModel& world,
     return o;
 }
 
-}  // namespace
+TruckLinks Links(const TruckSet& t) {
+    return {Refs(t.trucks),         Refs(t.chassis),     Refs(t.missionArrows),
+            Refs(t.downTownArrows), Refs(t.quickArrows), Refs(t.barrels)};
+}
 
-void BuildActivities(Scene& scene, const Parts& p) {
+// The pick-up and drop-off volumes, the quick-delivery routes' ends and starts, the cargo
+// drop-off's spots and the downtown zone.
+ActivityPoints BuildPoints(Scene& scene, GameObject& root, const Parts& p,
+                           const TruckLinks& trucks) {
     const WorldModel& world = p.world;
-    HudRefs& hud = p.hud;
-    GameObject& root = scene.CreateObject("Activities");
-    const TruckObjects missionArrows = Refs(p.trucks.missionArrows);
-    const TruckObjects downTownArrows = Refs(p.trucks.downTownArrows);
-    const TruckObjects quickArrows = Refs(p.trucks.quickArrows);
-    const TruckObjects barrels = Refs(p.trucks.barrels);
-    const auto loads = Refs(p.loads);
-    const AudioClipPtr delivered = ClipLibrary::Get(scene.engine(), ClipLibrary::kMissionComplete);
     auto exitHeading = [&](std::string_view node) {
         return WorldModel::HeadingOf(world.roads.ExitDirection(world.roads.nodeIndex(node)));
     };
-
-    // The activity points.
-    GameObject& warehouse = AddActivityVolume(
+    ActivityPoints points;
+    points.warehouse = &AddActivityVolume(
         scene, &root, "WarehouseMissionBox", world.At(PlaceNames::kWarehouse),
         exitHeading(PlaceNames::kWarehouse), kPoint, "Untagged", MarkerKind::CargoPickUp);
-    GameObject& dropOff =
-        AddActivityVolume(scene, &root, "MissionBoxEnd", world.At(MissionPlaces()[0]), 0.0f, kPoint,
-                          "Untagged", MarkerKind::CargoDropOff);
-    GameObject& brickYard = AddActivityVolume(
+    points.cargoDropOff =
+        &AddActivityVolume(scene, &root, "MissionBoxEnd", world.At(MissionPlaces()[0]), 0.0f,
+                           kPoint, "Untagged", MarkerKind::CargoDropOff);
+    points.brickYard = &AddActivityVolume(
         scene, &root, "ConstructionMissionBox", world.At(PlaceNames::kBrickYard),
         exitHeading(PlaceNames::kBrickYard), kPoint, "Untagged", MarkerKind::ConstructionPickUp);
-    GameObject& siteDropOff =
-        AddActivityVolume(scene, &root, "ConstructionMissionBoxEnd", p.site.firstDropOff, 0.0f,
-                          kPoint, "Untagged", MarkerKind::ConstructionDropOff);
-    GameObject& questionBox = AddActivityVolume(
+    points.siteDropOff =
+        &AddActivityVolume(scene, &root, "ConstructionMissionBoxEnd", p.site.firstDropOff, 0.0f,
+                           kPoint, "Untagged", MarkerKind::ConstructionDropOff);
+    points.questionBox = &AddActivityVolume(
         scene, &root, "QuickDeliveryQuestionBoxes", world.At(PlaceNames::kQuickStart), 0.0f,
         {8.0f, 4.0f, 8.0f}, "QuickDeliveryBox", MarkerKind::QuickStart);
-    std::array<ObjectRef, 5> quickEnds, spawnBoxes;
     for (int r = 0; r < 5; ++r) {
         GameObject& end = AddActivityVolume(
             scene, &root,
@@ -112,188 +84,134 @@ void BuildActivities(Scene& scene, const Parts& p) {
             world.At(QuickEndPlaces()[r]), 0.0f, kPoint, "QuickDeliveryBoxEnd",
             MarkerKind::QuickDropOff);
         end.SetActive(false);  // only the current route's drop-off shows
-        quickEnds[r] = &end;
-        spawnBoxes[r] =
+        points.quickEnds[r] = &end;
+        points.spawnBoxes[r] =
             &Place(scene, root, world, r == 0 ? "spawnBox" : "spawnBox" + std::to_string(r + 1),
                    QuickStartPlaces()[r]);
     }
-    std::array<ObjectRef, 12> spawns;
     for (int k = 0; k < 12; ++k)
-        spawns[k] =
+        points.cargoSpots[k] =
             &Place(scene, root, world, "spawn" + std::to_string(k + 1), MissionPlaces()[k + 1]);
-    GameObject& downtown = BuildDowntownZone(scene, root, world, downTownArrows);
+    points.downtown = &BuildDowntownZone(scene, root, world, trucks);
+    return points;
+}
 
-    // Guide arrows: mission arrows at the drop-off showing, downtown arrows at the square,
-    // quick-delivery arrows at the current route's drop-off.
-    auto& aim = scene.CreateObject("MissionArrowAim", &root).AddComponent<MissionArrowAim>();
-    aim.cargoDropOff = &dropOff;
-    aim.constructionDropOff = &siteDropOff;
-    for (int n = 0; n < kTrucks; ++n) {
-        auto& m = p.trucks.missionArrows[n]->AddComponent<DirectionalArrow>();
-        m.target = &dropOff;
-        aim.arrows[n] = &m;
-        auto& d = p.trucks.downTownArrows[n]->AddComponent<DirectionalArrow>();
-        d.target = &downtown;
-        aim.downTownArrows[n] = &d;
-        p.trucks.quickArrows[n]->AddComponent<DirectionalArrowQuickDelivery>().targets = quickEnds;
+ControllerLinks ControllerParts(const Parts& p) {
+    const HudRefs& hud = p.hud;
+    ControllerLinks c;
+    c.phases = p.site.phases;
+    c.finished = p.site.finished;
+    c.cranes = p.site.cranes;
+    c.dropOffPlaces = p.site.dropOffPlaces;
+    c.pauseMenu = hud.pauseMenu;
+    c.completePanel = hud.constructionPanel;
+    c.firstCompletePanel = hud.firstConstructionPanel;
+    c.lastCompletePanel = hud.lastConstructionPanel;
+    c.blockCamera = p.cameras.construction;
+    c.cashSound = p.sounds.cash;
+    c.music = p.sounds.music;
+    c.musicButton = hud.musicButton;
+    c.noMusicButton = hud.noMusicButton;
+    c.leftRightButtons = hud.leftRightButtons;
+    c.wheelButton = hud.volanButton;
+    return c;
+}
+
+FuelLinks FuelParts(const Parts& p) {
+    const HudRefs& hud = p.hud;
+    FuelLinks f;
+    f.gauge = hud.fuelGauge;
+    f.tankSeconds = kTankSeconds;
+    f.fuelSign = hud.fuelSign;
+    f.lowFuelSign = hud.lowFuelSign;
+    f.lowFuelSound = p.sounds.lowFuel;
+    f.tankFullSign = hud.tankFullSign;
+    f.pumpBell = p.sounds.pumpBell;
+    f.forward = hud.forward;
+    f.backward = hud.backward;
+    f.forwardFake = hud.forwardFake;
+    f.backwardFake = hud.backwardFake;
+    f.refillPanel = hud.refill;
+    f.refillConfirmedPanel = hud.refillConfirmed;
+    return f;
+}
+
+// What the HUD's buttons run, by the component that runs it.
+enum class Target { Controller, BlockPanel, QuickDelivery, Fuel, Rating, Boost, Privacy, Count };
+struct Binding {
+    std::variant<GameObject* HudRefs::*, Button* HudRefs::*> button;
+    Target target;
+    const char* operation;
+};
+const Binding kBindings[] = {
+    {&HudRefs::pauseButton, Target::Controller, "TogglePauseMenu"},
+    {&HudRefs::resumeButton, Target::Controller, "TogglePauseMenu"},
+    {&HudRefs::restartButton, Target::Controller, "RestartLevelAndSave"},
+    {&HudRefs::menuButton, Target::Controller, "ToMenuAndSave"},
+    {&HudRefs::privacyButton, Target::Privacy, "PrivacyPolicyButton"},
+    {&HudRefs::musicButton, Target::Controller, "StartMusic"},
+    {&HudRefs::noMusicButton, Target::Controller, "StopMusic"},
+    {&HudRefs::constructionClose, Target::BlockPanel, "CloseBuildingCompletePanel"},
+    {&HudRefs::firstConstructionClose, Target::Controller, "CloseFirstConstructionCompletePanel"},
+    {&HudRefs::lastConstructionClose, Target::Controller, "CloseLastConstructionCompletePanel"},
+    {&HudRefs::quickAccept, Target::QuickDelivery, "LoadQuickCargo"},
+    {&HudRefs::quickDecline, Target::QuickDelivery, "CloseQuickDeliveryPanel"},
+    {&HudRefs::quickDoneClose, Target::QuickDelivery, "CloseQuickDeliveryDonePanel"},
+    {&HudRefs::timeUpClose, Target::QuickDelivery, "CloseTimeIsUpPanel"},
+    {&HudRefs::refillPay, Target::Fuel, "RefillGas"},
+    {&HudRefs::refillMenu, Target::Controller, "ToMenuAndSave"},
+    {&HudRefs::refillConfirmedClose, Target::Fuel, "CloseRefilPannelConfirmed"},
+    {&HudRefs::rateButton, Target::Rating, "RateGameOpenW"},
+    {&HudRefs::rateClose, Target::Rating, "CloseRatePannelOpenW"},
+    {&HudRefs::boostButton, Target::Boost, "StartBoost"},
+};
+
+using Targets = std::array<Component*, static_cast<size_t>(Target::Count)>;
+
+Button* ButtonOf(GameObject* object) {
+    return object ? object->GetComponent<Button>() : nullptr;
+}
+Button* ButtonOf(Button* button) {
+    return button;
+}
+
+void BindButtons(const HudRefs& hud, const Targets& targets) {
+    for (const Binding& b : kBindings) {
+        Button* button = std::visit([&](auto member) { return ButtonOf(hud.*member); }, b.button);
+        if (button) button->onClick.AddListener(targets[static_cast<size_t>(b.target)], b.operation);
     }
+}
 
-    // Cargo missions.
-    auto& pickup = warehouse.AddComponent<MissionBox>();
-    pickup.missionCargos = loads;
-    pickup.missionBoxEnd = &dropOff;
-    pickup.missionArrows = missionArrows;
-    pickup.downTownArrows = downTownArrows;
-    pickup.quickDeliveryArrowTrucks = quickArrows;
-    pickup.constructionMissionBox = &brickYard;
-    pickup.warehouseMissionBox = &warehouse;
-    pickup.QuickDeliveryQuestionBoxes = &questionBox;
-    DropOffSound(dropOff);
-    auto& delivery = dropOff.AddComponent<MissionBoxEnd>();
-    delivery.missionCargos = loads;
-    delivery.missionBoxEnd = &dropOff;
-    delivery.spawns = spawns;
-    delivery.missionArrows = missionArrows;
-    delivery.downtownArrows = downTownArrows;
-    delivery.constructionMissionBox = &brickYard;
-    delivery.warehouseMissionBox = &warehouse;
-    delivery.QuickDeliveryQuestionBoxes = &questionBox;
-    delivery.missionCompletedSound = delivered;
+}  // namespace
 
-    // Construction missions and the building site.
-    GameObject& materialSpawn = scene.CreateObject("ConstructionCargoSpawn", &root);
-    auto& cpickup = brickYard.AddComponent<MissionBoxConstruction>();
-    cpickup.missionBoxEnd = &siteDropOff;
-    cpickup.missionArrows = missionArrows;
-    cpickup.downTownArrows = downTownArrows;
-    cpickup.quickDeliveryArrowTrucks = quickArrows;
-    cpickup.warehouseMissionBox = &warehouse;
-    cpickup.constructionMissionBox = &brickYard;
-    cpickup.constructionCargo = ConstructionMaterial();
-    cpickup.constructionCargoSpawn = &materialSpawn;
-    cpickup.QuickDeliveryQuestionBoxes = &questionBox;
-    DropOffSound(siteDropOff);
-    auto& cdelivery = siteDropOff.AddComponent<MissionBoxConstructionEnd>();
-    cdelivery.missionBoxEnd = &siteDropOff;
-    cdelivery.QuickDeliveryQuestionBoxes = &questionBox;
-    cdelivery.missionArrows = missionArrows;
-    cdelivery.downtownArrows = downTownArrows;
-    cdelivery.warehouseMissionBox = &warehouse;
-    cdelivery.constructionMissionBox = &brickYard;
-    cdelivery.sunetCash = p.sounds.cash;
-    cdelivery.constructionCompletePanel = hud.constructionPanel;
-    cdelivery.constructionCamera = p.cameras.construction;
-    cdelivery.missionCompletedSound = delivered;
+void BuildActivities(Scene& scene, const Parts& p) {
+    HudRefs& hud = p.hud;
+    GameObject& root = scene.CreateObject("Activities");
+    const TruckLinks trucks = Links(p.trucks);
+    const ActivityPoints points = BuildPoints(scene, root, p, trucks);
+    const AudioClipPtr delivered = ClipLibrary::Get(scene.engine(), ClipLibrary::kMissionComplete);
 
-    auto& manager = scene.CreateObject("OpenWorldManager").AddComponent<OpenWorldManager>();
-    manager.pauseMenu = hud.pauseMenu;
-    AddPauseKey(scene, manager, *hud.pauseMenu);
-    manager.trucks = Refs(p.trucks.trucks);
-    for (int b = 0; b < kBlocks; ++b) {
-        for (int ph = 0; ph < kPhases; ++ph) manager.faza[b][ph] = p.site.phases[b][ph];
-        manager.blocGata[b] = p.site.finished[b];
-        manager.cranes[b] = p.site.cranes[b];
-        if (b > 0) manager.spawnBlocNeterminat[b - 1] = p.site.dropOffPlaces[b - 1];
-    }
-    manager.missionBoxEnd = &siteDropOff;
-    manager.constructionCompletePanel = hud.constructionPanel;
-    manager.FirstConstructionCompletePanel = hud.firstConstructionPanel;
-    manager.LastConstructionCompletePanel = hud.lastConstructionPanel;
-    manager.constructionCamera = p.cameras.construction;
-    manager.sunetCash = p.sounds.cash;
-    manager.music = p.sounds.music;
-    manager.musicButton = hud.musicButton;
-    manager.noMusicButton = hud.noMusicButton;
-    manager.leftRightButtons = hud.leftRightButtons;
-    manager.volanButton = hud.volanButton;
-    // Not on the panel: its start step hides the camera, and a panel that starts hidden would
-    // run it when the first block is finished, cutting the view short.
-    auto& closer = scene.CreateObject("BuildingComplete").AddComponent<BuildingComplete>();
-    closer.constructionCompletePanel = hud.constructionPanel;
-    closer.constructionCamera = p.cameras.construction;
-
-    // Quick delivery: on every truck's chassis, which alone reports the truck to volumes.
-    for (int n = 0; n < kTrucks; ++n) {
-        auto& q = p.trucks.chassis[n]->AddComponent<QuickDelivery>();
-        q.barrelsTrucks = barrels;
-        q.quickDeliveryArrowTrucks = quickArrows;
-        q.downTownArrowTrucks = downTownArrows;
-        q.quickDeliveryQuestionBoxes = &questionBox;
-        q.quickDeliveryEndObjects = quickEnds;
-        q.spawnBoxes = spawnBoxes;
-        q.quickDeliveryPanel = hud.quickOffer;
-        q.quickDeliveryDonePanel = hud.quickDone;
-        q.TimeIsUpPanel = hud.timeUp;
-        q.CountDownQuickDeliveryObj = hud.countdown;
-        q.clockText = hud.clockText;
-        q.missionBoxConstruction = &brickYard;
-        q.missionBoxWareHouse = &warehouse;
-    }
-    // The long fifth route pays a bonus at its drop-off, on the same completion panel.
-    auto& bonus = quickEnds[4]->AddComponent<QuickDeliveryEnd>();
-    bonus.quickDeliveryEndPanel = hud.quickDone;
-    bonus.quickDeliveryBox = &questionBox;
-    bonus.barrelsTrucks = barrels;
-    bonus.quickDeliveryArrowTrucks = quickArrows;
-    bonus.downTownArrowTrucks = downTownArrows;
-    bonus.quickDeliveryEndObjects = quickEnds;
-    bonus.quickDeliveryQuestionBoxes = &questionBox;
-    bonus.spawnBoxes = spawnBoxes;
-    bonus.CountDownQuickDeliveryObj = hud.countdown;
-    auto& quickButtons = hud.quickOffer->AddComponent<QuickDeliveryButtons>();
-
-    // Fuel.
-    auto& fuel = hud.fuelGauge->AddComponent<FuelTimer>();
-    fuel.maxTime = kTankSeconds;
-    fuel.fuelText = hud.fuelSign;
-    fuel.lowFuelText = hud.lowFuelSign;
-    fuel.lowFuelSound = p.sounds.lowFuel;
-    fuel.tankFullText = hud.tankFullSign;
-    fuel.pumpBellSound = p.sounds.pumpBell;
-    fuel.acceleratie = hud.forward;
-    fuel.frana = hud.backward;
-    fuel.acceleratieFalsa = hud.forwardFake;
-    fuel.franaFalsa = hud.backwardFake;
-    fuel.refillPannel = hud.refill;
-    fuel.refillPannelConfirmed = hud.refillConfirmed;
-    BuildGasStations(scene, root, world);
-
-    auto& boost = hud.boostBar->AddComponent<Boost>();
-    boost.boostBar = hud.boostFill;
-    boost.thunderButton = hud.boostButton;
-    boost.thunderButtonFake = hud.boostButtonFake;
-
-    BuildLogHazards(scene, root, world);
-    auto& rate = BuildRateZone(scene, root, world, hud.ratePanel);
-
-    auto& cargoValue = scene.CreateObject("ScoringSystem", &root).AddComponent<ScoringSystem>();
-    cargoValue.levelScoreText = hud.cargoText;
-    auto& total =
-        scene.CreateObject("TotalScoreOpenWorld", &root).AddComponent<TotalScoreOpenWorld>();
-    total.totalScoreText = hud.goldText;
+    WireGuideArrows(scene, root, trucks, points);
+    WireCargo(trucks, points, Refs(p.loads), delivered);
+    WireConstruction(scene, root, trucks, points,
+                     {ConstructionMaterial(), p.sounds.cash, hud.constructionPanel,
+                      p.cameras.construction, delivered});
+    OpenWorldManager& controller = WireController(scene, trucks, points, ControllerParts(p));
+    AddPauseKey(scene, controller, *hud.pauseMenu);
+    BuildingComplete& closer =
+        WireBlockPanelCloser(scene, hud.constructionPanel, p.cameras.construction);
+    QuickDeliveryButtons& quick = WireQuickDelivery(
+        trucks, points, {hud.quickOffer, hud.quickDone, hud.timeUp, hud.countdown, hud.clockText});
+    FuelTimer& fuel = WireFuel(FuelParts(p));
+    BuildGasStations(scene, root, p.world);
+    Boost& boost = WireBoost({hud.boostBar, hud.boostFill, hud.boostButton, hud.boostButtonFake});
+    BuildLogHazards(scene, root, p.world);
+    RateGameOpenWorld& rate = BuildRateZone(scene, root, p.world, hud.ratePanel);
+    WireScores(scene.CreateObject("ScoringSystem", &root), hud.cargoText,
+               scene.CreateObject("TotalScoreOpenWorld", &root), hud.goldText);
     auto& privacy = hud.privacyButton->gameObject().AddComponent<PrivacyPolicy>();
 
-    // The buttons.
-    Bind(hud.pauseButton, manager, "TogglePauseMenu");
-    Bind(hud.resumeButton, manager, "TogglePauseMenu");
-    Bind(hud.restartButton, manager, "RestartLevelAndSave");
-    Bind(hud.menuButton, manager, "ToMenuAndSave");
-    Bind(hud.privacyButton, privacy, "PrivacyPolicyButton");
-    Bind(hud.musicButton, manager, "StartMusic");
-    Bind(hud.noMusicButton, manager, "StopMusic");
-    Bind(hud.constructionClose, closer, "CloseBuildingCompletePanel");
-    Bind(hud.firstConstructionClose, manager, "CloseFirstConstructionCompletePanel");
-    Bind(hud.lastConstructionClose, manager, "CloseLastConstructionCompletePanel");
-    Bind(hud.quickAccept, quickButtons, "LoadQuickCargo");
-    Bind(hud.quickDecline, quickButtons, "CloseQuickDeliveryPanel");
-    Bind(hud.quickDoneClose, quickButtons, "CloseQuickDeliveryDonePanel");
-    Bind(hud.timeUpClose, quickButtons, "CloseTimeIsUpPanel");
-    Bind(hud.refillPay, fuel, "RefillGas");
-    Bind(hud.refillMenu, manager, "ToMenuAndSave");
-    Bind(hud.refillConfirmedClose, fuel, "CloseRefilPannelConfirmed");
-    Bind(hud.rateButton, rate, "RateGameOpenW");
-    Bind(hud.rateClose, rate, "CloseRatePannelOpenW");
-    Bind(hud.boostButton, boost, "StartBoost");
+    BindButtons(hud, {&controller, &closer, &quick, &fuel, &rate, &boost, &privacy});
 }
 
 }  // namespace gh::ow

@@ -4,7 +4,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/content/structures.h"
-#include "game/openworld/coin.h"
+#include "game/openworld/activity_wiring.h"
 #include "game/vehicle/ambient_rotate_y.h"
 #include "scenes/open_world/activities.h"
 
@@ -47,7 +47,7 @@ void BuildCoins(Scene& scene, const WorldModel& world, AudioSource& sound) {
                 auto& trigger = coin.AddComponent<SphereCollider>();
                 trigger.setRadius(1.3f);
                 trigger.setTrigger(true);
-                coin.AddComponent<Coin>().coinSound = &sound;
+                WireCoin(coin, sound);
                 // The collider stays put; only the look spins.
                 GameObject& look = scene.CreateObject("Look", &coin);
                 look.transform().setEulerAngles({0.0f, 37.0f * count, 0.0f});

@@ -12,13 +12,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/mesh_builder.h"
 #include "game/content/palette.h"
-#include "game/openworld/butuci_collider.h"
-#include "game/openworld/destroy_rate_box.h"
-#include "game/openworld/down_town_collider.h"
-#include "game/openworld/gas_station_box.h"
+#include "game/openworld/cargo_bed.h"
 #include "game/openworld/mission_box_construction.h"
 #include "game/openworld/rate_game_open_world.h"
-#include "game/openworld/cargo_bed.h"
 #include "scenes/open_world/geometry.h"
 #include "scenes/open_world/markers.h"
 
@@ -82,11 +78,11 @@ MeshPtr Billboard() {
 }  // namespace
 
 GameObject& BuildDowntownZone(Scene& scene, GameObject& parent, const WorldModel& world,
-                              const TruckObjects& downTownArrows) {
+                              const TruckLinks& trucks) {
     GameObject& zone =
         AddActivityVolume(scene, &parent, "DownTown", world.At(PlaceNames::kDowntown), 0.0f,
                           {96.0f, 10.0f, 100.0f}, "Untagged", MarkerKind::Zone);
-    zone.AddComponent<DownTownCollider>().downTownArrows = downTownArrows;
+    WireDowntown(zone, trucks);
     return zone;
 }
 
@@ -97,10 +93,10 @@ void BuildGasStations(Scene& scene, GameObject& parent, const WorldModel& world)
         const float heading =
             WorldModel::HeadingOf(world.roads.ThroughDirection(static_cast<int>(i)));
         const float width = 2.0f * RoadHalfWidth(RoadKind::Dirt) + 1.0f;
-        AddActivityVolume(scene, &parent, std::string(nodes[i].name),
-                          world.terrain.Ground(nodes[i].p), heading, {width, 4.0f, 14.0f},
-                          "Untagged", MarkerKind::GasStation)
-            .AddComponent<GasStationBox>();
+        WireGasStation(AddActivityVolume(scene, &parent, std::string(nodes[i].name),
+                                         world.terrain.Ground(nodes[i].p), heading,
+                                         {width, 4.0f, 14.0f}, "Untagged",
+                                         MarkerKind::GasStation));
     }
 }
 
@@ -140,9 +136,7 @@ void BuildLogHazards(Scene& scene, GameObject& parent, const WorldModel& world) 
         panta.transform().setEulerAngles({0.0f, heading, 0.0f});
         auto look = MarkerMaterial(glm::vec4(1.0f));
         panta.AddComponent<MeshRenderer>(sign, look).castShadows = false;
-        auto& hazard = zone.AddComponent<ButuciCollider>();
-        hazard.butuci = &logs;
-        hazard.panta = &panta;
+        WireLogHazard(zone, logs, panta);
     }
 }
 
@@ -154,16 +148,13 @@ RateGameOpenWorld& BuildRateZone(Scene& scene, GameObject& parent, const WorldMo
     GameObject& zone = AddActivityVolume(
         scene, &parent, "RateBox", world.terrain.Ground(at), heading,
         {2.0f * RoadHalfWidth(RoadKind::Dirt) + 4.0f, 6.0f, 6.0f}, "Untagged", MarkerKind::Zone);
-    zone.AddComponent<DestroyRateBox>().RatePannel = ratePanel;
+    WireRateZone(zone, ratePanel);
     // The billboard goes with the zone once the prompt is answered.
     const glm::vec2 side(dir.y, -dir.x);
     GameObject& board = Visual(scene, zone, "Billboard", Billboard(), VertexColourMaterial());
     board.transform().setPosition(world.terrain.Ground(at + side * 11.0f));
     board.transform().setEulerAngles({0.0f, heading + 180.0f, 0.0f});
-    auto& rate = scene.CreateObject("RateGameOpenWorld", &parent).AddComponent<RateGameOpenWorld>();
-    rate.RatePannel = ratePanel;
-    rate.rateBox = &zone;
-    return rate;
+    return WireRateButtons(scene.CreateObject("RateGameOpenWorld", &parent), zone, ratePanel);
 }
 
 Prefab ConstructionMaterial() {

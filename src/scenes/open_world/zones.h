@@ -1,5 +1,5 @@
 #pragma once
-#include "game/openworld/object_refs.h"
+#include "game/openworld/activity_wiring.h"
 #include "game/openworld/prefab.h"
 #include "scenes/open_world/world_model.h"
 
@@ -13,7 +13,7 @@ namespace gh::ow {
 
 /// The downtown zone round the square ("DownTown"), which switches the downtown arrows off.
 GameObject& BuildDowntownZone(Scene& scene, GameObject& parent, const WorldModel& world,
-                              const TruckObjects& downTownArrows);
+                              const TruckLinks& trucks);
 /// A fuelling volume under each station's canopy.
 void BuildGasStations(Scene& scene, GameObject& parent, const WorldModel& world);
 /// The log-hazard zones: entering one drops logs across the road ahead and flashes a

@@ -14,27 +14,10 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/vehicle/boost.h"
-#include "game/openworld/building_complete.h"
-#include "game/openworld/butuci_collider.h"
-#include "game/openworld/coin.h"
-#include "game/openworld/destroy_rate_box.h"
-#include "game/openworld/directional_arrow_quick_delivery.h"
-#include "game/openworld/down_town_collider.h"
-#include "game/openworld/fuel_timer.h"
-#include "game/openworld/gas_station_box.h"
-#include "game/openworld/mission_box.h"
+#include "game/openworld/activity_wiring.h"
 #include "game/openworld/mission_box_construction.h"
-#include "game/openworld/mission_box_construction_end.h"
-#include "game/openworld/mission_box_end.h"
-#include "game/openworld/open_world_manager.h"
 #include "game/openworld/pachet_colect.h"
 #include "game/openworld/privacy_policy.h"
-#include "game/openworld/quick_delivery.h"
-#include "game/openworld/quick_delivery_end.h"
-#include "game/openworld/rate_game_open_world.h"
-#include "game/openworld/scoring_system.h"
-#include "game/openworld/total_score_open_world.h"
 #include "game/state/helper.h"
 #include "game/state/pref_keys.h"
 #include "game/state/save_manager.h"
@@ -45,6 +28,9 @@ namespace {
 std::string N(std::string_view stem, int n) {
     return std::string(stem) + std::to_string(n);
 }
+
+// A short tank keeps the fuel tests quick (the open world's lasts 260 s).
+constexpr float kTankSeconds = 20.0f;
 
 AudioClipPtr Blip() {
     static AudioClipPtr clip = AudioClip::FromFloat("blip", 8000, std::vector<float>(800, 0.1f));
@@ -105,11 +91,13 @@ void BuildMiniOpenWorld(Scene& scene) {
     b.Obj("Terrain").tag = "Terrain";
     b.Obj("Water").tag = "Water";
     AudioSource& sharedSound = b.Sound(b.Obj("SharedSound"));
+    // Where the activities put objects of their own (the construction material's spawn).
+    GameObject& activities = b.Obj("Activities", true, {0, 2, -500});
 
     // Trucks 2..14 start inactive, as a scene entered without the garage would have them.
     // Each is built as the truck prefab builds it: a body with two colliders tagged
     // "Player", so every volume hears two pairs from one truck.
-    TruckObjects trucks;
+    TruckLinks trucks;
     for (int n = 1; n <= 14; ++n) {
         GameObject& truck = b.Obj(N("Truck", n), n == 1, {0, 0, -500});
         truck.tag = "Player";
@@ -119,13 +107,14 @@ void BuildMiniOpenWorld(Scene& scene) {
             box.tag = "Player";
             box.transform().localPosition = {0, 1.5f, z};
             box.AddComponent<BoxCollider>().setSize({2.5f, 3.0f, length});
+            if (std::string_view(part) == "Chassis") trucks.chassis[n - 1] = &box;
         }
-        trucks[n - 1] = &truck;
+        trucks.trucks[n - 1] = &truck;
     }
-    TruckObjects missionArrows = b.Trucks("MissionArrow");
-    TruckObjects downTownArrows = b.Trucks("DownTownArrow");
-    TruckObjects quickArrows = b.Trucks("QuickArrow");
-    TruckObjects barrels = b.Trucks("Barrels");
+    trucks.missionArrows = b.Trucks("MissionArrow");
+    trucks.downTownArrows = b.Trucks("DownTownArrow");
+    trucks.quickArrows = b.Trucks("QuickArrow");
+    trucks.barrels = b.Trucks("Barrels");
 
     std::array<ObjectRef, 12> cargos;
     for (int k = 1; k <= 12; ++k) {
@@ -138,183 +127,108 @@ void BuildMiniOpenWorld(Scene& scene) {
         }
         cargos[k - 1] = &cargo;
     }
-    auto spawns = b.Numbered<12>("Spawn");
 
-    GameObject& questionBox = b.Volume("QuestionBox", "QuickDeliveryBox");
-    GameObject& warehouse = b.Volume("Warehouse");
-    GameObject& constructionBox = b.Volume("ConstructionBox");
-    GameObject& dropOff = b.Volume("DropOff");
-    GameObject& constructionDropOff = b.Volume("ConstructionDropOff");
+    ActivityPoints points;
+    points.cargoSpots = b.Numbered<12>("Spawn");
+    points.questionBox = &b.Volume("QuestionBox", "QuickDeliveryBox");
+    points.warehouse = &b.Volume("Warehouse");
+    points.brickYard = &b.Volume("ConstructionBox");
+    points.cargoDropOff = &b.Volume("DropOff");
+    points.siteDropOff = &b.Volume("ConstructionDropOff");
+    for (int r = 1; r <= 5; ++r)
+        points.quickEnds[r - 1] = &b.Volume(N("QuickEnd", r), "QuickDeliveryBoxEnd");
+    points.spawnBoxes = b.Numbered<5>("SpawnBox");
+    for (size_t i = 0; i < points.spawnBoxes.size(); ++i)
+        points.spawnBoxes[i]->transform().localRotation = EulerToQuat({0, 30.0f * (i + 1), 0});
+    GameObject& downtown = b.Volume("DownTown");
+    points.downtown = &downtown;
+    WireDowntown(downtown, trucks);
 
-    auto& pickup = warehouse.AddComponent<MissionBox>();
-    pickup.missionCargos = cargos;
-    pickup.missionBoxEnd = &dropOff;
-    pickup.missionArrows = missionArrows;
-    pickup.downTownArrows = downTownArrows;
-    pickup.quickDeliveryArrowTrucks = quickArrows;
-    pickup.constructionMissionBox = &constructionBox;
-    pickup.warehouseMissionBox = &warehouse;
-    pickup.QuickDeliveryQuestionBoxes = &questionBox;
-
-    b.Sound(dropOff);
-    auto& delivery = dropOff.AddComponent<MissionBoxEnd>();
-    delivery.missionCargos = cargos;
-    delivery.missionBoxEnd = &dropOff;
-    delivery.spawns = spawns;
-    delivery.missionArrows = missionArrows;
-    delivery.downtownArrows = downTownArrows;
-    delivery.constructionMissionBox = &constructionBox;
-    delivery.warehouseMissionBox = &warehouse;
-    delivery.QuickDeliveryQuestionBoxes = &questionBox;
-    delivery.missionCompletedSound = Blip();
+    WireGuideArrows(scene, activities, trucks, points);
+    WireCargo(trucks, points, cargos, Blip());
 
     // The building site.
-    auto& manager = b.Obj("OpenWorldManager").AddComponent<OpenWorldManager>();
-    for (int blk = 1; blk <= 9; ++blk) {
-        for (int p = 1; p <= 3; ++p)
-            manager.faza[blk - 1][p - 1] = &b.Obj(N("Faza", p) + N("Bloc", blk), false);
-        manager.blocGata[blk - 1] = &b.Obj(N("Bloc", blk) + "Gata", false);
-        manager.cranes[blk - 1] = &b.Obj(N("Crane", blk), false);
-        if (blk >= 2)
-            manager.spawnBlocNeterminat[blk - 2] =
-                &b.Obj(N("SpawnBloc", blk), true, {2000.0f + 10.0f * blk, 0, 0});
-    }
     GameObject& completePanel = b.Obj("ConstructionCompletePanel");
     GameObject& constructionCamera = b.Obj("ConstructionCamera");
     GameObject& sunetCash = b.Obj("SunetCash");
-    manager.pauseMenu = &b.Obj("PauseMenu");
-    manager.trucks = trucks;
-    manager.missionBoxEnd = &constructionDropOff;
-    manager.constructionCompletePanel = &completePanel;
-    manager.FirstConstructionCompletePanel = &b.Obj("FirstPanel");
-    manager.LastConstructionCompletePanel = &b.Obj("LastPanel");
-    manager.constructionCamera = &constructionCamera;
-    manager.sunetCash = &sunetCash;
-    GameObject& music = b.Obj("Music", false);
-    b.Sound(music).loop = true;
-    manager.music = &music;
-    manager.musicButton = &b.Obj("MusicButton");
-    manager.noMusicButton = &b.Obj("NoMusicButton", false);
-    manager.leftRightButtons = &b.Obj("LeftRightButtons");
-    manager.volanButton = &b.Obj("VolanButton");
-
-    // Not on the panel itself: its start step hides the camera, and on a panel that starts
-    // hidden that step would run when the first block is finished, cutting the view.
-    auto& closer = b.Obj("BuildingCompleteButtons").AddComponent<BuildingComplete>();
-    closer.constructionCompletePanel = &completePanel;
-    closer.constructionCamera = &constructionCamera;
-
-    GameObject& materialSpawn = b.Obj("ConstructionCargoSpawn", true, {0, 2, -500});
-    auto& cpickup = constructionBox.AddComponent<MissionBoxConstruction>();
-    cpickup.missionBoxEnd = &constructionDropOff;
-    cpickup.missionArrows = missionArrows;
-    cpickup.downTownArrows = downTownArrows;
-    cpickup.quickDeliveryArrowTrucks = quickArrows;
-    cpickup.warehouseMissionBox = &warehouse;
-    cpickup.constructionMissionBox = &constructionBox;
-    cpickup.constructionCargo = [](Scene& s) -> GameObject& {
+    ConstructionLinks construction;
+    construction.material = [](Scene& s) -> GameObject& {
         GameObject& m = s.CreateObject("ConstructionMaterial");
         m.tag = MissionBoxConstruction::kMaterialTag;
         return m;
     };
-    cpickup.constructionCargoSpawn = &materialSpawn;
-    cpickup.QuickDeliveryQuestionBoxes = &questionBox;
+    construction.cashSound = &sunetCash;
+    construction.completePanel = &completePanel;
+    construction.blockCamera = &constructionCamera;
+    construction.delivered = Blip();
+    WireConstruction(scene, activities, trucks, points, construction);
 
-    b.Sound(constructionDropOff);
-    auto& cdelivery = constructionDropOff.AddComponent<MissionBoxConstructionEnd>();
-    cdelivery.missionBoxEnd = &constructionDropOff;
-    cdelivery.QuickDeliveryQuestionBoxes = &questionBox;
-    cdelivery.missionArrows = missionArrows;
-    cdelivery.downtownArrows = downTownArrows;
-    cdelivery.warehouseMissionBox = &warehouse;
-    cdelivery.constructionMissionBox = &constructionBox;
-    cdelivery.sunetCash = &sunetCash;
-    cdelivery.constructionCompletePanel = &completePanel;
-    cdelivery.constructionCamera = &constructionCamera;
-    cdelivery.missionCompletedSound = Blip();
+    ControllerLinks controller;
+    for (int blk = 1; blk <= 9; ++blk) {
+        for (int p = 1; p <= 3; ++p)
+            controller.phases[blk - 1][p - 1] = &b.Obj(N("Faza", p) + N("Bloc", blk), false);
+        controller.finished[blk - 1] = &b.Obj(N("Bloc", blk) + "Gata", false);
+        controller.cranes[blk - 1] = &b.Obj(N("Crane", blk), false);
+        if (blk >= 2)
+            controller.dropOffPlaces[blk - 2] =
+                &b.Obj(N("SpawnBloc", blk), true, {2000.0f + 10.0f * blk, 0, 0});
+    }
+    controller.pauseMenu = &b.Obj("PauseMenu");
+    controller.completePanel = &completePanel;
+    controller.firstCompletePanel = &b.Obj("FirstPanel");
+    controller.lastCompletePanel = &b.Obj("LastPanel");
+    controller.blockCamera = &constructionCamera;
+    controller.cashSound = &sunetCash;
+    GameObject& music = b.Obj("Music", false);
+    b.Sound(music).loop = true;
+    controller.music = &music;
+    controller.musicButton = &b.Obj("MusicButton");
+    controller.noMusicButton = &b.Obj("NoMusicButton", false);
+    controller.leftRightButtons = &b.Obj("LeftRightButtons");
+    controller.wheelButton = &b.Obj("VolanButton");
+    WireController(scene, trucks, points, controller);
+    WireBlockPanelCloser(scene, &completePanel, &constructionCamera);
 
-    // Quick delivery: the component rides on every truck.
-    std::array<ObjectRef, 5> quickEnds, spawnBoxes;
-    for (int r = 1; r <= 5; ++r)
-        quickEnds[r - 1] = &b.Volume(N("QuickEnd", r), "QuickDeliveryBoxEnd");
-    spawnBoxes = b.Numbered<5>("SpawnBox");
-    for (size_t i = 0; i < spawnBoxes.size(); ++i)
-        spawnBoxes[i]->transform().localRotation = EulerToQuat({0, 30.0f * (i + 1), 0});
+    // Quick delivery.
     GameObject& countdown = b.Obj("Countdown");
     Text& clock = scene.CreateObject("ClockText", &countdown).AddComponent<Text>();
-    GameObject& quickPanel = b.Obj("QuickPanel");
-    GameObject& donePanel = b.Obj("QuickDonePanel");
-    GameObject& timeUpPanel = b.Obj("TimeIsUpPanel");
-    for (const ObjectRef& t : trucks) {
-        auto& q = t->AddComponent<QuickDelivery>();
-        q.barrelsTrucks = barrels;
-        q.quickDeliveryArrowTrucks = quickArrows;
-        q.downTownArrowTrucks = downTownArrows;
-        q.quickDeliveryQuestionBoxes = &questionBox;
-        q.quickDeliveryEndObjects = quickEnds;
-        q.spawnBoxes = spawnBoxes;
-        q.quickDeliveryPanel = &quickPanel;
-        q.quickDeliveryDonePanel = &donePanel;
-        q.TimeIsUpPanel = &timeUpPanel;
-        q.CountDownQuickDeliveryObj = &countdown;
-        q.clockText = &clock;
-        q.missionBoxConstruction = &constructionBox;
-        q.missionBoxWareHouse = &warehouse;
-    }
-    auto& smallEnd = b.Volume("QuickEndSmall").AddComponent<QuickDeliveryEnd>();
-    smallEnd.quickDeliveryEndPanel = &b.Obj("QuickEndPanel", false);
-    smallEnd.quickDeliveryBox = &questionBox;
-    smallEnd.barrelsTrucks = barrels;
-    smallEnd.quickDeliveryArrowTrucks = quickArrows;
-    smallEnd.downTownArrowTrucks = downTownArrows;
-    smallEnd.quickDeliveryEndObjects = quickEnds;
-    smallEnd.quickDeliveryQuestionBoxes = &questionBox;
-    smallEnd.spawnBoxes = spawnBoxes;
-    smallEnd.CountDownQuickDeliveryObj = &countdown;
-    for (const ObjectRef& arrow : quickArrows)
-        arrow->AddComponent<DirectionalArrowQuickDelivery>().targets = quickEnds;
+    WireQuickDelivery(trucks, points,
+                      {&b.Obj("QuickPanel"), &b.Obj("QuickDonePanel"), &b.Obj("TimeIsUpPanel"),
+                       &countdown, &clock});
 
     // Fuel.
-    GameObject& gauge = b.Obj("FuelGauge");
-    gauge.AddComponent<Image>();
-    auto& fuel = gauge.AddComponent<FuelTimer>();
-    fuel.fuelText = &b.Obj("FuelText");
-    fuel.lowFuelText = &b.Obj("LowFuelText");
+    FuelLinks fuel;
+    fuel.gauge = &b.Obj("FuelGauge");
+    fuel.gauge->AddComponent<Image>();
+    fuel.tankSeconds = kTankSeconds;
+    fuel.fuelSign = &b.Obj("FuelText");
+    fuel.lowFuelSign = &b.Obj("LowFuelText");
     fuel.lowFuelSound = &b.Obj("LowFuelSound");
-    fuel.tankFullText = &b.Obj("TankFullText");
-    fuel.pumpBellSound = &b.Obj("PumpBellSound");
-    fuel.acceleratie = &b.Obj("Acceleratie");
-    fuel.frana = &b.Obj("Frana");
-    fuel.acceleratieFalsa = &b.Obj("AcceleratieFalsa");
-    fuel.franaFalsa = &b.Obj("FranaFalsa");
-    fuel.refillPannel = &b.Obj("RefillPannel");
-    fuel.refillPannelConfirmed = &b.Obj("RefillPannelConfirmed", false);
-    b.Volume("GasStation").AddComponent<GasStationBox>();
+    fuel.tankFullSign = &b.Obj("TankFullText");
+    fuel.pumpBell = &b.Obj("PumpBellSound");
+    fuel.forward = &b.Obj("Acceleratie");
+    fuel.backward = &b.Obj("Frana");
+    fuel.forwardFake = &b.Obj("AcceleratieFalsa");
+    fuel.backwardFake = &b.Obj("FranaFalsa");
+    fuel.refillPanel = &b.Obj("RefillPannel");
+    fuel.refillConfirmedPanel = &b.Obj("RefillPannelConfirmed", false);
+    WireFuel(fuel);
+    WireGasStation(b.Volume("GasStation"));
 
-    for (int i = 1; i <= 3; ++i)
-        b.Volume(N("Coin", i)).AddComponent<Coin>().coinSound = &sharedSound;
-
-    auto& boost = b.Obj("BoostBar").AddComponent<Boost>();
-    boost.boostBar = &boost.gameObject().AddComponent<Image>();
-    boost.thunderButton = &b.Obj("ThunderButton");
-    boost.thunderButtonFake = &b.Obj("ThunderButtonFake");
-
-    b.Volume("DownTown").AddComponent<DownTownCollider>().downTownArrows = downTownArrows;
-    auto& logs = b.Volume("LogHazard").AddComponent<ButuciCollider>();
-    logs.butuci = &b.Obj("Butuci");
-    logs.panta = &b.Obj("Panta");
+    GameObject& boostBar = b.Obj("BoostBar");
+    WireBoost({&boostBar, &boostBar.AddComponent<Image>(), &b.Obj("ThunderButton"),
+               &b.Obj("ThunderButtonFake")});
+    WireLogHazard(b.Volume("LogHazard"), b.Obj("Butuci"), b.Obj("Panta"));
     GameObject& ratePanel = b.Obj("RatePannel");
     GameObject& rateBox = b.Volume("RateBox");
-    rateBox.AddComponent<DestroyRateBox>().RatePannel = &ratePanel;
-    auto& rate = b.Obj("RateButtons").AddComponent<RateGameOpenWorld>();
-    rate.RatePannel = &ratePanel;
-    rate.rateBox = &rateBox;
+    WireRateZone(rateBox, &ratePanel);
+    WireRateButtons(b.Obj("RateButtons"), rateBox, &ratePanel);
     b.Obj("PrivacyButton").AddComponent<PrivacyPolicy>();
 
-    auto& cargoValue = b.Obj("CargoValue").AddComponent<ScoringSystem>();
-    cargoValue.levelScoreText = &cargoValue.gameObject().AddComponent<Text>();
-    auto& total = b.Obj("Total").AddComponent<TotalScoreOpenWorld>();
-    total.totalScoreText = &total.gameObject().AddComponent<Text>();
+    GameObject& cargoValue = b.Obj("CargoValue");
+    GameObject& total = b.Obj("Total");
+    WireScores(cargoValue, &cargoValue.AddComponent<Text>(), total, &total.AddComponent<Text>());
+    for (int i = 1; i <= 3; ++i) WireCoin(b.Volume(N("Coin", i)), sharedSound);
 }
 
 MiniOpenWorld::MiniOpenWorld(TestEngine& te) : t(te) {

@@ -20,7 +20,7 @@ std::string N(std::string_view stem, int n) {
 }
 
 QuickDelivery& Quick(MiniOpenWorld& w) {
-    return *w.truck().GetComponent<QuickDelivery>();
+    return *w.truck().GetComponentInChildren<QuickDelivery>();
 }
 std::string Clock(MiniOpenWorld& w) {
     return w.Get("ClockText").GetComponent<Text>()->text;
@@ -148,16 +148,17 @@ TEST(QuickDelivery, DropOffsPayElevenHundredAndTwoHundredFifty) {
     MenuSceneFlags::truck13 = true;
     w.Reload();
     ASSERT_EQ(w.truck().name, "Truck13");
+    QuickDelivery::num = 4;  // the next run is the long fifth route, with the bonus at its end
     Accept(w);
     EXPECT_TRUE(w.Active("Barrels13"));
     int before = TotalScoreOpenWorld::totalScoreOpenWorld;
-    w.Enter("QuickEndSmall");
-    EXPECT_EQ(TotalScoreOpenWorld::totalScoreOpenWorld - before, 250);
+    w.Enter("QuickEnd5");
+    EXPECT_EQ(TotalScoreOpenWorld::totalScoreOpenWorld - before, 1100 + 250);
     EXPECT_EQ(QuickDeliveryEnd::num, 1);
     EXPECT_FALSE(w.Active("Barrels13"));
     EXPECT_FALSE(w.Active("QuickArrow13"));
     EXPECT_TRUE(w.Active("DownTownArrow13"));
-    EXPECT_TRUE(w.Active("QuickEndPanel"));
+    EXPECT_TRUE(w.Active("QuickDonePanel"));
     EXPECT_EQ(t.engine().timeScale(), 0.0f);
     EXPECT_FALSE(QuickDelivery::startTime);
     EXPECT_EQ(w.Get("QuestionBox").transform().position(),

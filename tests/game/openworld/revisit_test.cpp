@@ -23,7 +23,7 @@ void Visit(MiniOpenWorld& w) {
     w.Enter("ConstructionDropOff");
     w.t.Frames(1);
     w.Enter("QuestionBox");
-    w.truck().GetComponent<QuickDelivery>()->LoadQuickCargo();
+    w.truck().GetComponentInChildren<QuickDelivery>()->LoadQuickCargo();
     w.t.Frames(1);
     w.Find<OpenWorldManager>().ToMenuAndSave();
     w.t.Frames(1);
