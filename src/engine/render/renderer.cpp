@@ -37,7 +37,9 @@ const RenderSettings& DefaultSettings() {
     return defaults;
 }
 
-bool Blended(const Material& m) { return m.transparent || m.color.a < 1.0f; }
+bool Blended(const Material& m) {
+    return m.transparent || m.color.a < 1.0f;
+}
 
 // A quarter under the horizon the sky has turned to the ground's colour (see its shader), and
 // the clear colour stands in for it further down; a little more is kept for the sun's glow.
@@ -50,6 +52,35 @@ constexpr int kMaxParts = 3;
 
 }  // namespace
 
+/// Where a frame is seen from.
+struct FrameView {
+    float aspect = 1.0f;
+    glm::mat4 view{1.0f};
+    glm::mat4 viewProj{1.0f};
+    glm::vec3 cameraPos{0.0f};
+    float pixelsPerRadian = 1.0f;
+};
+
+/// What the shadow pass draws this frame.
+struct ShadowPlan {
+    Sphere reach;              ///< surfaces in it receive shadows
+    std::vector<Batch> still;  ///< only when the cached map must be drawn again
+    std::vector<Batch> movers;
+    bool stillStale = false;
+    uint64_t stillSet = 0;
+    glm::vec2 moversLo{1.0f}, moversHi{-1.0f};  ///< the movers in the light's clip x, y
+    /// Surfaces nearer than this read the map filtered: beyond, a texel covers too few pixels
+    /// for its steps to show.
+    float filteredWithin = 0.0f;
+};
+
+/// The view's draws, in the order they go.
+struct SurfacePlan {
+    std::vector<Batch> opaque;
+    std::vector<Batch> trails;
+    std::vector<Batch> blended;
+};
+
 struct Renderer::Impl {
     bool ok = false;
     SurfacePrograms surfaces;
@@ -59,6 +90,8 @@ struct Renderer::Impl {
     MeshCache meshes;
     std::unique_ptr<TextureCache> textures;
     InstanceBatches instances;
+    /// The shadow casters' own, so the shadow pass goes out before the view is sorted.
+    InstanceBatches casterInstances;
     UiPass ui;
     ParticlePass particles;
     ShadowLayers shadows;
@@ -73,7 +106,7 @@ struct Renderer::Impl {
     GLuint samplerClamp = 0;
     int width = 0;
     int height = 0;
-    int shadowSize = 1536;
+    int shadowSize = 2048;
     int64_t frame = 0;
     glm::vec2 lastFogRange{0.0f};
     RenderStats stats;
@@ -84,20 +117,32 @@ struct Renderer::Impl {
     bool Init();
     ~Impl();
     void DrawScene(Engine& engine, Camera& cam);
+    // The steps of DrawScene, in order.
+    FrameView ViewOf(const Camera& cam) const;
+    void CollectContent(Engine& engine, const FrameView& v);
+    SurfaceFrame FrameUniforms(Engine& engine, const Camera& cam, const FrameView& v,
+                               const RenderSettings& rs);
     /// Casters in the light's view, still and moving, grouped by mesh; the still ones only
-    /// when the cached layer must be drawn again (`stillStale`).
-    void CasterBatches(const glm::mat4& lightViewProj, std::vector<Batch>& still,
-                       std::vector<Batch>& movers, bool& stillStale, uint64_t& stillSet,
-                       glm::vec2& moversLo, glm::vec2& moversHi);
+    /// when the cached map must be drawn again.
+    ShadowPlan PlanShadows(const Camera& cam, const FrameView& v, const RenderSettings& rs,
+                           SurfaceFrame& f);
+    void DrawShadowMaps(const ShadowPlan& plan, SurfaceFrame& f);
+    SurfacePlan PlanSurfaces(const SurfaceFrame& f, const ShadowPlan& plan);
+    void DrawOpaque(const Camera& cam, const RenderSettings& rs, const SurfaceFrame& f,
+                    const SurfacePlan& plan);
+    void DrawSky(const glm::mat4& viewProj, const RenderSettings& rs, const SurfaceFrame& f);
+    void DrawBlended(const SurfacePlan& plan);
+    void DrawParticles(Engine& engine, const Camera& cam, const RenderSettings& rs,
+                       const SurfaceFrame& f);
+
     void DrawCasters(const std::vector<Batch>& batches);
     void DrawSurfaces(const std::vector<Batch>& batches, bool split = false);
-    void DrawSky(const glm::mat4& viewProj, const RenderSettings& rs, const SurfaceFrame& f);
 };
 
 bool Renderer::Impl::Init() {
     if (!surfaces.Init() || !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
         !sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) || !ui.Init() ||
-        !particles.Init() || !instances.Init())
+        !particles.Init() || !instances.Init() || !casterInstances.Init())
         return false;
     textures = std::make_unique<TextureCache>();
     glGenVertexArrays(1, &emptyVao);
@@ -144,23 +189,6 @@ std::vector<Batch> GroupByMesh(std::vector<const DrawItem*>& casters, InstanceBa
     return out;
 }
 
-// Whether a box lies (partly) under the movers' map, `lo`..`hi` of the light's clip x, y.
-// Lookups move a little out along the normal, so the box is taken a little larger.
-bool UnderMovers(const glm::mat4& lightViewProj, const Aabb& box, glm::vec2 lo, glm::vec2 hi) {
-    if (lo.x > hi.x || lo.y > hi.y) return false;
-    constexpr float kMargin = 0.1f;
-    glm::vec2 boxLo(1e30f), boxHi(-1e30f);
-    for (int c = 0; c < 8; ++c) {
-        glm::vec3 corner(c & 1 ? box.max.x + kMargin : box.min.x - kMargin,
-                         c & 2 ? box.max.y + kMargin : box.min.y - kMargin,
-                         c & 4 ? box.max.z + kMargin : box.min.z - kMargin);
-        glm::vec2 p(lightViewProj * glm::vec4(corner, 1.0f));
-        boxLo = glm::min(boxLo, p);
-        boxHi = glm::max(boxHi, p);
-    }
-    return boxLo.x <= hi.x && boxHi.x >= lo.x && boxLo.y <= hi.y && boxHi.y >= lo.y;
-}
-
 uint64_t Mix(uint64_t x) {
     x ^= x >> 33;
     x *= 0xff51afd7ed558ccdull;
@@ -169,52 +197,187 @@ uint64_t Mix(uint64_t x) {
     return x ^ (x >> 33);
 }
 
+float NearestPoint(const Aabb& box, const glm::vec3& from) {
+    return glm::distance(glm::clamp(from, box.min, box.max), from);
+}
+
 }  // namespace
 
-void Renderer::Impl::CasterBatches(const glm::mat4& lightViewProj, std::vector<Batch>& still,
-                                   std::vector<Batch>& movers, bool& stillStale, uint64_t& stillSet,
-                                   glm::vec2& moversLo, glm::vec2& moversHi) {
-    Frustum lf(lightViewProj);
+FrameView Renderer::Impl::ViewOf(const Camera& cam) const {
+    FrameView v;
+    v.aspect = height > 0 ? static_cast<float>(width) / height : 1.0f;
+    v.view = cam.viewMatrix();
+    v.viewProj = cam.projectionMatrix(v.aspect) * v.view;
+    v.cameraPos = cam.transform().position();
+    v.pixelsPerRadian =
+        viewHeight /
+        (2.0f * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) * 0.5f));
+    return v;
+}
+
+void Renderer::Impl::CollectContent(Engine& engine, const FrameView& v) {
+    const Frustum frustum(v.viewProj);
+    // Stand-ins take over where their error covers under a pixel (two at the low setting).
+    const float errorPixels = engine.quality.level == 1 ? 1.0f : 2.0f;
+    // The fog is the scene's, found while collecting: the last frame's range serves.
+    content.Collect(engine,
+                    {frustum, v.cameraPos, v.pixelsPerRadian / errorPixels, lastFogRange,
+                     engine.quality.level == 1 && engine.quality.shadows},
+                    meshes, frame);
+    stats.culled = content.culled;
+}
+
+SurfaceFrame Renderer::Impl::FrameUniforms(Engine& engine, const Camera& cam, const FrameView& v,
+                                           const RenderSettings& rs) {
+    SurfaceFrame f;
+    f.viewProj = v.viewProj;
+    f.cameraPos = v.cameraPos;
+    f.seconds = engine.time().time;
+    glm::vec3 lightDir = content.light ? content.light->transform().forward()
+                                       : glm::normalize(glm::vec3(-0.35f, -0.8f, -0.45f));
+    f.toSun = -glm::normalize(lightDir);
+    f.sunColor = content.light ? content.light->color * content.light->intensity
+                               : glm::vec3(1.0f, 0.96f, 0.88f);
+    f.ambientSky = rs.ambientColor;
+    f.ambientGround = rs.ambientColor * 0.62f + rs.groundColor * 0.08f;
+    f.fogColor = rs.skyHorizon;
+    if (rs.fog) {
+        f.fogRange.x = rs.fogStart > 0.0f ? rs.fogStart : cam.farClip * 0.3f;
+        f.fogRange.y = rs.fogEnd > 0.0f ? rs.fogEnd : cam.farClip * 0.98f;
+    }
+    lastFogRange = f.fogRange;
+    f.shadows = engine.quality.level == 1 && engine.quality.shadows && content.light &&
+                content.light->castShadows && shadowSize > 0 && shadows.Ensure(shadowSize);
+    return f;
+}
+
+ShadowPlan Renderer::Impl::PlanShadows(const Camera& cam, const FrameView& v,
+                                       const RenderSettings& rs, SurfaceFrame& f) {
+    ShadowPlan plan;
+    casterInstances.Clear();
+    if (!f.shadows) return plan;
+    const glm::vec3 lightDir = -f.toSun;
+    plan.reach = ViewSliceSphere(v.view, cam.fieldOfView, v.aspect, cam.nearClip,
+                                 std::min(rs.shadowDistance, cam.farClip));
+    f.lightViewProj = shadows.Fit(plan.reach, lightDir);
+    // Steps of up to this many pixels are left unfiltered.
+    constexpr float kSharpStepPixels = 1.5f;
+    plan.filteredWithin = shadows.texelMetres() * v.pixelsPerRadian / kSharpStepPixels;
+
+    Frustum lf(f.lightViewProj);
     std::vector<const DrawItem*> stillItems, moverItems;
     // The still set's digest does not depend on the order objects are met in.
-    stillSet = 0;
     for (const DrawItem& it : content.items) {
         if (!it.castShadows || Blended(*it.material) || it.material->unlit ||
             !lf.Intersects(it.bounds))
             continue;
         if (it.moving) {
             moverItems.push_back(&it);
-            // Where it lands in the light's view: the movers' map covers just that.
+            // Where it lands in the light's view: only that part of the map is drawn again.
             for (int c = 0; c < 8; ++c) {
                 glm::vec3 corner(c & 1 ? it.bounds.max.x : it.bounds.min.x,
                                  c & 2 ? it.bounds.max.y : it.bounds.min.y,
                                  c & 4 ? it.bounds.max.z : it.bounds.min.z);
-                glm::vec2 p(lightViewProj * glm::vec4(corner, 1.0f));
-                moversLo = glm::min(moversLo, p);
-                moversHi = glm::max(moversHi, p);
+                glm::vec2 p(f.lightViewProj * glm::vec4(corner, 1.0f));
+                plan.moversLo = glm::min(plan.moversLo, p);
+                plan.moversHi = glm::max(plan.moversHi, p);
             }
         } else {
             stillItems.push_back(&it);
-            stillSet += Mix(reinterpret_cast<uintptr_t>(it.owner) ^
-                            Mix(reinterpret_cast<uintptr_t>(it.gpu) + it.gpu->version) ^
-                            (it.material->doubleSided ? 1 : 0));
+            plan.stillSet += Mix(reinterpret_cast<uintptr_t>(it.owner) ^
+                                 Mix(reinterpret_cast<uintptr_t>(it.gpu) + it.gpu->version) ^
+                                 (it.material->doubleSided ? 1 : 0));
         }
     }
-    stillSet = Mix(stillSet + stillItems.size());
-    stillStale = shadows.StillLayerStale(stillSet);
-    still = stillStale ? GroupByMesh(stillItems, instances) : std::vector<Batch>{};
-    movers = GroupByMesh(moverItems, instances);
+    plan.stillSet = Mix(plan.stillSet + stillItems.size());
+    plan.stillStale = shadows.StillLayerStale(plan.stillSet);
+    if (plan.stillStale) plan.still = GroupByMesh(stillItems, casterInstances);
+    plan.movers = GroupByMesh(moverItems, casterInstances);
+    casterInstances.Upload();
+    return plan;
 }
 
 void Renderer::Impl::DrawCasters(const std::vector<Batch>& batches) {
     glEnable(GL_CULL_FACE);
     for (const Batch& b : batches) {
         if (b.material->doubleSided) glDisable(GL_CULL_FACE);
-        instances.Draw(b);
+        casterInstances.Draw(b);
         ++stats.drawCalls;
         stats.shadowCasters += b.count;
         stats.shadowTriangles += b.count * b.gpu->indexCount / 3;
     }
+}
+
+void Renderer::Impl::DrawShadowMaps(const ShadowPlan& plan, SurfaceFrame& f) {
+    if (!f.shadows) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    // The nearest depth of a closed mesh is a face turned to the sun, so the faces turned
+    // away add nothing but work. A two-sided material casts from both sides.
+    glFrontFace(GL_CCW);  // the light's view is not mirrored
+    glCullFace(GL_BACK);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    depth.Use();
+    glUniformMatrix4fv(depth.uniform("uViewProj"), 1, GL_FALSE, &f.lightViewProj[0][0]);
+    if (plan.stillStale) {
+        shadows.BeginStill(plan.stillSet);
+        DrawCasters(plan.still);
+        stats.shadowStillDrawn = true;
+    }
+    shadows.BeginMovers(glm::max(plan.moversLo, glm::vec2(-1.0f)),
+                        glm::min(plan.moversHi, glm::vec2(1.0f)));
+    DrawCasters(plan.movers);
+    f.shadowMap = shadows.texture();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, viewFbo);
+    // The rasteriser fills the map while this thread sorts the view.
+    glFlush();
+    stats.shadowPass = true;
+}
+
+SurfacePlan Renderer::Impl::PlanSurfaces(const SurfaceFrame& f, const ShadowPlan& shadow) {
+    instances.Clear();
+    std::vector<const DrawItem*> opaque, blended;
+    for (DrawItem& it : content.items) {
+        if (!it.visible) {
+            ++stats.culled;
+            continue;
+        }
+        it.shadowed = 0;
+        // Past the shadows' reach the cheaper program does: no light-space position to
+        // carry to every pixel, and most of a wide view is out there.
+        if (f.shadows && it.material->receiveShadows && !it.material->unlit &&
+            NearestPoint(it.bounds, shadow.reach.centre) <= shadow.reach.radius)
+            it.shadowed = NearestPoint(it.bounds, f.cameraPos) < shadow.filteredWithin ? 2 : 1;
+        (Blended(*it.material) ? blended : opaque).push_back(&it);
+    }
+    std::sort(opaque.begin(), opaque.end(), [](const DrawItem* a, const DrawItem* b) {
+        if (a->material != b->material) return a->material < b->material;
+        if (a->shadowed != b->shadowed) return a->shadowed > b->shadowed;
+        return a->gpu < b->gpu;
+    });
+    std::sort(blended.begin(), blended.end(),
+              [](const DrawItem* a, const DrawItem* b) { return a->distance > b->distance; });
+    SurfacePlan plan;
+    plan.opaque = instances.Add(opaque);
+    // Nearest first, so the depth test spares the pixels behind (fill rate is what a
+    // software rasteriser runs short of).
+    std::stable_sort(plan.opaque.begin(), plan.opaque.end(),
+                     [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
+    for (const DrawItem* it : blended)
+        for (const Batch& b : instances.Add({it})) plan.blended.push_back(b);
+    trailItems.clear();
+    for (const TrailRenderer* t : content.trails)
+        if (GpuMesh* g = meshes.Get(t->mesh(), frame))
+            trailItems.push_back({g, t->material.get(), glm::mat4(1.0f), false, true, 0.0f,
+                                  g->bounds, t, true, false});
+    std::vector<const DrawItem*> trailPtrs;
+    for (const DrawItem& it : trailItems) trailPtrs.push_back(&it);
+    plan.trails = instances.Add(trailPtrs);
+    instances.Upload();
+    return plan;
 }
 
 void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches, bool split) {
@@ -235,9 +398,27 @@ void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches, bool split)
         }
         ++stats.drawCalls;
         stats.instances += b.count;
-        if (b.shadowed == 2) stats.moverMapReaders += b.count;
+        if (b.shadowed == 2) stats.filteredShadowReaders += b.count;
         stats.triangles += b.count * b.gpu->indexCount / 3;
     }
+}
+
+void Renderer::Impl::DrawOpaque(const Camera& cam, const RenderSettings& rs, const SurfaceFrame& f,
+                                const SurfacePlan& plan) {
+    glViewport(0, 0, viewWidth, viewHeight);
+    // Under the sky's band the sky would be the ground's colour.
+    glm::vec4 clear = cam.clearToSky ? glm::vec4(rs.groundColor, 1.0f) : cam.clearColor;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glCullFace(GL_BACK);
+    // Faces wind counter-clockwise about their outward normal; seen through the mirrored
+    // view (see Camera::viewMatrix) that is clockwise on screen.
+    glFrontFace(GL_CW);
+    surfaces.BeginFrame(f);
+    DrawSurfaces(plan.opaque, true);
 }
 
 void Renderer::Impl::DrawSky(const glm::mat4& viewProj, const RenderSettings& rs,
@@ -261,176 +442,49 @@ void Renderer::Impl::DrawSky(const glm::mat4& viewProj, const RenderSettings& rs
     ++stats.drawCalls;
 }
 
-void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
-    float aspect = height > 0 ? static_cast<float>(width) / height : 1.0f;
-    glm::mat4 view = cam.viewMatrix();
-    glm::mat4 viewProj = cam.projectionMatrix(aspect) * view;
-    glm::vec3 camPos = cam.transform().position();
-    Frustum frustum(viewProj);
-    // Stand-ins take over where their error covers under a pixel (two at the low setting).
-    const float errorPixels = engine.quality.level == 1 ? 1.0f : 2.0f;
-    const float pixelsPerRadian =
-        viewHeight /
-        (2.0f * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) * 0.5f));
-    // The fog is the scene's, found while collecting: the last frame's range serves.
-    content.Collect(engine,
-                    {frustum, camPos, pixelsPerRadian / errorPixels, lastFogRange,
-                     engine.quality.level == 1 && engine.quality.shadows},
-                    meshes, frame);
-    stats.culled = content.culled;
-    const RenderSettings& rs = content.settings ? *content.settings : DefaultSettings();
-
-    SurfaceFrame f;
-    f.viewProj = viewProj;
-    f.cameraPos = camPos;
-    f.seconds = engine.time().time;
-    glm::vec3 lightDir = content.light ? content.light->transform().forward()
-                                       : glm::normalize(glm::vec3(-0.35f, -0.8f, -0.45f));
-    f.toSun = -glm::normalize(lightDir);
-    f.sunColor = content.light ? content.light->color * content.light->intensity
-                               : glm::vec3(1.0f, 0.96f, 0.88f);
-    f.ambientSky = rs.ambientColor;
-    f.ambientGround = rs.ambientColor * 0.62f + rs.groundColor * 0.08f;
-    f.fogColor = rs.skyHorizon;
-    if (rs.fog) {
-        f.fogRange.x = rs.fogStart > 0.0f ? rs.fogStart : cam.farClip * 0.3f;
-        f.fogRange.y = rs.fogEnd > 0.0f ? rs.fogEnd : cam.farClip * 0.98f;
-    }
-    lastFogRange = f.fogRange;
-
-    f.shadows = engine.quality.level == 1 && engine.quality.shadows && content.light &&
-                content.light->castShadows && shadowSize > 0 && shadows.Ensure(shadowSize);
-    instances.Clear();
-    std::vector<Batch> stillCasters, movers;
-    glm::vec2 moversLo(1.0f), moversHi(-1.0f);
-    bool stillStale = false;
-    uint64_t stillSet = 0;
-    Sphere shadowed;
-    if (f.shadows) {
-        shadowed = ViewSliceSphere(view, cam.fieldOfView, aspect, cam.nearClip,
-                                   std::min(rs.shadowDistance, cam.farClip));
-        f.lightViewProj = shadows.Fit(shadowed, lightDir);
-        CasterBatches(f.lightViewProj, stillCasters, movers, stillStale, stillSet, moversLo,
-                      moversHi);
-    }
-
-    std::vector<const DrawItem*> opaque, blended;
-    for (DrawItem& it : content.items) {
-        if (!it.visible) {
-            ++stats.culled;
-            continue;
-        }
-        // Past the shadows' reach the cheaper program does: no light-space position to
-        // carry to every pixel, and most of a wide view is out there.
-        const bool reached = f.shadows && it.material->receiveShadows && !it.material->unlit &&
-                             glm::distance(glm::clamp(shadowed.centre, it.bounds.min,
-                                                      it.bounds.max),
-                                           shadowed.centre) <= shadowed.radius;
-        // The movers' map is read only by what lies under it in the light's view.
-        it.shadowed = 0;
-        if (reached)
-            it.shadowed = UnderMovers(f.lightViewProj, it.bounds, moversLo, moversHi) ? 2 : 1;
-        (Blended(*it.material) ? blended : opaque).push_back(&it);
-    }
-    std::sort(opaque.begin(), opaque.end(), [](const DrawItem* a, const DrawItem* b) {
-        if (a->material != b->material) return a->material < b->material;
-        if (a->shadowed != b->shadowed) return a->shadowed > b->shadowed;
-        return a->gpu < b->gpu;
-    });
-    std::sort(blended.begin(), blended.end(),
-              [](const DrawItem* a, const DrawItem* b) { return a->distance > b->distance; });
-    std::vector<Batch> batches = instances.Add(opaque);
-    // Nearest first, so the depth test spares the pixels behind (fill rate is what a
-    // software rasteriser runs short of).
-    std::stable_sort(batches.begin(), batches.end(),
-                     [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
-    std::vector<Batch> blendedBatches;
-    for (const DrawItem* it : blended)
-        for (const Batch& b : instances.Add({it})) blendedBatches.push_back(b);
-    trailItems.clear();
-    for (const TrailRenderer* t : content.trails)
-        if (GpuMesh* g = meshes.Get(t->mesh(), frame))
-            trailItems.push_back({g, t->material.get(), glm::mat4(1.0f), false, true, 0.0f,
-                                  g->bounds, t, true, false});
-    std::vector<const DrawItem*> trailPtrs;
-    for (const DrawItem& it : trailItems) trailPtrs.push_back(&it);
-    std::vector<Batch> trailBatches = instances.Add(trailPtrs);
-    instances.Upload();
-
-    if (f.shadows) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_TRUE);
-        glDepthFunc(GL_LESS);
-        // The nearest depth of a closed mesh is a face turned to the sun, so the faces turned
-        // away add nothing but work. A two-sided material casts from both sides.
-        glFrontFace(GL_CCW);  // the light's view is not mirrored
-        glCullFace(GL_BACK);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 3.0f);
-        depth.Use();
-        glUniformMatrix4fv(depth.uniform("uViewProj"), 1, GL_FALSE, &f.lightViewProj[0][0]);
-        if (stillStale) {
-            shadows.BeginStill(stillSet);
-            DrawCasters(stillCasters);
-            stats.shadowStillDrawn = true;
-        }
-        f.shadowMap = shadows.stillTexture();
-        if (!movers.empty()) {
-            glm::mat4 vp = shadows.BeginMovers(glm::max(moversLo, glm::vec2(-1.0f)),
-                                               glm::min(moversHi, glm::vec2(1.0f)));
-            glUniformMatrix4fv(depth.uniform("uViewProj"), 1, GL_FALSE, &vp[0][0]);
-            DrawCasters(movers);
-            f.moverMap = shadows.moverTexture();
-            f.moverTransform = shadows.moverTransform();
-        }
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glBindFramebuffer(GL_FRAMEBUFFER, viewFbo);
-        stats.shadowPass = true;
-    }
-
-    glViewport(0, 0, viewWidth, viewHeight);
-    // Under the sky's band the sky would be the ground's colour.
-    glm::vec4 clear = cam.clearToSky ? glm::vec4(rs.groundColor, 1.0f) : cam.clearColor;
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+void Renderer::Impl::DrawBlended(const SurfacePlan& plan) {
+    if (plan.blended.empty() && plan.trails.empty()) return;
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -2.0f);  // trails lie on the ground they mark
+    DrawSurfaces(plan.trails);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    DrawSurfaces(plan.blended);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glCullFace(GL_BACK);
-    // Faces wind counter-clockwise about their outward normal; seen through the mirrored
-    // view (see Camera::viewMatrix) that is clockwise on screen.
-    glFrontFace(GL_CW);
-    surfaces.BeginFrame(f);
-    DrawSurfaces(batches, true);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::Impl::DrawParticles(Engine& engine, const Camera& cam, const RenderSettings& rs,
+                                   const SurfaceFrame& f) {
+    if (content.emitters.empty()) return;
+    ViewInfo vi;
+    vi.viewProj = f.viewProj;
+    vi.cameraPos = f.cameraPos;
+    vi.cameraRight = cam.transform().right();
+    vi.cameraUp = cam.transform().up();
+    vi.fogColor = rs.skyHorizon;
+    vi.fogRange = f.fogRange;
+    vi.lightTint = glm::min(rs.ambientColor + f.sunColor * 0.55f, glm::vec3(1.2f));
+    // The low setting draws half the puffs.
+    particles.Draw(content.emitters, vi, engine.quality.level == 1 ? 1.0f : 0.5f);
+    ++stats.drawCalls;
+}
+
+void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
+    const FrameView v = ViewOf(cam);
+    CollectContent(engine, v);
+    const RenderSettings& rs = content.settings ? *content.settings : DefaultSettings();
+    SurfaceFrame f = FrameUniforms(engine, cam, v, rs);
+    const ShadowPlan shadowPlan = PlanShadows(cam, v, rs, f);
+    DrawShadowMaps(shadowPlan, f);
+    const SurfacePlan surfacePlan = PlanSurfaces(f, shadowPlan);
+    DrawOpaque(cam, rs, f, surfacePlan);
     // After the opaque pass the depth test leaves the sky only the pixels nothing covers.
-    if (cam.clearToSky) DrawSky(viewProj, rs, f);
-
-    if (!blendedBatches.empty() || !trailBatches.empty()) {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(-1.0f, -2.0f);  // trails lie on the ground they mark
-        DrawSurfaces(trailBatches);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        DrawSurfaces(blendedBatches);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-    }
-
-    if (!content.emitters.empty()) {
-        ViewInfo vi;
-        vi.viewProj = viewProj;
-        vi.cameraPos = camPos;
-        vi.cameraRight = cam.transform().right();
-        vi.cameraUp = cam.transform().up();
-        vi.fogColor = rs.skyHorizon;
-        vi.fogRange = f.fogRange;
-        vi.lightTint = glm::min(rs.ambientColor + f.sunColor * 0.55f, glm::vec3(1.2f));
-        // The low setting draws half the puffs.
-        particles.Draw(content.emitters, vi, engine.quality.level == 1 ? 1.0f : 0.5f);
-        ++stats.drawCalls;
-    }
+    if (cam.clearToSky) DrawSky(v.viewProj, rs, f);
+    DrawBlended(surfacePlan);
+    DrawParticles(engine, cam, rs, f);
     glBindVertexArray(0);
 }
 
@@ -472,9 +526,13 @@ void Renderer::setLowQualityScale(float scale) {
     impl_->lowScale = std::clamp(scale, 0.25f, 1.0f);
 }
 
-void Renderer::setShadowMapSize(int texels) { impl_->shadowSize = std::max(0, texels); }
+void Renderer::setShadowMapSize(int texels) {
+    impl_->shadowSize = std::max(0, texels);
+}
 
-const RenderStats& Renderer::stats() const { return impl_->stats; }
+const RenderStats& Renderer::stats() const {
+    return impl_->stats;
+}
 
 void Renderer::DrawClearOnly() {
     if (released_) return;

@@ -21,7 +21,7 @@ struct RenderStats {
     bool shadowStillDrawn = false;  ///< the cached layer of still casters was drawn again
     int shadowCasters = 0;    ///< mesh renderers drawn into the shadow map (either layer)
     int shadowTriangles = 0;
-    int moverMapReaders = 0;  ///< mesh renderers drawn reading the movers' shadow map too
+    int filteredShadowReaders = 0;  ///< mesh renderers drawn comparing the shadow map filtered
 };
 
 /// Draws the active scene from Camera::main (sun, ambient, fog, sky, shadows at the high

@@ -112,7 +112,7 @@ void BuildLight(Scene& scene) {
     sun.AddComponent<Light>().intensity = 1.05f;
     auto& look = scene.CreateObject("RenderSettings").AddComponent<RenderSettings>();
     look.ambientColor = {0.46f, 0.5f, 0.58f};
-    look.shadowDistance = 80.0f;
+    look.shadowDistance = 50.0f;
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "engine/render/renderer.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
@@ -9,7 +11,6 @@
 #include "engine/render/color.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/render_settings.h"
-#include "engine/render/renderer.h"
 #include "engine/render/static_merge.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -169,28 +170,31 @@ TEST_F(RendererTest, StillCastersAreCachedAndMoversDrawnEachFrame) {
     EXPECT_EQ(renderer().stats().shadowCasters, 0);
     EXPECT_EQ(shadowed(again, bare), shadowed(first, bare)) << "the cached shadow is drawn";
 
-    EXPECT_EQ(renderer().stats().moverMapReaders, 0) << "nothing moves";
+    // The ground under the camera is compared filtered; the boxes, metres off, where a
+    // texel of the map covers too few pixels for its steps to show, once.
+    EXPECT_EQ(renderer().stats().filteredShadowReaders, 1);
 
     // Moving, the box leaves the cached layer (drawn again without it, once) and is drawn
-    // every frame into the movers' map; its shadow goes with it. Only what lies under that
-    // map in the light's view reads it: the ground and the box, not a box far off.
+    // every frame over a copy of it; its shadow goes with it and leaves none behind.
+    const int before = shadowed(first, bare);
     box->transform().localPosition = {2, 1, 0};
     Frame();
     EXPECT_TRUE(renderer().stats().shadowStillDrawn);
-    for (int i = 0; i < 3; ++i) {
-        box->transform().localPosition = {2.0f - i, 1, 0};
+    for (float x : {2.0f, 1.0f, 0.0f, 6.0f}) {
+        box->transform().localPosition = {x, 1, 0};
         ImageData img = Frame();
-        EXPECT_FALSE(renderer().stats().shadowStillDrawn) << i;
-        EXPECT_EQ(renderer().stats().shadowCasters, 1) << i;
-        EXPECT_GT(shadowed(img, bare), 100) << i;
-        EXPECT_EQ(renderer().stats().moverMapReaders, 2) << i;
+        EXPECT_FALSE(renderer().stats().shadowStillDrawn) << x;
+        EXPECT_EQ(renderer().stats().shadowCasters, 1) << x;
+        EXPECT_GT(shadowed(img, bare), 100) << x;
+        if (x == 6.0f) {
+            EXPECT_LT(shadowed(img, bare, &first), before / 10) << "no shadow left where it was";
+        }
     }
     box->transform().localPosition = {0, 1, 0};
     ImageData back = Frame();
-    // Back in its place: the same shadow, give or take the edge (the movers' map is sharper).
-    const int before = shadowed(first, bare);
-    EXPECT_NEAR(shadowed(back, bare), before, before / 5) << "shadow where the box is";
-    EXPECT_GT(shadowed(back, bare, &first), before * 4 / 5) << "and in the same place";
+    // Back in its place: the same shadow in the same place.
+    EXPECT_EQ(shadowed(back, bare), before) << "shadow where the box is";
+    EXPECT_EQ(shadowed(back, bare, &first), before) << "and in the same place";
     // Kept still, it joins the cached layer again.
     bool rejoined = false;
     for (int i = 0; i < 40; ++i) {

@@ -17,13 +17,13 @@ struct DrawItem {
     const Material* material;
     glm::mat4 world;
     bool castShadows;
-    bool visible;    ///< in the camera's view (else only a shadow caster)
-    float distance;  ///< from the camera to the centre of its bounds
-    Aabb bounds;     ///< world space
+    bool visible;       ///< in the camera's view (else only a shadow caster)
+    float distance;     ///< from the camera to the centre of its bounds
+    Aabb bounds;        ///< world space
     const void* owner;  ///< the renderer it comes from (the same one frame after frame)
     bool moving;        ///< moved, or changed mesh, in the last few frames
-    /// Shadow maps it reads: 0 out of the shadows' reach (drawn without the lookup), 1 the
-    /// cached map of still casters, 2 that and the movers' map over its part of the view.
+    /// How it reads the shadow map: 0 out of the shadows' reach (drawn without the lookup),
+    /// 1 one compare, 2 a filtered one (near the camera, where the map's texels would show).
     uint8_t shadowed;
 };
 

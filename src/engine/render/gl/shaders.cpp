@@ -98,8 +98,6 @@ FACE in vec3 vSun;
 FACE in vec3 vShadowOffset;
 in vec3 vShadow;
 uniform mediump sampler2DShadow uShadowMap;
-uniform mediump sampler2DShadow uMoverMap;
-uniform vec4 uMoverTransform;  // still-map coordinates to the movers' map: scale xy, offset zw
 #endif
 in float vFog;
 #if TEXTURED
@@ -117,17 +115,10 @@ void main() {
     // Faces turned from the sun have nothing to shadow.
     if (sun != vec3(0.0)) {
         vec3 p = (vShadow + vShadowOffset) * 0.5 + 0.5;
-        // One filtered compare: a 2x2-texel soft edge.
-        if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0) {
-            float lit = texture(uShadowMap, vec3(p.xy, p.z - 0.0008));
-#if SHADOWS > 1
-            // Only surfaces the movers' map reaches read it (SHADOWS 2).
-            vec2 q = p.xy * uMoverTransform.xy + uMoverTransform.zw;
-            if (q.x > 0.0 && q.x < 1.0 && q.y > 0.0 && q.y < 1.0)
-                lit = min(lit, texture(uMoverMap, vec3(q, p.z - 0.0008)));
-#endif
-            sun *= lit;
-        }
+        // One compare, filtered (a 2x2-texel soft edge) where the map's texels would show as
+        // steps: the sampler bound says which.
+        if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
+            sun *= texture(uShadowMap, vec3(p.xy, p.z - 0.0008));
     }
     lit += sun;
 #endif

@@ -1,5 +1,6 @@
 #include "engine/render/gl/shadow_layers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gh {
@@ -8,14 +9,12 @@ namespace {
 // The cached area is this much larger than the view needs, so the camera can wander (or
 // turn) a way before the still casters are drawn again.
 constexpr float kAreaSlack = 1.3f;
-// The movers' map: a truck's few metres get more texels than the still map gives them.
-constexpr int kMoverTexels = 768;
 }  // namespace
 
 bool ShadowLayers::Ensure(int size) {
-    if (size == still_.size() && movers_.size() == kMoverTexels) return true;
-    fitted_ = drawn_ = false;
-    return still_.Ensure(size) && movers_.Ensure(kMoverTexels);
+    if (size == still_.size() && size == live_.size()) return true;
+    fitted_ = drawn_ = liveCopied_ = false;
+    return still_.Ensure(size) && live_.Ensure(size);
 }
 
 const glm::mat4& ShadowLayers::Fit(const Sphere& want, const glm::vec3& lightDir) {
@@ -31,6 +30,10 @@ const glm::mat4& ShadowLayers::Fit(const Sphere& want, const glm::vec3& lightDir
     return viewProj_;
 }
 
+float ShadowLayers::texelMetres() const {
+    return still_.size() > 0 ? 2.0f * area_.radius / still_.size() : 0.0f;
+}
+
 bool ShadowLayers::StillLayerStale(uint64_t stillSet) const {
     return !drawn_ || stillSet != stillSet_;
 }
@@ -39,22 +42,37 @@ void ShadowLayers::BeginStill(uint64_t stillSet) {
     still_.Begin();
     stillSet_ = stillSet;
     drawn_ = true;
+    liveCopied_ = false;
 }
 
-glm::mat4 ShadowLayers::BeginMovers(glm::vec2 lo, glm::vec2 hi) {
-    // A box in the still map's clip space stretched over the whole movers' map; depth is
-    // left as it is, so both maps compare the same depths.
-    glm::vec2 size = glm::max(hi - lo, glm::vec2(1e-4f)), mid = (lo + hi) * 0.5f;
-    glm::vec2 k = 2.0f / size;
-    glm::mat4 fit(1.0f);
-    fit[0][0] = k.x;
-    fit[1][1] = k.y;
-    fit[3][0] = -mid.x * k.x;
-    fit[3][1] = -mid.y * k.y;
-    // The same in texture coordinates (0..1 both sides): t' = t * k + (0.5 - (mid + 1) * k / 2).
-    moverXform_ = glm::vec4(k, glm::vec2(0.5f) - (mid + 1.0f) * k * 0.5f);
-    movers_.Begin();
-    return fit * viewProj_;
+void ShadowLayers::BeginMovers(glm::vec2 lo, glm::vec2 hi) {
+    const int size = live_.size();
+    Texels now;
+    if (lo.x <= hi.x && lo.y <= hi.y) {
+        // Clip x, y to texels, a texel more each side for rounding.
+        auto texel = [&](float clip) {
+            return static_cast<int>(std::floor((clip + 1.0f) * 0.5f * size));
+        };
+        now = {std::max(texel(lo.x) - 1, 0), std::max(texel(lo.y) - 1, 0),
+               std::min(texel(hi.x) + 1, size - 1), std::min(texel(hi.y) + 1, size - 1)};
+    }
+    // What last frame's movers covered, and what this frame's will, starts from the cache.
+    Texels copy = moversDrawn_;
+    if (!liveCopied_) copy = {0, 0, size - 1, size - 1};
+    if (!now.empty())
+        copy = copy.empty() ? now
+                            : Texels{std::min(copy.x0, now.x0), std::min(copy.y0, now.y0),
+                                     std::max(copy.x1, now.x1), std::max(copy.y1, now.y1)};
+    if (!copy.empty()) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, live_.framebuffer());
+        glBlitFramebuffer(copy.x0, copy.y0, copy.x1 + 1, copy.y1 + 1, copy.x0, copy.y0, copy.x1 + 1,
+                          copy.y1 + 1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    liveCopied_ = true;
+    moversDrawn_ = now;
+    glBindFramebuffer(GL_FRAMEBUFFER, live_.framebuffer());
+    glViewport(0, 0, size, size);
 }
 
 }  // namespace gh

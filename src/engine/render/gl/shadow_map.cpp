@@ -4,7 +4,9 @@
 
 namespace gh {
 
-ShadowMap::~ShadowMap() { Free(); }
+ShadowMap::~ShadowMap() {
+    Free();
+}
 
 void ShadowMap::Free() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
@@ -18,13 +20,8 @@ bool ShadowMap::Ensure(int size) {
     Free();
     glGenTextures(1, &tex_);
     glBindTexture(GL_TEXTURE_2D, tex_);
+    // Read through a sampler of MakeSampler, which holds the compare and the filtering.
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, tex_, 0);
@@ -40,6 +37,19 @@ bool ShadowMap::Ensure(int size) {
     }
     size_ = size;
     return true;
+}
+
+GLuint ShadowMap::MakeSampler(bool filtered) {
+    GLuint s = 0;
+    glGenSamplers(1, &s);
+    const GLint filter = filtered ? GL_LINEAR : GL_NEAREST;
+    glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(s, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glSamplerParameteri(s, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    return s;
 }
 
 void ShadowMap::Begin() const {

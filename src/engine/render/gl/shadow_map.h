@@ -12,6 +12,9 @@ public:
     /// Binds the framebuffer and viewport and clears depth.
     void Begin() const;
     GLuint texture() const { return tex_; }
+    /// A sampler comparing a map's depths: `filtered`, the four texels round a point blended
+    /// (a soft edge), else the nearest one alone. The caller deletes it.
+    static GLuint MakeSampler(bool filtered);
     GLuint framebuffer() const { return fbo_; }
     int size() const { return size_; }
 

@@ -4,13 +4,21 @@
 #include <string>
 
 #include "engine/render/gl/shaders.h"
+#include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/texture_cache.h"
 #include "engine/render/material.h"
 
 namespace gh {
 
+SurfacePrograms::~SurfacePrograms() {
+    if (sharpShadows_) glDeleteSamplers(1, &sharpShadows_);
+    if (filteredShadows_) glDeleteSamplers(1, &filteredShadows_);
+}
+
 bool SurfacePrograms::Init() {
-    for (int s = 0; s < 3; ++s)
+    sharpShadows_ = ShadowMap::MakeSampler(false);
+    filteredShadows_ = ShadowMap::MakeSampler(true);
+    for (int s = 0; s < 2; ++s)
         for (int t = 0; t < 2; ++t)
             for (int f = 0; f < 2; ++f) {
                 std::string defines = "#define SHADOWS " + std::to_string(s) +
@@ -43,8 +51,6 @@ void SurfacePrograms::SetFrameUniforms(Variant& v) {
     if (f.shadows) {
         glUniformMatrix4fv(p.uniform("uLightViewProj"), 1, GL_FALSE, &f.lightViewProj[0][0]);
         glUniform1i(p.uniform("uShadowMap"), 1);
-        glUniform1i(p.uniform("uMoverMap"), 2);
-        glUniform4fv(p.uniform("uMoverTransform"), 1, &f.moverTransform[0]);
     }
     v.frameSet = frameNumber_;
 }
@@ -52,20 +58,18 @@ void SurfacePrograms::SetFrameUniforms(Variant& v) {
 void SurfacePrograms::Use(const Material& m, bool flat, int shadowed, TextureCache& textures,
                           GLuint sampler, int64_t frameNumber) {
     shadowed = frame_.shadows ? std::clamp(shadowed, 0, 2) : 0;
-    Variant& v = Pick(shadowed, m.texture != nullptr, flat);
+    Variant& v = Pick(shadowed > 0, m.texture != nullptr, flat);
     if (&v != current_) {
         v.program.Use();
         if (v.frameSet != frameNumber_) SetFrameUniforms(v);
-        if (shadowed) {
-            glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, frame_.shadowMap);
-            glBindSampler(1, 0);
-            glActiveTexture(GL_TEXTURE2);
-            glBindTexture(GL_TEXTURE_2D, frame_.moverMap ? frame_.moverMap : frame_.shadowMap);
-            glBindSampler(2, 0);
-        }
         current_ = &v;
         currentMaterial_ = nullptr;
+    }
+    if (shadowed && shadowed != shadowRead_) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, frame_.shadowMap);
+        glBindSampler(1, shadowed == 2 ? filteredShadows_ : sharpShadows_);
+        shadowRead_ = shadowed;
     }
     if (&m == currentMaterial_) return;
     currentMaterial_ = &m;

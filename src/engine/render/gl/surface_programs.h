@@ -22,26 +22,28 @@ struct SurfaceFrame {
     double seconds = 0.0;  ///< the scene clock (drifting clouds)
     bool shadows = false;
     GLuint shadowMap = 0;
-    /// The movers' shadow map, and how still-map coordinates map into it (scale xy, offset
-    /// zw); a zero scale when nothing moves.
-    GLuint moverMap = 0;
-    glm::vec4 moverTransform{0.0f, 0.0f, -1.0f, -1.0f};
 };
 
 /// The surface shader variants (with or without shadows, a texture, welded flat faces);
 /// switches between them as draws need and sets each one's frame uniforms once a frame.
 class SurfacePrograms {
 public:
+    SurfacePrograms() = default;
+    SurfacePrograms(const SurfacePrograms&) = delete;
+    SurfacePrograms& operator=(const SurfacePrograms&) = delete;
+    ~SurfacePrograms();
     bool Init();
     void BeginFrame(const SurfaceFrame& frame);
-    /// Makes `m` current for a mesh (welded `flat` or not, reading `shadowed` shadow maps, as
-    /// DrawItem::shadowed): picks the variant, sets the material's uniforms and texture.
+    /// Makes `m` current for a mesh (welded `flat` or not, reading the shadow map as
+    /// DrawItem::shadowed says): picks the variant and the shadow map's filtering, sets the
+    /// material's uniforms and texture.
     void Use(const Material& m, bool flat, int shadowed, TextureCache& textures, GLuint sampler,
              int64_t frameNumber);
     /// Forgets the current material (after other programs ran).
     void Reset() {
         currentMaterial_ = nullptr;
         current_ = nullptr;
+        shadowRead_ = -1;
     }
 
 private:
@@ -49,12 +51,15 @@ private:
         ShaderProgram program;
         int64_t frameSet = -1;
     };
-    Variant& Pick(int shadowed, bool textured, bool flat) {
-        return variants_[shadowed][textured ? 1 : 0][flat ? 1 : 0];
+    Variant& Pick(bool shadowed, bool textured, bool flat) {
+        return variants_[shadowed ? 1 : 0][textured ? 1 : 0][flat ? 1 : 0];
     }
     void SetFrameUniforms(Variant& v);
 
-    Variant variants_[3][2][2];
+    Variant variants_[2][2][2];
+    GLuint sharpShadows_ = 0;     ///< compares the shadow map's nearest texel
+    GLuint filteredShadows_ = 0;  ///< blends the compares of the four round a point
+    int shadowRead_ = -1;         ///< the shadow map's filtering bound, as DrawItem::shadowed
     Variant* current_ = nullptr;
     const Material* currentMaterial_ = nullptr;
     SurfaceFrame frame_;
