@@ -71,7 +71,10 @@ void AddTrees(Scene& scene, GameObject& root, const LevelRoute& route, const Lan
         trunk.setCenter({0.0f, 1.5f, 0.0f});
         tree.AddComponent<Knockable>();   // falls over when a truck runs into it
         tree.AddComponent<SeeThrough>();  // fades out of the camera's way
-        SeeThrough::AddCrown(tree, {0.0f, 0.6f * heights[kind], 0.0f}, 0.3f * heights[kind]);
+        // Its two cones, each round a sphere: the wide low skirt and the top.
+        const float h = heights[kind];
+        SeeThrough::AddCrown(tree, {0.0f, 0.42f * h, 0.0f}, 0.3f * h);
+        SeeThrough::AddCrown(tree, {0.0f, 0.72f * h, 0.0f}, 0.22f * h);
     }
 }
 

@@ -66,7 +66,14 @@ void BuildScenery(Scene& scene, const WorldModel& world, ChunkedMeshes& meshes) 
                 material, [=](MeshBuilder& b) { AddTree(b, base, height, hue, pine); });
             tree.AddComponent<Knockable>().mass = 40.0f * height;
             tree.AddComponent<SeeThrough>();
-            SeeThrough::AddCrown(tree, {0.0f, 0.58f * height - 2.0f, 0.0f}, 0.3f * height);
+            // The crown for the camera's sight line: a pine's two cones, or the round crown
+            // (in the frame of the trunk's box, 2 m up).
+            if (pine) {
+                SeeThrough::AddCrown(tree, {0.0f, 0.4f * height - 2.0f, 0.0f}, 0.3f * height);
+                SeeThrough::AddCrown(tree, {0.0f, 0.72f * height - 2.0f, 0.0f}, 0.22f * height);
+            } else {
+                SeeThrough::AddCrown(tree, {0.0f, 0.62f * height - 2.0f, 0.0f}, 0.3f * height);
+            }
         }
     // Boulders by the roadsides.
     for (int k = 0; k < 140; ++k) {
