@@ -17,7 +17,6 @@
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/shadow_layers.h"
-#include "engine/render/gl/sky_band.h"
 #include "engine/render/gl/sky_look.h"
 #include "engine/render/gl/surface_programs.h"
 #include "engine/render/gl/texture_cache.h"
@@ -40,10 +39,6 @@ const RenderSettings& DefaultSettings() {
 bool Blended(const Material& m) {
     return m.transparent || m.color.a < 1.0f;
 }
-
-// A quarter under the horizon the sky has turned to the ground's colour (see its shader), and
-// the clear colour stands in for it further down; a little more is kept for the sun's glow.
-constexpr float kSkyBelowHorizon = 0.3f;
 
 // The opaque pass goes to the rasteriser in up to kMaxParts flushes of at least this many
 // triangles.
@@ -85,7 +80,6 @@ struct Renderer::Impl {
     bool ok = false;
     SurfacePrograms surfaces;
     ShaderProgram depth;
-    ShaderProgram sky;
     SkyLook skyLook;
     MeshCache meshes;
     std::unique_ptr<TextureCache> textures;
@@ -101,7 +95,6 @@ struct Renderer::Impl {
     GLuint viewFbo = 0;
     int viewWidth = 0;
     int viewHeight = 0;
-    GLuint emptyVao = 0;
     GLuint samplerRepeat = 0;
     GLuint samplerClamp = 0;
     int width = 0;
@@ -130,7 +123,7 @@ struct Renderer::Impl {
     SurfacePlan PlanSurfaces(const SurfaceFrame& f, const ShadowPlan& plan);
     void DrawOpaque(const Camera& cam, const RenderSettings& rs, const SurfaceFrame& f,
                     const SurfacePlan& plan);
-    void DrawSky(const glm::mat4& viewProj, const RenderSettings& rs, const SurfaceFrame& f);
+    void DrawSky(const Camera& cam, const RenderSettings& rs, const SurfaceFrame& f);
     void DrawBlended(const SurfacePlan& plan);
     void DrawParticles(Engine& engine, const Camera& cam, const RenderSettings& rs,
                        const SurfaceFrame& f);
@@ -141,11 +134,10 @@ struct Renderer::Impl {
 
 bool Renderer::Impl::Init() {
     if (!surfaces.Init() || !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
-        !sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) || !ui.Init() ||
+        !skyLook.Init() || !ui.Init() ||
         !particles.Init() || !instances.Init() || !casterInstances.Init())
         return false;
     textures = std::make_unique<TextureCache>();
-    glGenVertexArrays(1, &emptyVao);
     glGenSamplers(1, &samplerRepeat);
     glSamplerParameteri(samplerRepeat, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glSamplerParameteri(samplerRepeat, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -164,7 +156,6 @@ bool Renderer::Impl::Init() {
 }
 
 Renderer::Impl::~Impl() {
-    if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
     if (samplerRepeat) glDeleteSamplers(1, &samplerRepeat);
     if (samplerClamp) glDeleteSamplers(1, &samplerClamp);
 }
@@ -406,7 +397,7 @@ void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches, bool split)
 void Renderer::Impl::DrawOpaque(const Camera& cam, const RenderSettings& rs, const SurfaceFrame& f,
                                 const SurfacePlan& plan) {
     glViewport(0, 0, viewWidth, viewHeight);
-    // Under the sky's band the sky would be the ground's colour.
+    // Under the sky's dome the sky would be the ground's colour.
     glm::vec4 clear = cam.clearToSky ? glm::vec4(rs.groundColor, 1.0f) : cam.clearColor;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
@@ -421,25 +412,13 @@ void Renderer::Impl::DrawOpaque(const Camera& cam, const RenderSettings& rs, con
     DrawSurfaces(plan.opaque, true);
 }
 
-void Renderer::Impl::DrawSky(const glm::mat4& viewProj, const RenderSettings& rs,
-                             const SurfaceFrame& f) {
-    glm::mat4 inv = glm::inverse(viewProj);
-    // Only the band where the sky differs from the clear colour: most of the screen below
-    // the horizon is ground, and the depth test would turn the sky away there pixel by pixel.
-    glm::vec2 band[5];
-    const int corners = SkyBand(inv, f.cameraPos, kSkyBelowHorizon, band);
-    if (corners == 0) return;
-    sky.Use();
-    glUniformMatrix4fv(sky.uniform("uInvViewProj"), 1, GL_FALSE, &inv[0][0]);
-    skyLook.Apply(sky, rs, f, *textures, samplerRepeat, frame, f.seconds);
-    glUniform2fv(sky.uniform("uCorners"), corners, &band[0][0]);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    glBindVertexArray(emptyVao);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, corners);
-    glDepthMask(GL_TRUE);
+void Renderer::Impl::DrawSky(const Camera& cam, const RenderSettings& rs, const SurfaceFrame& f) {
+    // The dome's size only has to keep it between the near and far planes.
+    const float nearClip = std::max(cam.nearClip, 0.01f);
+    const float radius = std::sqrt(nearClip * std::max(cam.farClip, nearClip * 4.0f));
+    skyLook.Draw(rs, f, radius, *textures, samplerRepeat, frame);
     surfaces.Reset();
-    ++stats.drawCalls;
+    stats.drawCalls += 2;
 }
 
 void Renderer::Impl::DrawBlended(const SurfacePlan& plan) {
@@ -482,7 +461,7 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     const SurfacePlan surfacePlan = PlanSurfaces(f, shadowPlan);
     DrawOpaque(cam, rs, f, surfacePlan);
     // After the opaque pass the depth test leaves the sky only the pixels nothing covers.
-    if (cam.clearToSky) DrawSky(v.viewProj, rs, f);
+    if (cam.clearToSky) DrawSky(cam, rs, f);
     DrawBlended(surfacePlan);
     DrawParticles(engine, cam, rs, f);
     glBindVertexArray(0);

@@ -150,58 +150,79 @@ void main() {}
 )";
 
 const char* const kSkyVertex = R"(
-uniform mat4 uInvViewProj;
-uniform vec2 uCorners[5];  // the band of the screen the sky shows in, a fan (see the renderer)
-out vec3 vRay;
-void main() {
-    // The view ray is linear across the screen, so it is worked out at the corners and
-    // interpolated, not per pixel.
-    vec2 p = uCorners[gl_VertexID];
-    vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
-    vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
-    vRay = b.xyz / b.w - a.xyz / a.w;
-    gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-const char* const kSkyFragment = R"(
-precision mediump float;
-in highp vec3 vRay;
+layout(location = 0) in vec3 aDir;  // a unit direction of the dome
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+uniform float uRadius;     // the dome's size, between the near and far planes
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
-uniform vec3 uSunDir;  // towards the sun's disc
+uniform vec3 uSunDir;      // towards the sun's disc
 uniform vec3 uSunColor;
-uniform sampler2D uClouds;  // red: thickness, green: how lit the top is
 uniform vec3 uCloudColor;
-uniform vec4 uCloudShape;  // cover threshold, its softness, drift u, drift v
-out vec4 fragColor;
+uniform vec2 uCloudDrift;
+// Everything but the cloud layer's texture changes slowly across the sky, so it is worked
+// out here, at the dome's vertices, and the pixels only read the clouds and mix.
+out vec3 vSky;         // the gradient and the sun's glow
+out vec3 vCloudLit;    // a cloud's colour is vCloudLit * how lit its top is + vCloudBase
+out vec3 vCloudBase;
+out highp vec3 vCloudAt;  // where on the cloud layer, and how much of a cloud shows
 void main() {
-    vec3 dir = normalize(vRay);
+    vec3 dir = aDir;
     float h = dir.y;
     // The horizon keeps the fog's colour a little way up, a haze the far ground fades into.
     float up = clamp(h * 1.8, 0.0, 1.0);
     vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, up * (2.0 - up))
                       : mix(uHorizon, uGround, clamp(-h * 4.0, 0.0, 1.0));
     float s = max(dot(dir, uSunDir), 0.0);
-    float s2 = s * s, s4 = s2 * s2, s16 = s4 * s4;
-    s16 *= s16;
-    // A disc with a soft rim, a tight glow and a wide one; no pow, which costs a CPU
-    // rasteriser dearly.
-    float disc = clamp((s - 0.99935) * 4000.0, 0.0, 1.0);
-    vec3 sun = uSunColor * (disc * 1.6 + s16 * s16 * 0.35 + s4 * s4 * 0.12);
-    if (h > 0.0) {
-        // Clouds on a flat layer overhead, thinning into the haze near the horizon.
-        vec2 uv = dir.xz * (0.16 / (h + 0.06)) + uCloudShape.zw;
-        vec2 cloud = texture(uClouds, uv).rg;
-        float a = clamp((cloud.r - uCloudShape.x) * uCloudShape.y, 0.0, 1.0) *
-                  clamp(h * 5.0 - 0.1, 0.0, 1.0);
-        vec3 shade = uCloudColor * mix(0.72, 1.04, cloud.g) + uSunColor * s16 * 0.25;
-        c = mix(c, mix(shade, uHorizon, 0.25 * (1.0 - up)), a * 0.92);
-        sun *= 1.0 - a;
-    }
-    fragColor = vec4(c + sun, 1.0);
+    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8;
+    // A tight glow and a wide one round the disc (which is drawn on its own).
+    vSky = c + uSunColor * (s16 * s16 * 0.35 + s8 * 0.12);
+    // Clouds on a flat layer overhead, thinning into the haze near the horizon.
+    float haze = 0.25 * (1.0 - up);
+    vCloudLit = uCloudColor * (0.32 * (1.0 - haze));
+    vCloudBase = (uCloudColor * 0.72 + uSunColor * (s16 * 0.25)) * (1.0 - haze) + uHorizon * haze;
+    vCloudAt = vec3(dir.xz * (0.16 / (max(h, 0.0) + 0.06)) + uCloudDrift,
+                    clamp(h * 5.0 - 0.1, 0.0, 1.0) * 0.92);
+    gl_Position = uViewProj * vec4(uCameraPos + dir * uRadius, 1.0);
 }
+)";
+
+const char* const kSkyFragment = R"(
+precision mediump float;
+in vec3 vSky;
+in vec3 vCloudLit;
+in vec3 vCloudBase;
+in highp vec3 vCloudAt;
+uniform sampler2D uClouds;  // red: thickness, green: how lit the top is
+uniform vec2 uCloudCover;   // thickness threshold, its softness
+out vec4 fragColor;
+void main() {
+    vec2 cloud = texture(uClouds, vCloudAt.xy).rg;
+    float a = clamp((cloud.r - uCloudCover.x) * uCloudCover.y, 0.0, 1.0) * vCloudAt.z;
+    fragColor = vec4(mix(vSky, vCloudLit * cloud.g + vCloudBase, a), 1.0);
+}
+)";
+
+const char* const kSunDiscVertex = R"(
+layout(location = 0) in vec3 aDir;
+layout(location = 1) in float aWeight;  // how much of the disc's light
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+uniform float uRadius;
+uniform vec3 uDiscLight;  // the sun's colour, dimmed by any cloud in front of it
+out vec3 vLight;
+void main() {
+    vLight = uDiscLight * (aWeight * 1.6);
+    gl_Position = uViewProj * vec4(uCameraPos + aDir * uRadius, 1.0);
+}
+)";
+
+const char* const kSunDiscFragment = R"(
+precision mediump float;
+in vec3 vLight;
+out vec4 fragColor;
+void main() { fragColor = vec4(vLight, 1.0); }
 )";
 
 const char* const kParticleVertex = R"(
