@@ -25,15 +25,7 @@ namespace {
 
 class LifeCycle : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        PlatformConfig config;
-        config.width = 480;
-        config.height = 270;
-        config.vsync = false;
-        platform_ = std::make_unique<Platform>(config);
-        PinGlDrivers();
-    }
+    static void SetUpTestSuite() { platform_ = OpenOffscreenPlatform(480, 270); }
     static void TearDownTestSuite() { platform_.reset(); }
     void SetUp() override {
         if (!platform_->ok()) GTEST_SKIP() << "no GL context: " << platform_->error();

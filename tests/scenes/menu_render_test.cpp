@@ -22,15 +22,7 @@ namespace {
 // offscreen window. Set GH_SCREENSHOT_DIR to keep the frames.
 class FrontEndRender : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        PlatformConfig config;
-        config.width = 1280;
-        config.height = 720;
-        config.vsync = false;
-        platform_ = std::make_unique<Platform>(config);
-        PinGlDrivers();
-    }
+    static void SetUpTestSuite() { platform_ = OpenOffscreenPlatform(1280, 720); }
     static void TearDownTestSuite() { platform_.reset(); }
     void SetUp() override {
         if (!platform_->ok()) GTEST_SKIP() << "no GL context: " << platform_->error();

@@ -15,15 +15,18 @@ namespace gh {
 
 std::unique_ptr<Platform> GlTest::platform_;
 
-void GlTest::SetUpTestSuite() {
+std::unique_ptr<Platform> OpenOffscreenPlatform(int width, int height) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     PlatformConfig config;
-    config.width = kWidth;
-    config.height = kHeight;
+    config.width = width;
+    config.height = height;
     config.vsync = false;
-    platform_ = std::make_unique<Platform>(config);
+    auto platform = std::make_unique<Platform>(config);
     PinGlDrivers();
+    return platform;
 }
+
+void GlTest::SetUpTestSuite() { platform_ = OpenOffscreenPlatform(kWidth, kHeight); }
 
 void GlTest::TearDownTestSuite() { platform_.reset(); }
 

@@ -36,6 +36,11 @@ private:
     std::unique_ptr<TestEngine> test_;
 };
 
+/// An offscreen window and GL context of `width` x `height` (SDL_VIDEODRIVER=offscreen unless
+/// the caller chose another driver), no vsync, with the GL drivers pinned for the leak
+/// checker. Check ok() before use: it fails where no context can be made.
+std::unique_ptr<Platform> OpenOffscreenPlatform(int width, int height);
+
 /// Keeps the GL driver modules loaded until exit, so the leak checker can still name them
 /// (and the suppressions file match them) after the last context is gone.
 void PinGlDrivers();

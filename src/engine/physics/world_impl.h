@@ -69,6 +69,16 @@ struct WorldImpl {
     void CastAmong(const std::vector<const btCollisionObject*>& candidates, int count,
                    const WheelRay* rays, WheelContact* contacts,
                    const btCollisionObject** hitObjects);
+    // The steps of StepWheels for one body, and for a wheel on no body.
+    struct BodyFrame;
+    void CastWheelRays(const BodyRecord& b, const BodyFrame& frame, bool drivable,
+                       WheelContact* contacts, const btCollisionObject** hitObjects);
+    static void SenseWheel(const WheelCollider& wc, const BodyFrame& frame, int index,
+                           const btCollisionObject* hitObject, WheelContact& contact,
+                           WheelState& state);
+    static void ApplyWheelResult(WheelCollider& wc, const WheelState& state,
+                                 const WheelContact& contact);
+    static void SpinDownLoose(WheelCollider& wc, float dt);
     /// The collider a Bullet object and compound child index stand for.
     ColliderRecord* ColliderOf(const btCollisionObject* obj, int childIndex) const;
     static const FilterInfo* FilterOf(const btCollisionObject* obj);

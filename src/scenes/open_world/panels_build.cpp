@@ -134,15 +134,8 @@ void OpenWorldPause(Scene& scene, GameObject& canvas, HudRefs& h) {
     privacy.AddComponent<Image>().color = {1, 1, 1, 0.0f};  // the button's hit area
 }
 
-}  // namespace
-
-void BuildPanels(Scene& scene, HudRefs& h) {
-    GameObject& canvas = scene.CreateObject("Panels");
-    canvas.AddComponent<RectTransform>().Stretch();
-    canvas.AddComponent<Canvas>().sortOrder = 10;
-
-    OpenWorldPause(scene, canvas, h);
-
+// The finished-block panels: any block, the first and the last.
+void ConstructionPanels(Scene& scene, GameObject& canvas, HudRefs& h) {
     h.constructionPanel = &Panel(scene, canvas,
                                  {"ConstructionCompletePanel",
                                   "BLOCK FINISHED!",
@@ -173,7 +166,10 @@ void BuildPanels(Scene& scene, HudRefs& h) {
                                       {600, 340}});
     h.lastConstructionClose =
         PanelButton(scene, *h.lastConstructionPanel, "Close", "HURRAY", 0, kGo);
+}
 
+// The quick-delivery offer, its completion and its time-up.
+void QuickDeliveryPanels(Scene& scene, GameObject& canvas, HudRefs& h) {
     h.quickOffer = &Panel(
         scene, canvas,
         {"QuickDeliveryPanel", "QUICK DELIVERY",
@@ -189,7 +185,10 @@ void BuildPanels(Scene& scene, HudRefs& h) {
                       {"TimeIsUpPanel", "TIME IS UP",
                        "The barrels were too late.\nNo pay this time.", kStop, HudIcons::Clock()});
     h.timeUpClose = PanelButton(scene, *h.timeUp, "Close", "OK", 0, kOrange);
+}
 
+// The empty tank's refill offer and its receipt.
+void FuelPanels(Scene& scene, GameObject& canvas, HudRefs& h) {
     h.refill = &Panel(scene, canvas,
                       {"RefillPannel",
                        "OUT OF FUEL",
@@ -209,7 +208,10 @@ void BuildPanels(Scene& scene, HudRefs& h) {
                                 false,
                                 {520, 300}});
     h.refillConfirmedClose = PanelButton(scene, *h.refillConfirmed, "Close", "OK", 0, kGo);
+}
 
+// The rating prompt.
+void RatingPanel(Scene& scene, GameObject& canvas, HudRefs& h) {
     h.ratePanel = &Panel(scene, canvas,
                          {"RatePannel",
                           "ENJOYING THE HAUL?",
@@ -221,6 +223,20 @@ void BuildPanels(Scene& scene, HudRefs& h) {
                           {0, 120}});
     h.rateButton = PanelButton(scene, *h.ratePanel, "Rate", "RATE", 1, kGo);
     h.rateClose = PanelButton(scene, *h.ratePanel, "Close", "LATER", -1, kBlue);
+}
+
+}  // namespace
+
+void BuildPanels(Scene& scene, HudRefs& h) {
+    GameObject& canvas = scene.CreateObject("Panels");
+    canvas.AddComponent<RectTransform>().Stretch();
+    canvas.AddComponent<Canvas>().sortOrder = 10;
+
+    OpenWorldPause(scene, canvas, h);
+    ConstructionPanels(scene, canvas, h);
+    QuickDeliveryPanels(scene, canvas, h);
+    FuelPanels(scene, canvas, h);
+    RatingPanel(scene, canvas, h);
 }
 
 }  // namespace gh::ow

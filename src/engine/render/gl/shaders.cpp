@@ -314,7 +314,11 @@ bool Filled(vec2 p) {
     return f <= amount;
 }
 void main() {
+#if FILL
+    // Bars and dials filled in part; the program without FILL serves every other quad, as a
+    // software rasteriser works the whole test out for every pixel either way.
     if (!Filled(vLocal)) discard;
+#endif
     vec4 c = vColor * texture(uTexture, vUv);
     float r = vParams.x;
     if (r > 0.0) {

@@ -12,7 +12,10 @@ UiPass::UiPass() = default;
 UiPass::~UiPass() = default;
 
 bool UiPass::Init() {
-    if (!program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment)) return false;
+    for (int fill = 0; fill < 2; ++fill)
+        if (!programs_[fill].Build("ui", shaders::kUiVertex, shaders::kUiFragment,
+                                   fill ? "#define FILL 1\n" : "#define FILL 0\n"))
+            return false;
     atlas_ = std::make_unique<UiAtlas>();
     geo_.Create();
     auto attr = [](GLuint i, int n, size_t off) {
@@ -33,6 +36,10 @@ namespace {
 bool Drawn(const UiDrawCmd& c) {
     if (c.color.a <= 0.0f || c.max.x <= c.min.x || c.max.y <= c.min.y) return false;
     return c.fill == FillMethod::None || c.fillAmount > 0.0f;
+}
+
+bool FilledInPart(const UiDrawCmd& c) {
+    return c.fill != FillMethod::None && c.fillAmount < 1.0f;
 }
 
 // Coordinates past an image's edge clamp there; inside the atlas they would read its
@@ -70,6 +77,7 @@ UiPass::Result UiPass::Draw(const UiDrawList& list, int width, int height, Textu
     indices_.clear();
     struct Run {
         GLuint texture;
+        bool fill;
         size_t first;
         size_t count;
     };
@@ -84,8 +92,8 @@ UiPass::Result UiPass::Draw(const UiDrawList& list, int width, int height, Textu
         float a = glm::radians(c.rotationDeg);
         // Clockwise on screen, where y points down.
         float cs = std::cos(a), sn = std::sin(a);
-        const glm::vec2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y},
-                                    {-half.x, half.y}};
+        const glm::vec2 local[4] = {
+            {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
         const glm::vec2 uv[4] = {
             {texUv.x, texUv.y}, {texUv.z, texUv.y}, {texUv.z, texUv.w}, {texUv.x, texUv.w}};
         auto base = static_cast<uint32_t>(verts_.size());
@@ -113,7 +121,9 @@ UiPass::Result UiPass::Draw(const UiDrawList& list, int width, int height, Textu
         indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         const GLuint texture =
             placed_[n].inAtlas ? atlas_->texture() : textures.Get(c.image, false, frame);
-        if (runs.empty() || runs.back().texture != texture) runs.push_back({texture, first, 0});
+        const bool fill = FilledInPart(c);
+        if (runs.empty() || runs.back().texture != texture || runs.back().fill != fill)
+            runs.push_back({texture, fill, first, 0});
         runs.back().count += 6;
         ++quads;
     }
@@ -124,17 +134,23 @@ UiPass::Result UiPass::Draw(const UiDrawList& list, int width, int height, Textu
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    glUniform2f(program_.uniform("uScreen"), static_cast<float>(width),
-                static_cast<float>(height));
-    glUniform1i(program_.uniform("uTexture"), 0);
+    for (ShaderProgram& p : programs_) {
+        p.Use();
+        glUniform2f(p.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+        glUniform1i(p.uniform("uTexture"), 0);
+    }
     glBindVertexArray(geo_.vao);
     glBindBuffer(GL_ARRAY_BUFFER, geo_.vbo);
     glBufferData(GL_ARRAY_BUFFER, verts_.size() * sizeof(Vertex), verts_.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * 4, indices_.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, sampler);
+    const ShaderProgram* current = nullptr;
     for (const Run& run : runs) {
+        if (current != &programs_[run.fill]) {
+            current = &programs_[run.fill];
+            current->Use();
+        }
         glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
                        (void*)(run.first * 4));

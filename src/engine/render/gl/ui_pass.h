@@ -41,7 +41,8 @@ private:
     };
     void PlaceImages(const UiDrawList& list);
 
-    ShaderProgram program_;
+    /// Without and with the partial fill (bars, dials).
+    ShaderProgram programs_[2];
     std::unique_ptr<UiAtlas> atlas_;
     std::vector<Placed> placed_;
     StreamGeometry geo_;

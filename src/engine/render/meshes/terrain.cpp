@@ -114,58 +114,56 @@ struct GridPoint {
     int ix, iz;  ///< sample indices in the terrain
 };
 
-// The chunk's coarse stand-in: its border keeps every fine sample, so it meets any
-// neighbour at any level without cracks; inside, samples every `step` cells; a band of
-// triangles zips the two together. Empty when the chunk is too small for this step.
-// `error` gets the largest height difference from the fine surface at the fine samples.
-MeshPtr CoarseCells(const TerrainDesc& d, const ChunkLooks& looks, int x0, int z0, int x1, int z1,
-                    int step, float& error) {
-    std::vector<int> bx = Breaks(x1 - x0, step), bz = Breaks(z1 - z0, step);
-    if (bx.empty() || bz.empty() || (bx.size() == 1) != (bz.size() == 1)) return nullptr;
-    for (int& v : bx) v += x0;
-    for (int& v : bz) v += z0;
-    auto P = [&](GridPoint g) {
-        return d.origin +
-               glm::vec3(g.ix * d.cellSize, TerrainSample(d, g.ix, g.iz), g.iz * d.cellSize);
-    };
-    std::vector<std::array<GridPoint, 3>> tris;
-    for (size_t j = 0; j + 1 < bz.size(); ++j)
-        for (size_t i = 0; i + 1 < bx.size(); ++i) {
-            GridPoint p00{bx[i], bz[j]}, p10{bx[i + 1], bz[j]}, p01{bx[i], bz[j + 1]},
-                p11{bx[i + 1], bz[j + 1]};
+using Triangle = std::array<GridPoint, 3>;
+
+glm::vec3 SamplePosition(const TerrainDesc& d, GridPoint g) {
+    return d.origin + glm::vec3(g.ix * d.cellSize, TerrainSample(d, g.ix, g.iz), g.iz * d.cellSize);
+}
+
+// Two triangles a cell of the coarse grid through the samples at `xs` x `zs`.
+void AddCoarseGrid(const std::vector<int>& xs, const std::vector<int>& zs,
+                   std::vector<Triangle>& tris) {
+    for (size_t j = 0; j + 1 < zs.size(); ++j)
+        for (size_t i = 0; i + 1 < xs.size(); ++i) {
+            GridPoint p00{xs[i], zs[j]}, p10{xs[i + 1], zs[j]}, p01{xs[i], zs[j + 1]},
+                p11{xs[i + 1], zs[j + 1]};
             tris.push_back({p00, p01, p10});
             tris.push_back({p10, p01, p11});
         }
-    // Both rings run the same way round from their low corner; a side of one matches the
-    // same side of the other, so each point gets a position 0..4 along its ring.
-    struct RingPoint {
-        GridPoint g;
-        float t;
+}
+
+// A point of a ring round a rectangle of samples, with its position 0..4 along the ring.
+struct RingPoint {
+    GridPoint g;
+    float t;
+};
+
+// The samples `xs` x `zs` on the border of the rectangle (ax, az)-(bx, bz), from its low
+// corner the same way round as every other ring, so a side of one matches the same side of
+// another; a single point when the rectangle is one.
+std::vector<RingPoint> Ring(int ax, int az, int bx, int bz, const std::vector<int>& xs,
+                            const std::vector<int>& zs) {
+    std::vector<RingPoint> out;
+    if (ax == bx && az == bz) return std::vector<RingPoint>{{{ax, az}, 0.0f}};
+    auto side = [&](const std::vector<int>& steps, bool alongX, bool back, int fixed, float base) {
+        int lo = steps.front(), hi = steps.back();
+        for (size_t k = 0; k + 1 < steps.size(); ++k) {
+            int v = back ? steps[steps.size() - 1 - k] : steps[k];
+            float t = base + static_cast<float>(back ? hi - v : v - lo) / (hi - lo);
+            out.push_back({alongX ? GridPoint{v, fixed} : GridPoint{fixed, v}, t});
+        }
     };
-    auto ring = [](int ax, int az, int bx1, int bz1, const std::vector<int>& xs,
-                   const std::vector<int>& zs) {
-        std::vector<RingPoint> out;
-        if (ax == bx1 && az == bz1) return std::vector<RingPoint>{{{ax, az}, 0.0f}};
-        auto side = [&](const std::vector<int>& steps, bool alongX, bool back, int fixed,
-                        float base) {
-            int lo = steps.front(), hi = steps.back();
-            for (size_t k = 0; k + 1 < steps.size(); ++k) {
-                int v = back ? steps[steps.size() - 1 - k] : steps[k];
-                float t = base + static_cast<float>(back ? hi - v : v - lo) / (hi - lo);
-                out.push_back({alongX ? GridPoint{v, fixed} : GridPoint{fixed, v}, t});
-            }
-        };
-        side(xs, true, false, az, 0.0f);
-        side(zs, false, false, bx1, 1.0f);
-        side(xs, true, true, bz1, 2.0f);
-        side(zs, false, true, ax, 3.0f);
-        return out;
-    };
-    std::vector<int> fx, fz;
-    for (int i = x0; i <= x1; ++i) fx.push_back(i);
-    for (int i = z0; i <= z1; ++i) fz.push_back(i);
-    std::vector<RingPoint> outer = ring(x0, z0, x1, z1, fx, fz);
-    std::vector<RingPoint> inner = ring(bx.front(), bz.front(), bx.back(), bz.back(), bx, bz);
+    side(xs, true, false, az, 0.0f);
+    side(zs, false, false, bx, 1.0f);
+    side(xs, true, true, bz, 2.0f);
+    side(zs, false, true, ax, 3.0f);
+    return out;
+}
+
+// The band of triangles between the outer ring and the inner one, stepping along whichever
+// ring is behind.
+void ZipRings(const std::vector<RingPoint>& outer, const std::vector<RingPoint>& inner,
+              std::vector<Triangle>& tris) {
     size_t i = 0, j = 0;
     auto tOf = [](const std::vector<RingPoint>& r, size_t k) {
         return k < r.size() ? r[k].t : 4.0f;
@@ -183,40 +181,64 @@ MeshPtr CoarseCells(const TerrainDesc& d, const ChunkLooks& looks, int x0, int z
             ++j;
         }
     }
+}
+
+// How far the fine samples under the upward-facing triangle `t` lie from it: the largest
+// height difference, or half a cell where a sample's colour differs from the blend across
+// the triangle (a road's edge, a patch of dry grass: a detail lost). 0 for a sliver.
+float TriangleError(const TerrainDesc& d, const ChunkLooks& looks, const Triangle& t) {
+    const glm::vec3 a = SamplePosition(d, t[0]), c1 = SamplePosition(d, t[1]),
+                    c2 = SamplePosition(d, t[2]);
+    int lx = std::min({t[0].ix, t[1].ix, t[2].ix}), hx = std::max({t[0].ix, t[1].ix, t[2].ix});
+    int lz = std::min({t[0].iz, t[1].iz, t[2].iz}), hz = std::max({t[0].iz, t[1].iz, t[2].iz});
+    glm::vec2 A(t[0].ix, t[0].iz), B(t[1].ix, t[1].iz), C(t[2].ix, t[2].iz);
+    float area = (B.x - A.x) * (C.y - A.y) - (C.x - A.x) * (B.y - A.y);
+    if (std::abs(area) < 1e-6f) return 0.0f;
+    const glm::vec4 ca = looks.at(t[0].ix, t[0].iz).colour, cb = looks.at(t[1].ix, t[1].iz).colour,
+                    cc = looks.at(t[2].ix, t[2].iz).colour;
+    float error = 0.0f;
+    for (int iz = lz; iz <= hz; ++iz)
+        for (int ix = lx; ix <= hx; ++ix) {
+            glm::vec2 q(ix, iz);
+            float wb = ((q.x - A.x) * (C.y - A.y) - (C.x - A.x) * (q.y - A.y)) / area;
+            float wc = ((B.x - A.x) * (q.y - A.y) - (q.x - A.x) * (B.y - A.y)) / area;
+            if (wb < -1e-4f || wc < -1e-4f || wb + wc > 1.0f + 1e-4f) continue;
+            float h = a.y + wb * (c1.y - a.y) + wc * (c2.y - a.y);
+            error = std::max(error, std::abs(h - SamplePosition(d, {ix, iz}).y));
+            const glm::vec4 blend = ca + wb * (cb - ca) + wc * (cc - ca);
+            if (glm::any(glm::greaterThan(glm::abs(looks.at(ix, iz).colour - blend),
+                                          glm::vec4(kColourTolerance))))
+                error = std::max(error, 0.5f * d.cellSize);
+        }
+    return error;
+}
+
+// The chunk's coarse stand-in: its border keeps every fine sample, so it meets any
+// neighbour at any level without cracks; inside, samples every `step` cells; a band of
+// triangles zips the two together. Empty when the chunk is too small for this step.
+// `error` gets the largest height difference from the fine surface at the fine samples.
+MeshPtr CoarseCells(const TerrainDesc& d, const ChunkLooks& looks, int x0, int z0, int x1, int z1,
+                    int step, float& error) {
+    std::vector<int> bx = Breaks(x1 - x0, step), bz = Breaks(z1 - z0, step);
+    if (bx.empty() || bz.empty() || (bx.size() == 1) != (bz.size() == 1)) return nullptr;
+    for (int& v : bx) v += x0;
+    for (int& v : bz) v += z0;
+    std::vector<Triangle> tris;
+    AddCoarseGrid(bx, bz, tris);
+    std::vector<int> fx, fz;
+    for (int i = x0; i <= x1; ++i) fx.push_back(i);
+    for (int i = z0; i <= z1; ++i) fz.push_back(i);
+    ZipRings(Ring(x0, z0, x1, z1, fx, fz),
+             Ring(bx.front(), bz.front(), bx.back(), bz.back(), bx, bz), tris);
     SampleMesh m(looks);
     error = 0.0f;
-    for (auto& t : tris) {
-        glm::vec3 a = P(t[0]), c1 = P(t[1]), c2 = P(t[2]);
+    for (Triangle& t : tris) {
         // Every triangle faces up.
-        if (glm::cross(c1 - a, c2 - a).y < 0.0f) {
+        const glm::vec3 a = SamplePosition(d, t[0]);
+        if (glm::cross(SamplePosition(d, t[1]) - a, SamplePosition(d, t[2]) - a).y < 0.0f)
             std::swap(t[1], t[2]);
-            std::swap(c1, c2);
-        }
         m.Triangle(t[0].ix, t[0].iz, t[1].ix, t[1].iz, t[2].ix, t[2].iz);
-        // How far the fine samples under this triangle lie from it, in height and colour.
-        int lx = std::min({t[0].ix, t[1].ix, t[2].ix}), hx = std::max({t[0].ix, t[1].ix, t[2].ix});
-        int lz = std::min({t[0].iz, t[1].iz, t[2].iz}), hz = std::max({t[0].iz, t[1].iz, t[2].iz});
-        glm::vec2 A(t[0].ix, t[0].iz), B(t[1].ix, t[1].iz), C(t[2].ix, t[2].iz);
-        float area = (B.x - A.x) * (C.y - A.y) - (C.x - A.x) * (B.y - A.y);
-        if (std::abs(area) < 1e-6f) continue;
-        const glm::vec4 ca = looks.at(t[0].ix, t[0].iz).colour,
-                        cb = looks.at(t[1].ix, t[1].iz).colour,
-                        cc = looks.at(t[2].ix, t[2].iz).colour;
-        for (int iz = lz; iz <= hz; ++iz)
-            for (int ix = lx; ix <= hx; ++ix) {
-                glm::vec2 q(ix, iz);
-                float wb = ((q.x - A.x) * (C.y - A.y) - (C.x - A.x) * (q.y - A.y)) / area;
-                float wc = ((B.x - A.x) * (q.y - A.y) - (q.x - A.x) * (B.y - A.y)) / area;
-                if (wb < -1e-4f || wc < -1e-4f || wb + wc > 1.0f + 1e-4f) continue;
-                float h = a.y + wb * (c1.y - a.y) + wc * (c2.y - a.y);
-                error = std::max(error, std::abs(h - P({ix, iz}).y));
-                // A fine sample of another colour than the blend across it (a road's edge, a
-                // patch of dry grass) is a detail lost: it counts as half a cell.
-                const glm::vec4 blend = ca + wb * (cb - ca) + wc * (cc - ca);
-                if (glm::any(glm::greaterThan(glm::abs(looks.at(ix, iz).colour - blend),
-                                              glm::vec4(kColourTolerance))))
-                    error = std::max(error, 0.5f * d.cellSize);
-            }
+        error = std::max(error, TriangleError(d, looks, t));
     }
     return m.Take();
 }
