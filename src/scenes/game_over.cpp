@@ -15,7 +15,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/ads/admob_interstitial.h"
+#include "game/ads/scene_interstitial.h"
 #include "game/ads/initialize_ads.h"
 #include "game/levels/game_scene.h"
 #include "game/openworld/level_complete_score.h"
@@ -131,7 +131,7 @@ void Build(Scene& scene, const ProgressFn& progress) {
     GameScene& exit = control.AddComponent<GameScene>();
     // The one full-screen ad of the game: here no drive is running to interrupt.
     control.AddComponent<InitializeAds>();
-    control.AddComponent<AdmobInterstitial>();
+    control.AddComponent<SceneInterstitial>();
     BuildStage(scene);
     progress(0.8f);
     BuildPanel(scene, exit);

@@ -9,7 +9,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/levels/level_manager.h"
 #include "game/levels/manager.h"
-#include "game/openworld/pachet_colect.h"
+#include "game/openworld/cargo_item.h"
 #include "game/openworld/scoring_system.h"
 #include "game/vehicle/camera_chase_camera.h"
 #include "game/vehicle/car_user_control.h"
@@ -199,9 +199,9 @@ TEST(CareerLevels, TheFlaggedTruckStartsWithItsLoadPedalsAndCameras) {
         const auto* chase = Camera::main(game.engine())->gameObject().GetComponent<ChaseCamera>();
         ASSERT_NE(chase, nullptr);
         EXPECT_EQ(chase->target.get(), &truck);
-        const auto crates = game.scene().FindObjectsOfType<PachetColect>();
+        const auto crates = game.scene().FindObjectsOfType<CargoItem>();
         EXPECT_EQ(crates.size(), 4u);
-        for (const PachetColect* crate : crates) {
+        for (const CargoItem* crate : crates) {
             const glm::vec3 local = glm::inverse(truck.transform().worldMatrix()) *
                                     glm::vec4(crate->transform().position(), 1.0f);
             EXPECT_LT(std::abs(local.x), 1.0f);
@@ -234,7 +234,7 @@ TEST_P(CareerDrive, ATruckDrivesToTheFinishWithItsLoadAndWins) {
     game.t.Frames(1);
     CarController& car = *game.scene().FindWithTag("Player")->GetComponent<CarController>();
     ASSERT_EQ(car.gameObject().name, "Truck" + std::to_string(truckNumber));
-    const size_t crates = game.scene().FindObjectsOfType<PachetColect>().size();
+    const size_t crates = game.scene().FindObjectsOfType<CargoItem>().size();
     Autopilot pilot(CareerLevelDesc(n), car);
     const float allowed = 60.0f + CareerLevelDesc(n).length / 4.0f;
     ASSERT_TRUE(game.RunUntil(allowed,
@@ -244,7 +244,7 @@ TEST_P(CareerDrive, ATruckDrivesToTheFinishWithItsLoadAndWins) {
                               }))
         << "stuck at " << car.gameObject().transform().position().z;
     pilot.Stop();
-    EXPECT_GE(2 * game.scene().FindObjectsOfType<PachetColect>().size(), crates);
+    EXPECT_GE(2 * game.scene().FindObjectsOfType<CargoItem>().size(), crates);
     EXPECT_TRUE(game.Get("DriveHud/EndMenu").activeInHierarchy());
     EXPECT_FALSE(game.Get("DriveHud/Forward").activeInHierarchy());
     EXPECT_GT(ScoringSystem::levelScore, 0);

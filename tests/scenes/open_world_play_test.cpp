@@ -14,7 +14,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/openworld/fuel_timer.h"
 #include "game/openworld/mission_box_construction_end.h"
-#include "game/openworld/pachet_colect.h"
+#include "game/openworld/cargo_item.h"
 #include "game/openworld/quick_delivery.h"
 #include "game/openworld/quick_delivery_end.h"
 #include "game/openworld/scoring_system.h"
@@ -171,7 +171,7 @@ TEST(OpenWorldMoney, EveryAdditionWrapsAtTheLimitsOfTheCounters) {
              GameObject& cargo = w.Get("MissionCargo1");
              cargo.SetActive(true);
              Ref<GameObject> item = cargo.children()[0];
-             item->GetComponent<PachetColect>()->valoarePachet = 2;
+             item->GetComponent<CargoItem>()->valoarePachet = 2;
              item->transform().setPosition(w.Truck(1).transform().position() +
                                            glm::vec3(8.0f, 1.0f, 0.0f));
              w.Steps(100);

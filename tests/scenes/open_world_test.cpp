@@ -18,7 +18,7 @@
 #include "game/openworld/fuel_timer.h"
 #include "game/openworld/gas_station_box.h"
 #include "game/openworld/mission_box_end.h"
-#include "game/openworld/pachet_colect.h"
+#include "game/openworld/cargo_item.h"
 #include "game/openworld/quick_delivery.h"
 #include "game/openworld/total_score_open_world.h"
 #include "game/state/save_state.h"

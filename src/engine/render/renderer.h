@@ -45,7 +45,7 @@ public:
     /// stretched; the UI is always drawn at full size. Default 1 (full size): on a software
     /// rasteriser the stretch waits for the whole view and costs more than the pixels saved.
     void setLowQualityScale(float scale);
-    /// Shadow-map side in texels (default 1536).
+    /// Shadow-map side in texels (default 2048).
     void setShadowMapSize(int texels);
 
     /// The GL context is about to go (or went: phones destroy it in the background). Frees

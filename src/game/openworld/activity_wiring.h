@@ -3,7 +3,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "game/openworld/building_stages.h"
-#include "game/openworld/object_refs.h"
+#include "game/object_refs.h"
 #include "game/openworld/prefab.h"
 
 namespace gh {

@@ -6,7 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "game/openworld/object_refs.h"
+#include "game/object_refs.h"
 #include "game/reference_check.h"
 
 namespace gh {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/openworld/object_refs.h"
+#include "game/object_refs.h"
 #include "game/reference_check.h"
 
 namespace gh {

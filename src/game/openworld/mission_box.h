@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/openworld/object_refs.h"
+#include "game/object_refs.h"
 #include "game/openworld/truck_presence.h"
 #include "game/reference_check.h"
 

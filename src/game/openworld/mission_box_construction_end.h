@@ -4,7 +4,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
-#include "game/openworld/object_refs.h"
+#include "game/object_refs.h"
 #include "game/openworld/truck_presence.h"
 #include "game/reference_check.h"
 

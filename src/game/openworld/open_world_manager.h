@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/openworld/building_stages.h"
-#include "game/openworld/object_refs.h"
+#include "game/object_refs.h"
 #include "game/reference_check.h"
 
 namespace gh {

@@ -2,10 +2,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/openworld/activity_wiring.h"
-#include "game/openworld/butuci_collider.h"
+#include "game/openworld/log_hazard.h"
 #include "game/openworld/coin.h"
 #include "game/openworld/destroy_rate_box.h"
-#include "game/openworld/down_town_collider.h"
+#include "game/openworld/downtown_zone.h"
 #include "game/openworld/rate_game_open_world.h"
 #include "game/openworld/scoring_system.h"
 #include "game/openworld/total_score_open_world.h"
@@ -26,11 +26,11 @@ void WireCoin(GameObject& volume, AudioSource& sound) {
 }
 
 void WireDowntown(GameObject& zone, const TruckLinks& trucks) {
-    zone.AddComponent<DownTownCollider>().downTownArrows = trucks.downTownArrows;
+    zone.AddComponent<DowntownZone>().downTownArrows = trucks.downTownArrows;
 }
 
 void WireLogHazard(GameObject& zone, GameObject& logs, GameObject& sign) {
-    auto& hazard = zone.AddComponent<ButuciCollider>();
+    auto& hazard = zone.AddComponent<LogHazard>();
     hazard.butuci = &logs;
     hazard.panta = &sign;
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/openworld/coin.h"
-#include "game/openworld/pachet_colect.h"
+#include "game/openworld/cargo_item.h"
 #include "game/openworld/save_access.h"
 #include "game/process_state.h"
 
@@ -24,10 +24,10 @@ void ScoringSystem::Start() {
 }
 
 void ScoringSystem::Update() {
-    if (PachetColect::obiectPicat) {
+    if (CargoItem::obiectPicat) {
         ShowScore();
         SaveRecord();
-        PachetColect::obiectPicat = false;
+        CargoItem::obiectPicat = false;
     }
     if (Coin::banCules) {
         ShowScore();

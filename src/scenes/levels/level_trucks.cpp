@@ -12,7 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/mesh_builder.h"
 #include "game/content/palette.h"
-#include "game/openworld/pachet_colect.h"
+#include "game/openworld/cargo_item.h"
 #include "game/vehicle/accessory_wheel_dust.h"
 #include "game/vehicle/camera_change_cameras.h"
 #include "game/vehicle/truck_prefab.h"
@@ -95,7 +95,7 @@ void LoadCrates(Scene& scene, GameObject& slot, GameObject& truck, const TruckVi
             crate.transform().setRotation(truck.transform().rotation());
             crate.AddComponent<RigidBody>().setMass(kCrateMass);
             crate.AddComponent<BoxCollider>().setSize(glm::vec3(kCrate));
-            PachetColect& cargo = crate.AddComponent<PachetColect>();
+            CargoItem& cargo = crate.AddComponent<CargoItem>();
             cargo.valoarePachet = route.desc().crateValue;
             cargo.impactSound = sound;
         }

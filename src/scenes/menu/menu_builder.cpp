@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/ads/admob_baner.h"
+#include "game/ads/scene_banner.h"
 #include "game/ads/initialize_ads.h"
 #include "game/frontend/loading_screen_control.h"
 #include "game/frontend/menu_scene.h"
@@ -47,7 +47,7 @@ void Build(Scene& scene, const ProgressFn& progress) {
     MenuScene& menu = host.AddComponent<MenuScene>();
     LoadingScreenControl& loader = host.AddComponent<LoadingScreenControl>();
     host.AddComponent<InitializeAds>();
-    host.AddComponent<AdmobBaner>();
+    host.AddComponent<SceneBanner>();
 
     BuildGarageYard(scene, menu);
     progress(0.7f);

@@ -12,7 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/meshes/mesh_builder.h"
 #include "game/content/palette.h"
-#include "game/openworld/pachet_colect.h"
+#include "game/openworld/cargo_item.h"
 #include "game/openworld/cargo_bed.h"
 #include "scenes/open_world/geometry.h"
 #include "scenes/open_world/world_model.h"
@@ -128,7 +128,7 @@ std::array<GameObject*, kCargoLoads> BuildCargoLoads(Scene& scene, Ref<AudioSour
             body.setMass(s.mass);
             // Round items would otherwise rock on a moving bed long after a crate has settled.
             if (item != Item::Crate) body.setAngularDrag(1.5f);
-            auto& lost = o.AddComponent<PachetColect>();
+            auto& lost = o.AddComponent<CargoItem>();
             lost.valoarePachet = s.value;
             lost.itemName = s.name;
             lost.impactSound = impactSound;

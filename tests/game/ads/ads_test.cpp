@@ -5,8 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ads/admob_baner.h"
-#include "game/ads/admob_interstitial.h"
+#include "game/ads/scene_banner.h"
+#include "game/ads/scene_interstitial.h"
 #include "game/ads/house_ad_network.h"
 #include "game/frontend/frontend_fixture.h"
 #include "game/frontend/menu_scene.h"
@@ -29,8 +29,8 @@ TEST(Ads, BannerLivesAndDiesWithItsScene) {
     EXPECT_EQ(g.ads().stats().bannersCreated, 1);
     EXPECT_EQ(Log::Count(kBannerLine), 1);  // written at the request, before any answer
     EXPECT_EQ(BannerUi(g), nullptr);
-    ASSERT_TRUE(AdmobBaner::bannerAd);
-    const auto first = AdmobBaner::bannerAd;
+    ASSERT_TRUE(SceneBanner::bannerAd);
+    const auto first = SceneBanner::bannerAd;
     g.Seconds(0.5f);
     ASSERT_NE(BannerUi(g), nullptr);
     EXPECT_EQ(&BannerUi(g)->scene(), &g.engine().activeScene());
@@ -45,7 +45,7 @@ TEST(Ads, BannerLivesAndDiesWithItsScene) {
     g.Frames(2);  // switch, then start
     g.Seconds(0.5f);
     EXPECT_EQ(g.ads().stats().bannersCreated, 2);
-    EXPECT_NE(AdmobBaner::bannerAd, first);
+    EXPECT_NE(SceneBanner::bannerAd, first);
     EXPECT_EQ(g.ads().stats().bannersShowing, 1);
     EXPECT_NE(BannerUi(g), nullptr);
 }
@@ -64,7 +64,7 @@ TEST(Ads, InterstitialIsOfferedOnceOneSecondAfterTheFirstFrame) {
         g.ads().setFailing(c.failing);
         g.Boot();
         g.Frames(2);  // two frames schedule the show once
-        AdmobInterstitial& ad = *g.engine().FindObjectOfType<AdmobInterstitial>();
+        SceneInterstitial& ad = *g.engine().FindObjectOfType<SceneInterstitial>();
         EXPECT_TRUE(ad.hasShownAdOneTime);
         EXPECT_TRUE(ad.IsInvoking("ShowInterstitialAd"));
         g.Seconds(0.95f);
@@ -102,7 +102,7 @@ TEST(Ads, CloseButtonTakesTheInterstitialAway) {
     EXPECT_EQ(InterstitialUi(g), nullptr);
     EXPECT_NE(BannerUi(g), nullptr);
     // The ad is spent: showing it again does nothing.
-    g.engine().FindObjectOfType<AdmobInterstitial>()->ShowInterstitialAd();
+    g.engine().FindObjectOfType<SceneInterstitial>()->ShowInterstitialAd();
     EXPECT_EQ(InterstitialUi(g), nullptr);
     EXPECT_EQ(Log::Count(kShownLine), 1);
 }

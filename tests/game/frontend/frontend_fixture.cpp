@@ -14,8 +14,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/ads/admob_baner.h"
-#include "game/ads/admob_interstitial.h"
+#include "game/ads/scene_banner.h"
+#include "game/ads/scene_interstitial.h"
 #include "game/ads/house_ad_network.h"
 #include "game/ads/initialize_ads.h"
 #include "game/frontend/color_picker.h"
@@ -167,8 +167,8 @@ void BuildMenu(Scene& s, bool withAds) {
     if (withAds) {
         GameObject& ads = s.CreateObject("Ads");
         ads.AddComponent<InitializeAds>();
-        ads.AddComponent<AdmobBaner>();
-        ads.AddComponent<AdmobInterstitial>();
+        ads.AddComponent<SceneBanner>();
+        ads.AddComponent<SceneInterstitial>();
     }
 }
 

@@ -14,7 +14,7 @@
 
 namespace gh {
 
-class AdmobBaner;
+class SceneBanner;
 class HouseAdNetwork;
 class MenuScene;
 class Scene;

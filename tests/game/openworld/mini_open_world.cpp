@@ -16,7 +16,7 @@
 #include "engine/ui/text.h"
 #include "game/openworld/activity_wiring.h"
 #include "game/openworld/mission_box_construction.h"
-#include "game/openworld/pachet_colect.h"
+#include "game/openworld/cargo_item.h"
 #include "game/openworld/privacy_policy.h"
 #include "game/state/helper.h"
 #include "game/state/pref_keys.h"
@@ -121,7 +121,7 @@ void BuildMiniOpenWorld(Scene& scene) {
         GameObject& cargo = b.Obj(N("MissionCargo", k));
         for (int i = 1; i <= 2; ++i) {
             GameObject& item = scene.CreateObject(N("Item", i), &cargo);
-            auto& pc = item.AddComponent<PachetColect>();
+            auto& pc = item.AddComponent<CargoItem>();
             pc.impactSound = &sharedSound;
             pc.valoarePachet = 4;
         }

@@ -11,7 +11,7 @@
 #include "game/vehicle/boost.h"
 #include "game/openworld/coin.h"
 #include "game/openworld/mini_open_world.h"
-#include "game/openworld/pachet_colect.h"
+#include "game/openworld/cargo_item.h"
 #include "game/openworld/scoring_system.h"
 #include "game/openworld/total_score_open_world.h"
 
@@ -69,10 +69,10 @@ TEST(LostCargo, ChargesItsValueOnlyWhileTheCargoValueIsPositive) {
         GameObject& cargo = w.Get("MissionCargo1");
         for (size_t i = 0; i < c.items.size(); ++i) {
             GameObject& item = *cargo.children()[i];
-            item.GetComponent<PachetColect>()->valoarePachet = c.items[i];
+            item.GetComponent<CargoItem>()->valoarePachet = c.items[i];
             Collision hit;
             hit.gameObject = &w.Get(i % 2 ? "Water" : "Terrain");
-            item.GetComponent<PachetColect>()->OnCollisionEnter(hit);
+            item.GetComponent<CargoItem>()->OnCollisionEnter(hit);
             EXPECT_TRUE(item.destroyed());
         }
         SCOPED_TRACE("cargo value " + std::to_string(c.cargoValue));
@@ -90,14 +90,14 @@ TEST(LostCargo, OtherContactsAndRepeatedHitsAreIgnored) {
     w.Enter("Warehouse");
     ScoringSystem::levelScore = 20;
     GameObject& cargo = w.Get("MissionCargo1");
-    auto* item = cargo.children()[0]->GetComponent<PachetColect>();
+    auto* item = cargo.children()[0]->GetComponent<CargoItem>();
     Collision bed;
     bed.gameObject = &w.truck();
     item->OnCollisionEnter(bed);
     bed.gameObject = cargo.children()[1];
     item->OnCollisionEnter(bed);
     EXPECT_EQ(ScoringSystem::levelScore, 20);
-    EXPECT_FALSE(PachetColect::obiectPicat);
+    EXPECT_FALSE(CargoItem::obiectPicat);
 
     Collision ground;
     ground.gameObject = &w.Get("Terrain");

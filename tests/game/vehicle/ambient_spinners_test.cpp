@@ -9,7 +9,7 @@
 #include "game/vehicle/ambient_rotate_y.h"
 #include "game/vehicle/ambient_rotate_z.h"
 #include "game/vehicle/ambient_scroll.h"
-#include "game/vehicle/ambient_scrool_horiz.h"
+#include "game/vehicle/ambient_scroll_horizontal.h"
 #include "support/test_engine.h"
 
 namespace gh {
@@ -74,7 +74,7 @@ struct ScrollFixture : ::testing::Test {
         GameObject& o = scene.CreateObject("Belt");
         auto& r = o.AddComponent<MeshRenderer>(nullptr, shared);
         if (horizontal)
-            o.AddComponent<ScroolHoriz>().speed = speed;
+            o.AddComponent<ScrollHorizontal>().speed = speed;
         else
             o.AddComponent<Scroll>().speed = speed;
         return r;

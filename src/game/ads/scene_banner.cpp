@@ -1,4 +1,4 @@
-#include "game/ads/admob_baner.h"
+#include "game/ads/scene_banner.h"
 
 #include "engine/core/log.h"
 #include "game/ads/ad_network.h"
@@ -6,29 +6,29 @@
 
 namespace gh {
 
-std::shared_ptr<BannerView> AdmobBaner::bannerAd;
-const bool AdmobBaner::registered_ = RegisterStaticReset([] { bannerAd = nullptr; });
+std::shared_ptr<BannerView> SceneBanner::bannerAd;
+const bool SceneBanner::registered_ = RegisterStaticReset([] { bannerAd = nullptr; });
 
-void AdmobBaner::Start() {
+void SceneBanner::Start() {
     AdNetworkOf(engine()).Initialize(AdAppId());
     ShowBannerAd();
     // Written when the ad is asked for, not when it arrives.
     Log::Write("baner is loaded!!! Great");
 }
 
-void AdmobBaner::ShowBannerAd() {
+void SceneBanner::ShowBannerAd() {
     AdNetworkClient& client = AdNetworkOf(engine());
     const AdRequest request = client.BuildRequest();
     bannerAd = client.CreateBannerView(AdBannerUnitId(), AdSize::SmartBanner, AdPosition::Top);
     bannerAd->LoadAd(request);
 }
 
-void AdmobBaner::OnDestroy() {
+void SceneBanner::OnDestroy() {
     if (bannerAd) bannerAd->Destroy();
 }
 
-void AdmobBaner::ListOperations(OperationList& ops) {
-    ops.add("ShowBannerAd", &AdmobBaner::ShowBannerAd);
+void SceneBanner::ListOperations(OperationList& ops) {
+    ops.add("ShowBannerAd", &SceneBanner::ShowBannerAd);
 }
 
 }  // namespace gh

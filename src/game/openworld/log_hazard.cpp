@@ -1,23 +1,23 @@
-#include "game/openworld/butuci_collider.h"
+#include "game/openworld/log_hazard.h"
 
 #include "engine/core/time.h"
 
 namespace gh {
 
-void ButuciCollider::Start() {
+void LogHazard::Start() {
     SetActive(butuci, false);
     SetActive(panta, false);
     count = 0.0f;
     startCount = false;
 }
 
-void ButuciCollider::OnTriggerEnter(Collider&) {
+void LogHazard::OnTriggerEnter(Collider&) {
     SetActive(panta, true);
     SetActive(butuci, true);
     startCount = true;
 }
 
-void ButuciCollider::Update() {
+void LogHazard::Update() {
     if (!startCount) return;
     // Frame time, not the running clock: panta shows for two seconds after the first entry
     // whenever in the visit it comes.
@@ -28,7 +28,7 @@ void ButuciCollider::Update() {
     }
 }
 
-void ButuciCollider::ListUnsetReferences(std::vector<std::string>& missing) const {
+void LogHazard::ListUnsetReferences(std::vector<std::string>& missing) const {
     RequireRef(missing, "butuci", butuci);
     RequireRef(missing, "panta", panta);
 }

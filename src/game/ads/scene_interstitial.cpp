@@ -1,36 +1,36 @@
-#include "game/ads/admob_interstitial.h"
+#include "game/ads/scene_interstitial.h"
 
 #include "engine/core/log.h"
 #include "game/ads/ad_network.h"
 
 namespace gh {
 
-void AdmobInterstitial::Start() {
+void SceneInterstitial::Start() {
     AdNetworkOf(engine()).Initialize(AdAppId());
     RequestInterstitialAds();
 }
 
-void AdmobInterstitial::Update() {
+void SceneInterstitial::Update() {
     if (hasShownAdOneTime) return;
     hasShownAdOneTime = true;
     Invoke("ShowInterstitialAd", 1.0f);
 }
 
-void AdmobInterstitial::RequestInterstitialAds() {
+void SceneInterstitial::RequestInterstitialAds() {
     AdNetworkClient& client = AdNetworkOf(engine());
     interstitial = client.CreateInterstitial(AdInterstitialUnitId());
     interstitial->LoadAd(client.BuildRequest());
 }
 
-void AdmobInterstitial::ShowInterstitialAd() {
+void SceneInterstitial::ShowInterstitialAd() {
     if (!interstitial || !interstitial->IsLoaded()) return;
     interstitial->Show();
     Log::Write("interstitial is loaded!!! Great");
 }
 
-void AdmobInterstitial::ListOperations(OperationList& ops) {
-    ops.add("RequestInterstitialAds", &AdmobInterstitial::RequestInterstitialAds);
-    ops.add("ShowInterstitialAd", &AdmobInterstitial::ShowInterstitialAd);
+void SceneInterstitial::ListOperations(OperationList& ops) {
+    ops.add("RequestInterstitialAds", &SceneInterstitial::RequestInterstitialAds);
+    ops.add("ShowInterstitialAd", &SceneInterstitial::ShowInterstitialAd);
 }
 
 }  // namespace gh

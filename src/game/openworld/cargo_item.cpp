@@ -1,4 +1,4 @@
-#include "game/openworld/pachet_colect.h"
+#include "game/openworld/cargo_item.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -12,17 +12,17 @@
 
 namespace gh {
 
-bool PachetColect::obiectPicat = false;
+bool CargoItem::obiectPicat = false;
 
 namespace {
-const bool registered = RegisterStaticReset([] { PachetColect::obiectPicat = false; });
+const bool registered = RegisterStaticReset([] { CargoItem::obiectPicat = false; });
 }  // namespace
 
-void PachetColect::Awake() {
+void CargoItem::Awake() {
     obiectPicat = false;
 }
 
-void PachetColect::OnCollisionEnter(const Collision& collision) {
+void CargoItem::OnCollisionEnter(const Collision& collision) {
     // Ground and water contacts beginning in one step would otherwise charge the item twice.
     if (gameObject().destroyed() || !collision.gameObject) return;
     const std::string& tag = collision.gameObject->tag;
@@ -43,7 +43,7 @@ void PachetColect::OnCollisionEnter(const Collision& collision) {
     SaveRecord();
 }
 
-void PachetColect::ListUnsetReferences(std::vector<std::string>& missing) const {
+void CargoItem::ListUnsetReferences(std::vector<std::string>& missing) const {
     RequireRef(missing, "impactSound", impactSound);
 }
 

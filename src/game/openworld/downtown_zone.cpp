@@ -1,18 +1,18 @@
-#include "game/openworld/down_town_collider.h"
+#include "game/openworld/downtown_zone.h"
 
 #include "engine/physics/collider.h"
 
 namespace gh {
 
-void DownTownCollider::Start() {
+void DowntownZone::Start() {
     SetAllActive(downTownArrows, true);
 }
 
-void DownTownCollider::OnTriggerEnter(Collider& other) {
+void DowntownZone::OnTriggerEnter(Collider& other) {
     if (other.gameObject().tag == "Player") SetAllActive(downTownArrows, false);
 }
 
-void DownTownCollider::ListUnsetReferences(std::vector<std::string>& missing) const {
+void DowntownZone::ListUnsetReferences(std::vector<std::string>& missing) const {
     RequireNumbered(missing, downTownArrows, "downTownArrow", "downTownArrowTruck");
 }
 

@@ -1,4 +1,4 @@
-#include "game/openworld/object_refs.h"
+#include "game/object_refs.h"
 
 namespace gh {
 

@@ -10,7 +10,7 @@ class InterstitialAd;
 
 /// Requests one full-screen ad when its scene starts and offers it once, one second after
 /// the scene's first frame; an ad not loaded by then is skipped for this scene.
-class AdmobInterstitial final : public Component, public ReferenceChecked {
+class SceneInterstitial final : public Component, public ReferenceChecked {
 public:
     bool hasShownAdOneTime = false;
     std::shared_ptr<InterstitialAd> interstitial;
@@ -19,7 +19,7 @@ public:
     void Update() override;
     void ListOperations(OperationList& ops) override;
     void ListUnsetReferences(std::vector<std::string>&) const override {}
-    const char* typeName() const override { return "AdmobInterstitial"; }
+    const char* typeName() const override { return "SceneInterstitial"; }
 
     void RequestInterstitialAds();
     /// Shows the ad if it has loaded; no retry.

@@ -12,7 +12,7 @@ namespace gh {
 
 /// A cargo item on the truck. When it touches ground or water it is lost: removed, and its
 /// value is charged to the cargo value and the total.
-class PachetColect final : public Component, public ReferenceChecked {
+class CargoItem final : public Component, public ReferenceChecked {
 public:
     /// A cargo item was lost since the cargo-value display last refreshed.
     static bool obiectPicat;
@@ -27,7 +27,7 @@ public:
     void Awake() override;
     void OnCollisionEnter(const Collision& collision) override;
     void ListUnsetReferences(std::vector<std::string>& missing) const override;
-    const char* typeName() const override { return "PachetColect"; }
+    const char* typeName() const override { return "CargoItem"; }
 };
 
 }  // namespace gh

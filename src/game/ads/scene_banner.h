@@ -9,7 +9,7 @@ namespace gh {
 class BannerView;
 
 /// The banner across the top of the screen for as long as its scene runs.
-class AdmobBaner final : public Component, public ReferenceChecked {
+class SceneBanner final : public Component, public ReferenceChecked {
 public:
     /// The banner of the process: the one of the last banner start-up.
     static std::shared_ptr<BannerView> bannerAd;
@@ -18,7 +18,7 @@ public:
     void OnDestroy() override;
     void ListOperations(OperationList& ops) override;
     void ListUnsetReferences(std::vector<std::string>&) const override {}
-    const char* typeName() const override { return "AdmobBaner"; }
+    const char* typeName() const override { return "SceneBanner"; }
 
     /// Creates the banner, keeps it in bannerAd and asks the network for an ad.
     void ShowBannerAd();

@@ -2,14 +2,14 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/openworld/object_refs.h"
+#include "game/object_refs.h"
 #include "game/reference_check.h"
 
 namespace gh {
 
 /// A log-hazard zone: anything entering it drops the logs (`butuci`) for good and shows
 /// `panta` for two seconds of game time.
-class ButuciCollider final : public Component, public ReferenceChecked {
+class LogHazard final : public Component, public ReferenceChecked {
 public:
     /// How long `panta` stays shown after the first entry, seconds of game time.
     static constexpr float kPantaSeconds = 2.0f;
@@ -24,7 +24,7 @@ public:
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     void ListUnsetReferences(std::vector<std::string>& missing) const override;
-    const char* typeName() const override { return "ButuciCollider"; }
+    const char* typeName() const override { return "LogHazard"; }
 };
 
 }  // namespace gh
