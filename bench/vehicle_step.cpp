@@ -1,10 +1,13 @@
 // One 0.02 s frame of the test track with a truck driving: the truck's components, the
-// wheels, the solver and the event pass.
+// wheels, the solver and the event pass; beside it, the bare reference of Bullet's own step
+// inside those same frames (counter `bullet_us`).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "app/test_drive_session.h"
+#include "engine/core/engine.h"
+#include "engine/physics/physics_world.h"
 
 namespace gh {
 namespace {
@@ -13,11 +16,15 @@ namespace {
 // traction control all work every step. Restarted before it runs off the track.
 struct Weave {
     std::unique_ptr<TestDriveSession> drive;
+    double bullet = 0.0;  // seconds of Bullet's own step in the measured frames
     void Restart(int truck) {
+        if (drive) World().TimeSolverInto(nullptr);
         drive = std::make_unique<TestDriveSession>("TestTrack", truck);
         drive->Apply(Event(DriveEvent::Kind::PressForward));
         drive->Steps(250);  // up to speed before measuring
+        World().TimeSolverInto(&bullet);
     }
+    PhysicsWorld& World() const { return PhysicsWorld::Of(drive->engine().activeScene()); }
     void Step(benchmark::State& state, int truck) {
         if (drive->steps() > 1500) {
             state.PauseTiming();
@@ -44,6 +51,9 @@ void BM_DrivingStep(benchmark::State& state) {
     Weave w;
     w.Restart(truck);
     for (auto _ : state) w.Step(state, truck);
+    w.World().TimeSolverInto(nullptr);
+    state.counters["bullet_us"] =
+        benchmark::Counter(1e6 * w.bullet / static_cast<double>(state.iterations()));
     state.SetLabel("whole frame: components, wheels, solver, events");
 }
 

@@ -1,6 +1,6 @@
 // The chase views keep the truck in sight on the real scenes: parked with a stack of
-// pallets or a tree right behind it, where the view used to end inside them, the camera
-// pulls in in front of them.
+// pallets right behind it, where the view used to end inside them, the camera pulls in in
+// front of them; a tree in the way fades instead.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,28 +9,50 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "game/openworld/batch_piece.h"
+#include "game/openworld/scenery_batch.h"
 #include "game/vehicle/camera_chase_camera.h"
 #include "game/vehicle/knockable.h"
+#include "game/vehicle/see_through.h"
 #include "scenes/levels/level_desc.h"
 #include "scenes/levels/level_route.h"
+#include "scenes/open_world/world_model.h"
 #include "scenes/real_ground_drive.h"
 
 namespace gh {
 namespace {
 
-// Whether the line from the active camera to the middle of the truck's cab meets the truck
-// first.
+// Whether the truck shows from the active camera: the line to the middle of its cab meets the
+// truck before anything drawn solid. A faded trunk or crown does not hide it.
 bool TruckInSight(RealGroundDrive& d) {
     const Camera* camera = Camera::main(d.t.engine());
     if (!camera) return false;
     const glm::vec3 eye = camera->transform().position();
     const glm::vec3 cab = d.transform().position() + d.transform().up() * 2.0f;
-    RaycastHit hit;
-    const glm::vec3 line = cab - eye;
-    if (!PhysicsWorld::Of(d.t.scene())
-             .Raycast(eye, glm::normalize(line), glm::length(line) + 2.0f, hit))
-        return true;
-    return hit.rigidbody == &d.body();
+    const glm::vec3 dir = glm::normalize(cab - eye);
+    PhysicsWorld& world = PhysicsWorld::Of(d.t.scene());
+    const auto faded = [](const RaycastHit& hit) {
+        const SeeThrough* thin = hit.collider ? SeeThrough::Of(*hit.collider) : nullptr;
+        return thin && thin->opacity() <= 0.5f;
+    };
+    float length = glm::distance(eye, cab) + 2.0f, from = 0.0f;
+    for (RaycastHit hit; world.Raycast(eye + dir * from, dir, length - from, hit);) {
+        if (hit.rigidbody == &d.body()) {
+            length = from + hit.distance;
+            break;
+        }
+        if (!faded(hit)) return false;
+        from += hit.distance + 0.05f;  // a ray from inside a shape does not meet it again
+    }
+    // Crowns have a shape for the camera's sight line alone.
+    for (float at = 0.0f; at < length;) {
+        RaycastHit hit;
+        if (!world.Raycast(eye + dir * at, dir, length - at, hit, SeeThrough::kSightGroup, true))
+            break;
+        if (!faded(hit)) return false;
+        at += hit.distance + 0.05f;
+    }
+    return true;
 }
 
 // The truck parked `gap` metres in front of `behind`, facing away from it; then four
@@ -101,10 +123,50 @@ TEST(ChaseCameraSight, TreesBesideLevelOnesRoadNeverHideTheTruck) {
         if (trees >= 4 || std::abs(at.x - route.CentreX(at.z)) > 16.0f) continue;  // by the road
         SCOPED_TRACE(tree->gameObject().name);
         EXPECT_LT(LongestBlocked(d, at, route.HeadingDeg(at.z), 4.0f, route.Height(at.x, at.z)),
-                  0.35f);
+                  0.2f);
+        // Seen through, not pulled in front of.
+        EXPECT_LE(tree->gameObject().GetComponent<SeeThrough>()->opacity(), SeeThrough::kFaded);
+        const glm::vec3 eye = Camera::main(d.t.engine())->transform().position();
+        EXPECT_GT(glm::distance(eye, d.position()), 10.0f) << "the view pulled in";
         ++trees;
     }
     EXPECT_GE(trees, 2);
+}
+
+// A tree of the open world's woods fades apart from their shared mesh while it stands behind
+// the truck, and is drawn with them again once the truck has driven off.
+TEST(ChaseCameraSight, AnOpenWorldTreeFadesOutOfItsWoodsAndBackIn) {
+    const ow::WorldModel world;
+    RealGroundDrive d("OpenWorld", 4);
+    int trees = 0;
+    for (GameObject* o : d.t.scene().Find("TreeSolids")->children()) {
+        auto* piece = o->GetComponent<BatchPiece>();
+        const glm::vec3 at = o->transform().position();
+        const glm::vec2 p(at.x, at.z), ahead(0.0f, 1.0f);
+        // A lone tree on gentle ground, the truck parked in front of it facing away.
+        if (trees >= 2 || !piece) continue;
+        bool gentle = true;
+        for (float s = -12.0f; s < 12.0f; s += 2.0f)
+            gentle = gentle && world.terrain.Normal(p.x, p.y + s).y > 0.97f;
+        if (!gentle || !LaneIsClear(d.t.scene(), d.body(), p + 1.0f * ahead, ahead, 10.0f, 2.0f,
+                                    [&](glm::vec2 q) { return world.terrain.Height(q); }))
+            continue;
+        SCOPED_TRACE(std::to_string(at.x) + " " + std::to_string(at.z));
+        EXPECT_LT(LongestBlocked(d, at, 0.0f, 4.5f, world.terrain.Height(p)), 0.2f);
+        const SeeThrough& thin = *o->GetComponent<SeeThrough>();
+        EXPECT_LE(thin.opacity(), SeeThrough::kFaded);
+        EXPECT_TRUE(piece->apart());
+        EXPECT_TRUE(piece->batch->isOut(piece->index));
+        // Carried 60 m off, the tree is out of the way and back in its woods.
+        const glm::vec2 off = p + 60.0f * ahead;
+        d.Place({off.x, world.terrain.Height(off) + 0.6f, off.y}, 0.0f, 0.0f);
+        d.Steps(2 * 50);
+        EXPECT_FLOAT_EQ(thin.opacity(), 1.0f);
+        EXPECT_FALSE(piece->apart());
+        EXPECT_FALSE(piece->batch->isOut(piece->index));
+        ++trees;
+    }
+    EXPECT_EQ(trees, 2);
 }
 
 }  // namespace

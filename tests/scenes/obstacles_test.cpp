@@ -1,5 +1,5 @@
-// Trees on the real scenes give way to a truck driven into them: it knocks them over or
-// brushes past and drives on, with the pedal held; a rock stays solid.
+// Trees on the real scenes give way to a truck driven into them: it knocks them over and
+// drives on, with the pedal held; a rock stays solid.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +7,9 @@
 #include <string>
 
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/openworld/batch_piece.h"
+#include "game/openworld/scenery_batch.h"
 #include "game/vehicle/knockable.h"
 #include "scenes/levels/level_desc.h"
 #include "scenes/levels/level_route.h"
@@ -67,32 +70,82 @@ TEST(Obstacles, TrucksKnockLevelOnesTreesOverAndDriveOn) {
     }
 }
 
-TEST(Obstacles, TrucksBrushPastTheOpenWorldsTreesButNotItsRocks) {
+// The open world's trees are drawn with their woods' shared mesh: one that is hit leaves it and
+// falls where the player sees it, head on or glanced at the trunk's edge.
+TEST(Obstacles, TrucksKnockTheOpenWorldsTreesOverButNotItsRocks) {
     const ow::WorldModel world;
     const auto ground = [&](glm::vec2 p) { return world.terrain.Height(p); };
     const auto gentle = [&](glm::vec2 p) { return world.terrain.Normal(p.x, p.y).y > 0.97f; };
     RealGroundDrive d("OpenWorld", 5);
     GameObject& solids = *d.t.scene().Find("TreeSolids");
+    const glm::vec2 dir = glm::normalize(glm::vec2(1.0f, 1.0f));
+    const glm::vec2 across(dir.y, -dir.x);
+    constexpr float kOffsets[] = {0.0f, 1.2f};  // head on; the truck's corner at the trunk
     int trees = 0, rocks = 0;
     for (GameObject* o : solids.children()) {
         const bool tree = o->GetComponent<Knockable>() != nullptr;
         int& count = tree ? trees : rocks;
         const glm::vec3 at = o->transform().position();
-        const glm::vec2 dir = glm::normalize(glm::vec2(1.0f, 1.0f));
         if (count >= 2 || !ClearRunUp(d, at, dir, ground, gentle)) continue;
         SCOPED_TRACE(o->name + " at " + std::to_string(at.x) + " " + std::to_string(at.z));
-        const float past = DriveInto(d, at, dir, ground);
-        if (tree) {
-            EXPECT_GT(past, 8.0f) << "stuck at the tree";
-            d.Steps(Knockable::kStandAgainAfter * 50 + 1);
-            EXPECT_TRUE(o->GetComponent<Collider>()->enabled()) << "the tree stands firm again";
-        } else {
-            EXPECT_LT(past, -1.0f) << "drove through a rock";
+        if (!tree) {
+            EXPECT_LT(DriveInto(d, at, dir, ground), -1.0f) << "drove through a rock";
+            ++count;
+            continue;
         }
+        const float offset = kOffsets[count];
+        const glm::vec3 aim = at + glm::vec3(across.x, 0.0f, across.y) * offset;
+        auto* piece = o->GetComponent<BatchPiece>();
+        ASSERT_NE(piece, nullptr);
+        SceneryBatch& batch = *piece->batch;
+        const size_t drawn = batch.gameObject().GetComponent<MeshRenderer>()->mesh->vertexCount();
+        EXPECT_GT(DriveInto(d, aim, dir, ground), 8.0f) << "stuck at the tree, offset " << offset;
+        EXPECT_TRUE(o->GetComponent<Knockable>()->knocked()) << offset;
+        EXPECT_LT(o->transform().up().y, 0.9f) << "still standing, offset " << offset;
+        // Out of the shared mesh, and drawn on its own where it lies.
+        EXPECT_TRUE(batch.isOut(piece->index));
+        EXPECT_LT(batch.gameObject().GetComponent<MeshRenderer>()->mesh->vertexCount(), drawn);
+        const auto* own = o->GetComponent<MeshRenderer>();
+        ASSERT_NE(own, nullptr);
+        EXPECT_TRUE(own->isActiveAndEnabled());
+        EXPECT_GT(own->mesh->vertexCount(), 0u);
         ++count;
     }
     EXPECT_EQ(trees, 2);
     EXPECT_EQ(rocks, 2);
+}
+
+// The town square's planted trees and benches and a gas station's tall sign give way too: a
+// truck never passes through one, nor stops at it.
+TEST(Obstacles, TrucksKnockTheOpenWorldsSmallPropsOver) {
+    const ow::WorldModel world;
+    const auto ground = [&](glm::vec2 p) { return world.terrain.Height(p); };
+    const auto gentle = [&](glm::vec2 p) { return world.terrain.Normal(p.x, p.y).y > 0.95f; };
+    RealGroundDrive d("OpenWorld", 5);
+    for (const char* kind : {"PlazaTree", "Bench", "StationSign"}) {
+        SCOPED_TRACE(kind);
+        bool tried = false;
+        for (GameObject* o :
+             d.t.scene()
+                 .Find(kind == std::string("StationSign") ? "PlaceSolids" : "TownSolids")
+                 ->children()) {
+            if (tried || o->name != kind) continue;
+            const glm::vec3 at = o->transform().position();
+            for (int k = 0; k < 24 && !tried; ++k) {
+                const float a = glm::radians(15.0f * k);
+                const glm::vec2 dir(std::sin(a), std::cos(a));
+                if (!ClearRunUp(d, at, dir, ground, gentle)) continue;
+                SCOPED_TRACE(o->name + " from " + std::to_string(15 * k));
+                EXPECT_GT(DriveInto(d, at, dir, ground), 8.0f) << "stuck at it";
+                EXPECT_TRUE(o->GetComponent<Knockable>()->knocked());
+                // Over, or (a squat planter) shoved off its spot.
+                const bool moved = glm::distance(o->transform().position(), at) > 1.0f;
+                EXPECT_TRUE(o->transform().up().y < 0.9f || moved) << "still standing there";
+                tried = true;
+            }
+        }
+        EXPECT_TRUE(tried) << "no clear run at one";
+    }
 }
 
 }  // namespace

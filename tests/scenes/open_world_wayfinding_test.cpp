@@ -12,6 +12,9 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -82,17 +85,25 @@ float AngleBetween(float a, float b) {
     return std::abs(std::remainder(a - b, 360.0f));
 }
 
-// The compass names `goal`, points at it within 10 degrees of the truck's heading, and
-// gives its distance.
+// Degrees from the truck's heading to the way `d` (or to the point `to`), clockwise seen from
+// above in this left-handed world: from +z (ahead) towards +x.
+float BearingAlong(OpenWorld& w, const glm::vec3& d) {
+    const glm::vec3 ahead = w.truck().transform().forward();
+    return glm::degrees(std::atan2(d.x, d.z) - std::atan2(ahead.x, ahead.z));
+}
+float BearingOf(OpenWorld& w, const glm::vec3& to) {
+    return BearingAlong(w, to - w.truck().transform().position());
+}
+
+// The compass names `goal`, points at it (or at `via` on the way) within 10 degrees of the
+// truck's heading, and gives its distance.
 void ExpectCompassOn(OpenWorld& w, GameObject& goal, const std::string& name,
-                     const std::string& where) {
+                     const std::string& where, GameObject* via = nullptr) {
     SCOPED_TRACE(where);
     EXPECT_EQ(w.Text("Compass/Name/Text"), name);
     const glm::vec3 from = w.truck().transform().position();
     const glm::vec3 to = goal.transform().position() - from;
-    const glm::vec3 ahead = w.truck().transform().forward();
-    // Clockwise seen from above in this left-handed world: from +z (ahead) towards +x.
-    const float wanted = glm::degrees(std::atan2(to.x, to.z) - std::atan2(ahead.x, ahead.z));
+    const float wanted = BearingOf(w, (via ? via : &goal)->transform().position());
     EXPECT_LT(AngleBetween(ArrowOnScreen(w), wanted), 10.0f)
         << "arrow " << ArrowOnScreen(w) << " goal " << wanted;
     const float metres = glm::length(glm::vec2(to.x, to.z));
@@ -116,9 +127,11 @@ TEST(OpenWorldWayfinding, TheCompassLeadsThroughTheCargoCycle) {
     }
     EXPECT_EQ(w.Text("Readouts/Pays/Text"), "No load on board");
 
-    // Loaded: the drop-off, from the warehouse and from wherever the truck turns.
+    // Loaded: the drop-off, by way of the yard's exit from the warehouse, and from wherever
+    // the truck turns.
     w.DriveInto(w.Get("WarehouseMissionBox"));
-    ExpectCompassOn(w, w.Get("MissionBoxEnd"), "DROP-OFF", "at the warehouse");
+    ExpectCompassOn(w, w.Get("MissionBoxEnd"), "DROP-OFF", "at the warehouse",
+                    &w.Get("YardExitWarehouse"));
     EXPECT_EQ(w.Text("Readouts/Pays/Text"), "Delivery pays 1000");
     w.Park(Away(w), 135.0f);
     ExpectCompassOn(w, w.Get("MissionBoxEnd"), "DROP-OFF", "carrying");
@@ -128,14 +141,61 @@ TEST(OpenWorldWayfinding, TheCompassLeadsThroughTheCargoCycle) {
     w.Park(Away(w), 0.0f);
     ExpectCompassOn(w, w.Get("WarehouseMissionBox"), "WAREHOUSE", "delivered");
     w.DriveInto(w.Get("WarehouseMissionBox"));
-    ExpectCompassOn(w, w.Get("spawn1"), "DROP-OFF", "second load");
+    ExpectCompassOn(w, w.Get("spawn1"), "DROP-OFF", "second load", &w.Get("YardExitWarehouse"));
+}
+
+// The arrow over the cab that shows, in degrees from the truck's heading as the compass
+// measures them.
+float CabArrow(OpenWorld& w) {
+    const GameObject* shown = nullptr;
+    for (const char* name : {"MissionArrow", "DownTownArrow"})
+        if (GameObject* a = w.truck().FindChild(name); a && a->activeInHierarchy()) shown = a;
+    EXPECT_NE(shown, nullptr);
+    if (!shown) return 0.0f;
+    return BearingAlong(w, shown->transform().forward());
+}
+
+// The arrow over the cab and the compass never send the player two ways: at the start, in
+// the warehouse's yard with a load (both lead out by the yard's exit, not through the
+// building) and out on the road.
+TEST(OpenWorldWayfinding, TheArrowOverTheCabPointsWhereTheCompassDoes) {
+    OpenWorld w;
+    GameObject& exit = w.Get("YardExitWarehouse");
+    GameObject& warehouse = w.Get("WarehouseMissionBox");
+    const auto expectBoth = [&](const glm::vec3& at, const std::string& where) {
+        SCOPED_TRACE(where);
+        w.Steps(2);
+        EXPECT_LT(AngleBetween(CabArrow(w), BearingOf(w, at)), 10.0f) << CabArrow(w);
+        EXPECT_LT(AngleBetween(ArrowOnScreen(w), BearingOf(w, at)), 10.0f) << ArrowOnScreen(w);
+    };
+    expectBoth(warehouse.transform().position(), "at the start");
+
+    w.DriveInto(warehouse);
+    GameObject& dropOff = w.Get("MissionBoxEnd");
+    expectBoth(exit.transform().position(), "loaded in the yard");
+    // The exit lies on the road in, clear of the warehouse and the yard's stacks.
+    const glm::vec3 from = w.truck().transform().position() + glm::vec3(0, 1.5f, 0);
+    const glm::vec3 line = exit.transform().position() + glm::vec3(0, 1.5f, 0) - from;
+    const RigidBody* truck = w.truck().GetComponent<RigidBody>();
+    for (float at = 0.0f; at < glm::length(line);) {
+        RaycastHit hit;
+        const glm::vec3 dir = glm::normalize(line);
+        if (!PhysicsWorld::Of(w.scene()).Raycast(from + dir * at, dir, glm::length(line) - at, hit))
+            break;
+        EXPECT_EQ(hit.rigidbody, truck) << "the way out meets " << hit.collider->gameObject().name;
+        if (hit.rigidbody != truck) break;
+        at += hit.distance + 0.05f;
+    }
+    w.Park(exit.transform().position() + glm::vec3(0, 1.0f, 0), 180.0f);
+    expectBoth(dropOff.transform().position(), "out of the yard");
 }
 
 TEST(OpenWorldWayfinding, TheCompassLeadsToTheSiteTheQuickDropOffAndAStationWhenLow) {
     OpenWorld w;
     // Building material on board: the site, paying the next stage's bonus.
     w.DriveInto(w.Get("ConstructionMissionBox"));
-    ExpectCompassOn(w, w.Get("ConstructionMissionBoxEnd"), "BUILDING SITE", "material");
+    ExpectCompassOn(w, w.Get("ConstructionMissionBoxEnd"), "BUILDING SITE", "material",
+                    &w.Get("YardExitBrickYard"));
     EXPECT_EQ(w.Text("Readouts/Pays/Text"), "Delivery pays 500");
     w.DriveInto(w.Get("ConstructionMissionBoxEnd"));
     w.Park(Away(w), 0.0f);

@@ -45,6 +45,16 @@ GameObject* GoalTracker::NearestStation(const glm::vec3& from) const {
     return best;
 }
 
+GameObject* GoalTracker::WayOutOfYard(const glm::vec3& at, GameObject& goal) const {
+    const auto within = [](const glm::vec3& p, const Yard& y) {
+        return glm::length(glm::vec2(p.x - y.centre.x, p.z - y.centre.z)) < y.radius;
+    };
+    for (const Yard& y : yards)
+        if (GameObject* exit = y.exit.get())
+            if (within(at, y) && !within(goal.transform().position(), y)) return exit;
+    return &goal;
+}
+
 void GoalTracker::Refresh() {
     GameObject* truck = truck_.get();
     if (!truck || !truck->activeInHierarchy()) {
@@ -86,6 +96,7 @@ void GoalTracker::Refresh() {
         goal = station;
     }
     goal_ = goal;
+    waypoint_ = goal ? WayOutOfYard(at, *goal) : nullptr;
 
     if (truck) {
         const glm::vec3 forward = truck->transform().rotation() * glm::vec3(0, 0, 1);
@@ -94,7 +105,7 @@ void GoalTracker::Refresh() {
     if (goal) {
         const glm::vec3 d = goal->transform().position() - at;
         distance_ = glm::length(glm::vec2(d.x, d.z));
-        bearing_ = Wrap(HeadingOf(d) - heading_);
+        bearing_ = Wrap(HeadingOf(waypoint_.get()->transform().position() - at) - heading_);
     } else {
         distance_ = 0.0f;
         bearing_ = 0.0f;

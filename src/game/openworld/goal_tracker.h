@@ -38,6 +38,14 @@ public:
     std::array<ObjectRef, 5> quickDropOffs;
     std::vector<ObjectRef> gasStations;
     Ref<FuelTimer> fuel;
+    /// A yard whose buildings stand between its middle and most goals: from inside it (within
+    /// `radius` of `centre`) the way to a goal outside it leads through `exit` first.
+    struct Yard {
+        glm::vec3 centre{0.0f};
+        float radius = 0.0f;
+        ObjectRef exit;
+    };
+    std::vector<Yard> yards;
 
     void Start() override { Refresh(); }
     void Update() override { Refresh(); }
@@ -52,11 +60,14 @@ public:
     /// but for a detour to a gas station.
     GoalKind due() const { return due_; }
     GameObject* goal() const { return goal_.get(); }
+    /// Where the guides point on the way to the goal: the goal, or the way out of the yard
+    /// the truck is in.
+    GameObject* waypoint() const { return waypoint_.get(); }
     /// The active truck; null when none is.
     GameObject* truck() const { return truck_.get(); }
     /// Straight-line metres over the ground from the truck to the goal.
     float distance() const { return distance_; }
-    /// Degrees from the truck's heading to the goal, clockwise seen from above, -180..180.
+    /// Degrees from the truck's heading to the waypoint, clockwise seen from above, -180..180.
     float bearing() const { return bearing_; }
     /// The truck's heading: degrees clockwise from north (+z) seen from above.
     float heading() const { return heading_; }
@@ -66,10 +77,13 @@ public:
 
 private:
     GameObject* NearestStation(const glm::vec3& from) const;
+    /// The exit of the yard `at` is in when `goal` lies outside it, else the goal.
+    GameObject* WayOutOfYard(const glm::vec3& at, GameObject& goal) const;
 
     GoalKind kind_ = GoalKind::None;
     GoalKind due_ = GoalKind::None;
     ObjectRef goal_;
+    ObjectRef waypoint_;
     ObjectRef truck_;
     float distance_ = 0.0f;
     float bearing_ = 0.0f;

@@ -29,7 +29,9 @@ void WireGuideArrows(Scene& scene, GameObject& parent, const TruckLinks& trucks,
         auto& mission = trucks.missionArrows[n]->AddComponent<DirectionalArrow>();
         mission.target = points.cargoDropOff;
         aim.arrows[n] = &mission;
-        trucks.downTownArrows[n]->AddComponent<DirectionalArrow>().target = points.downtown;
+        auto& downtown = trucks.downTownArrows[n]->AddComponent<DirectionalArrow>();
+        downtown.target = points.downtown;
+        aim.downTownArrows[n] = &downtown;
         trucks.quickArrows[n]->AddComponent<DirectionalArrowQuickDelivery>().targets =
             points.quickEnds;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -9,7 +10,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "game/vehicle/camera_math.h"
-#include "game/vehicle/knockable.h"
+#include "game/vehicle/see_through.h"
 
 namespace gh {
 
@@ -61,38 +62,60 @@ void ChaseCamera::LateUpdate() {
     Place(time().deltaTime);
 }
 
-float ChaseCamera::ClearDistance(const glm::vec3& look, const glm::vec3& eye, bool& thin) const {
-    thin = false;
+float ChaseCamera::ClearDistance(const glm::vec3& look, const glm::vec3& eye,
+                                 std::vector<SeeThrough*>* seenThrough) const {
     const glm::vec3 line = eye - look;
     const float length = glm::length(line);
     if (length < 1e-3f) return length;
     PhysicsWorld& world = PhysicsWorld::Of(scene());
     const glm::vec3 dir = line / length;
     constexpr float kRadius = 0.25f;  // the lens and a little room round it
+    constexpr int kTries = 8;
+    // Loose bodies (the truck, its load, a knocked-over prop) are looked past, and so are
+    // thin things, which fade instead.
     float from = 0.0f;
-    // Loose bodies (the truck, its load, a knocked-over prop) are looked past.
-    for (int tries = 0; tries < 4 && from < length; ++tries) {
+    float clear = length;
+    for (int tries = 0; tries < kTries && from < length; ++tries) {
         RaycastHit hit;
-        if (!world.SphereCast(look + dir * from, kRadius, dir, length - from, hit)) return length;
-        if (!hit.rigidbody || hit.rigidbody->isKinematic()) {
-            thin = hit.collider && hit.collider->gameObject().GetComponent<Knockable>();
-            return from + hit.distance;
+        if (!world.SphereCast(look + dir * from, kRadius, dir, length - from, hit)) break;
+        const bool loose = hit.rigidbody && !hit.rigidbody->isKinematic();
+        SeeThrough* thin = !loose && hit.collider ? SeeThrough::Of(*hit.collider) : nullptr;
+        if (!loose && !thin) {
+            clear = from + hit.distance;
+            break;
         }
-        from += hit.distance + 0.5f;
+        if (thin && seenThrough) seenThrough->push_back(thin);
+        from += hit.distance + (thin ? 1.2f : 0.5f);  // past a trunk, or into the body
     }
-    return length;
+    // Crowns have a shape for this line alone.
+    if (seenThrough)
+        for (float at = 0.0f; at < clear;) {
+            RaycastHit hit;
+            if (!world.SphereCast(look + dir * at, kRadius, dir, clear - at, hit,
+                                  SeeThrough::kSightGroup, true))
+                break;
+            if (SeeThrough* thin = hit.collider ? SeeThrough::Of(*hit.collider) : nullptr)
+                seenThrough->push_back(thin);
+            at += hit.distance + 2.0f;
+            if (seenThrough->size() > 16) break;
+        }
+    return clear;
 }
 
-float ChaseCamera::ClearShare(const Sight& sight, const glm::vec3& eye, bool& thin) const {
+float ChaseCamera::ClearShare(const Sight& sight, const glm::vec3& eye) const {
     float share = 1.0f;
-    thin = false;
     for (const glm::vec3& from : {sight.look, sight.body}) {
-        bool t = false;
         const float length = glm::distance(from, eye);
-        const float s = length > 1e-3f ? ClearDistance(from, eye, t) / length : 1.0f;
-        if (s < share) share = s, thin = t;
+        const float s = length > 1e-3f ? ClearDistance(from, eye, nullptr) / length : 1.0f;
+        share = std::min(share, s);
     }
     return share;
+}
+
+void ChaseCamera::FadeWhatStandsBetween(const Sight& sight, const glm::vec3& eye) const {
+    std::vector<SeeThrough*> thin;
+    for (const glm::vec3& from : {sight.look, sight.body}) ClearDistance(from, eye, &thin);
+    for (SeeThrough* t : thin) t->InTheWay();
 }
 
 glm::vec3 ChaseCamera::KeepInSight(const Sight& sight, glm::vec3 eye, float dt) {
@@ -108,9 +131,8 @@ glm::vec3 ChaseCamera::KeepInSight(const Sight& sight, glm::vec3 eye, float dt) 
     for (const Place& p : kPlaces) {
         glm::vec3 e = eye + glm::vec3(0.0f, p.raise, 0.0f);
         e += (sight.look - e) * p.pull;
-        bool thin = false;
-        const float share = ClearShare(sight, e, thin);
-        if (share >= 1.0f || thin) {
+        const float share = ClearShare(sight, e);
+        if (share >= 1.0f) {
             want = p;
             break;
         }
@@ -121,19 +143,18 @@ glm::vec3 ChaseCamera::KeepInSight(const Sight& sight, glm::vec3 eye, float dt) 
     eye.y += raise_;
 
     const float length = glm::distance(sight.look, eye);
-    bool thin = false;
-    const float clear = ClearShare(sight, eye + (sight.look - eye) * want.pull, thin) *
-                            (1.0f - want.pull) * length +
-                        want.pull * length;
-    thinFor_ = clear < length && thin ? thinFor_ + dt : 0.0f;
-    const bool blocked = clear < length && (!thin || thinFor_ >= thinGrace);
+    const float clear =
+        ClearShare(sight, eye + (sight.look - eye) * want.pull) * (1.0f - want.pull) * length +
+        want.pull * length;
     const float need =
-        std::clamp(std::max(blocked ? length - clear + 0.3f : 0.0f, want.pull * length), 0.0f,
-                   std::max(length - nearestPull, 0.0f));
+        std::clamp(std::max(clear < length ? length - clear + 0.3f : 0.0f, want.pull * length),
+                   0.0f, std::max(length - nearestPull, 0.0f));
     // In at once, so the view never stays blocked; out gently, so it does not pump.
     pull_ = std::max(need, pull_ - pull_ * EaseFactor(heightRate, dt));
     pull_ = std::min(pull_, std::max(length - nearestPull, 0.0f));
-    return eye + (sight.look - eye) * (pull_ / std::max(length, 1e-3f));
+    eye += (sight.look - eye) * (pull_ / std::max(length, 1e-3f));
+    FadeWhatStandsBetween(sight, eye);
+    return eye;
 }
 
 void ChaseCamera::Place(float dt) {
@@ -156,7 +177,6 @@ void ChaseCamera::Place(float dt) {
         lift_ = 0.0f;
         pull_ = 0.0f;
         raise_ = 0.0f;
-        thinFor_ = 0.0f;
     } else {
         heading_ =
             WrapAngle(heading_ + WrapAngle(heading - heading_) * EaseFactor(headingRate, dt));

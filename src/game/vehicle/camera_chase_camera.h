@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -10,6 +11,7 @@
 namespace gh {
 
 class GameObject;
+class SeeThrough;
 
 /// Follows a vehicle from its camera object, in LateUpdate. The chase views hang behind
 /// the vehicle's heading and ease after it (heading, height and aim each on their own
@@ -45,10 +47,9 @@ public:
     /// Chase views keep the target in sight: when something solid stands between the look
     /// point and the camera, the camera climbs (up to 8 m) where that clears the view, pulls
     /// in along the line to just short of what is left in the way, and eases back once the
-    /// way is clear. A thin thing (a tree) may pass through the view
-    /// for `thinGrace` seconds first, so driving past a tree does not jolt the view.
+    /// way is clear. A thin thing (a trunk, a crown: a SeeThrough) is looked through and
+    /// fades while it stands in the way, so driving past a tree does not jolt the view.
     bool keepInSight = true;
-    float thinGrace = 0.3f;
     /// Nearest the camera comes to the look point when pulled in, m.
     float nearestPull = 3.0f;
 
@@ -62,13 +63,17 @@ public:
 private:
     void Place(float dt);
     /// Distance from `look` towards `eye` that is clear of solid things (not the target's
-    /// own body, nor anything loose); `thin` tells whether what stops it is thin.
-    float ClearDistance(const glm::vec3& look, const glm::vec3& eye, bool& thin) const;
+    /// own body, nor anything loose, nor thin things); those thin things in the clear part
+    /// go on `seenThrough` when it is given.
+    float ClearDistance(const glm::vec3& look, const glm::vec3& eye,
+                        std::vector<SeeThrough*>* seenThrough) const;
     struct Sight {
         glm::vec3 look, body;  // the look point, and the target's body low down
     };
     /// Share of the way from the sight's points out to `eye` that is clear (the lesser).
-    float ClearShare(const Sight& sight, const glm::vec3& eye, bool& thin) const;
+    float ClearShare(const Sight& sight, const glm::vec3& eye) const;
+    /// Fades the thin things on the sight's lines from `eye`.
+    void FadeWhatStandsBetween(const Sight& sight, const glm::vec3& eye) const;
     glm::vec3 KeepInSight(const Sight& sight, glm::vec3 eye, float dt);
 
     float heading_ = 0.0f;  // radians about world up, 0 = looking along +Z
@@ -76,7 +81,6 @@ private:
     float lift_ = 0.0f;     // raised over the ground or the truck, let down gently
     float pull_ = 0.0f;     // metres pulled in towards the look point, let out gently
     float raise_ = 0.0f;    // metres climbed where the view cannot stand back
-    float thinFor_ = 0.0f;  // how long a thin thing has stood in the way
     glm::quat aim_{1, 0, 0, 0};
     glm::vec3 lastTarget_{0.0f};
     bool snap_ = true;

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
+#include "game/openworld/batch_piece.h"
 
 namespace gh {
 
@@ -23,34 +24,17 @@ void Knockable::OnCollisionEnter(const Collision& collision) {
     knocked_ = true;
     truck->setVelocity(v + into * (kKeptShare * taken));
 
-    if (give == Give::LetBy) {
-        if (collision.thisCollider) collision.thisCollider->setEnabled(false);
-        passer_ = truck;
-        Invoke("StandAgain", kStandAgainAfter);
-        return;
-    }
+    if (BatchPiece* piece = gameObject().GetComponent<BatchPiece>()) piece->Leave();
+    // Sensors (a crown the camera sees through) would ride along inside the loose body.
+    for (GameObject* child : gameObject().children())
+        for (Collider* c : child->GetComponents<Collider>())
+            if (c->isTrigger()) c->setEnabled(false);
     // Loose, it leans away from the truck and topples as it is pushed.
     RigidBody& body = gameObject().AddComponent<RigidBody>();
     body.setMass(mass);
     const glm::vec3 push = truck->velocity();
     body.setVelocity(glm::vec3(push.x, 0.0f, push.z) * 0.6f);
     body.setAngularVelocity(glm::cross(glm::vec3(0, 1, 0), into) * 2.0f);
-}
-
-void Knockable::StandAgain() {
-    // Not while the truck is still on top of it: standing firm round a truck would trap it.
-    if (RigidBody* truck = passer_.get())
-        if (glm::distance(truck->worldCenterOfMass(), transform().position()) < kClearOf) {
-            Invoke("StandAgain", 0.5f);
-            return;
-        }
-    for (Collider* c : gameObject().GetComponents<Collider>()) c->setEnabled(true);
-    knocked_ = false;
-    passer_ = nullptr;
-}
-
-void Knockable::ListOperations(OperationList& ops) {
-    ops.add("StandAgain", &Knockable::StandAgain);
 }
 
 }  // namespace gh

@@ -1,20 +1,14 @@
 #pragma once
 #include "engine/core/component.h"
-#include "engine/core/ref.h"
 
 namespace gh {
 
-class RigidBody;
-
-/// A tree or a small prop a truck knocks over or brushes past rather than stopping dead
-/// against. When a heavy body (a truck) runs into it, the body gets back most of the speed
-/// the hit took from it, and the prop gives way: one with a look of its own falls over as a
-/// loose body; one drawn as part of the scenery lets the truck by and stands firm again
-/// once it has gone. A nudge at walking pace leaves it standing.
+/// A tree or a small prop a truck knocks over rather than stopping dead against. When a heavy
+/// body (a truck) runs into it, the body gets back most of the speed the hit took from it, and
+/// the prop falls over as a loose body; one drawn as part of a scenery batch leaves the batch
+/// first, so it is seen to fall. A nudge at walking pace leaves it standing.
 class Knockable final : public Component {
 public:
-    enum class Give { FallOver, LetBy };
-    Give give = Give::FallOver;
     /// Mass of the prop once it is knocked loose, kg.
     float mass = 250.0f;
 
@@ -24,22 +18,14 @@ public:
     static constexpr float kLeastSpeed = 1.5f;
     /// Share of the speed the hit took that the truck gets back.
     static constexpr float kKeptShare = 0.75f;
-    /// A let-by prop stands firm again after this long, s, once the truck that passed is
-    /// this far from it, m.
-    static constexpr float kStandAgainAfter = 2.0f;
-    static constexpr float kClearOf = 7.0f;
 
     void OnCollisionEnter(const Collision& collision) override;
-    void ListOperations(OperationList& ops) override;
     const char* typeName() const override { return "Knockable"; }
 
     bool knocked() const { return knocked_; }
 
 private:
-    void StandAgain();
-
     bool knocked_ = false;
-    Ref<RigidBody> passer_;
 };
 
 }  // namespace gh

@@ -16,6 +16,7 @@
 #include "game/openworld/coin.h"
 #include "game/vehicle/ambient_rotate_y.h"
 #include "game/vehicle/knockable.h"
+#include "game/vehicle/see_through.h"
 #include "scenes/levels/level_look.h"
 #include "scenes/levels/level_props.h"
 #include "scenes/levels/level_route.h"
@@ -45,8 +46,10 @@ glm::vec3 Across(float headingDeg) {
 
 void AddTrees(Scene& scene, GameObject& root, const LevelRoute& route, const LandLook& look,
               const MaterialPtr& material, Dice& dice) {
-    const MeshPtr kinds[3] = {MakeTree(5.5f, look.leaf), MakeTree(7.5f, p::Shade(look.leaf, 0.1f)),
-                              MakeTree(4.5f, p::Shade(look.leaf, -0.12f))};
+    const float heights[3] = {5.5f, 7.5f, 4.5f};
+    const MeshPtr kinds[3] = {MakeTree(heights[0], look.leaf),
+                              MakeTree(heights[1], p::Shade(look.leaf, 0.1f)),
+                              MakeTree(heights[2], p::Shade(look.leaf, -0.12f))};
     const float half = 0.5f * route.desc().roadWidth;
     const float z0 = -LevelRoute::kLeadIn + 15.0f,
                 z1 = route.FinishZ() + LevelRoute::kLeadIn - 15.0f;
@@ -66,7 +69,12 @@ void AddTrees(Scene& scene, GameObject& root, const LevelRoute& route, const Lan
         BoxCollider& trunk = tree.AddComponent<BoxCollider>();
         trunk.setSize({0.5f, 3.0f, 0.5f});
         trunk.setCenter({0.0f, 1.5f, 0.0f});
-        tree.AddComponent<Knockable>();  // falls over when a truck runs into it
+        tree.AddComponent<Knockable>();   // falls over when a truck runs into it
+        tree.AddComponent<SeeThrough>();  // fades out of the camera's way
+        // Its two cones, each round a sphere: the wide low skirt and the top.
+        const float h = heights[kind];
+        SeeThrough::AddCrown(tree, {0.0f, 0.42f * h, 0.0f}, 0.3f * h);
+        SeeThrough::AddCrown(tree, {0.0f, 0.72f * h, 0.0f}, 0.22f * h);
     }
 }
 

@@ -6,24 +6,47 @@
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/openworld/batch_piece.h"
 
 namespace gh::ow {
 
-MeshBuilder& ChunkedMeshes::At(const glm::vec3& where, const MaterialPtr& material) {
+ChunkedMeshes::Part& ChunkedMeshes::PartAt(const glm::vec3& where, const MaterialPtr& material) {
     const std::pair<int, int> cell{static_cast<int>(std::floor(where.x / kChunk)),
                                    static_cast<int>(std::floor(where.z / kChunk))};
-    auto& part = parts_[{cell, material.get()}];
-    part.first = material;
-    return part.second;
+    Part& part = parts_[{cell, material.get()}];
+    part.material = material;
+    return part;
+}
+
+MeshBuilder& ChunkedMeshes::At(const glm::vec3& where, const MaterialPtr& material) {
+    return PartAt(where, material).fixed;
+}
+
+void ChunkedMeshes::AddPiece(const glm::vec3& where, const MaterialPtr& material,
+                             SceneryBatch::Shape shape, GameObject& object) {
+    PartAt(where, material).pieces.emplace_back(std::move(shape), &object);
 }
 
 GameObject& ChunkedMeshes::Emit(Scene& scene, const std::string& name, bool castShadows) {
     GameObject& root = scene.CreateObject(name);
     int i = 0;
     for (auto& [key, part] : parts_) {
-        if (part.second.empty()) continue;
+        if (part.fixed.empty() && part.pieces.empty()) continue;
         GameObject& o = scene.CreateObject(name + std::to_string(i++), &root);
-        auto& r = o.AddComponent<MeshRenderer>(part.second.Build(), part.first);
+        MeshPtr mesh;
+        if (part.pieces.empty()) {
+            mesh = part.fixed.Build();
+        } else {
+            auto& batch = o.AddComponent<SceneryBatch>();
+            if (!part.fixed.empty()) batch.fixed = part.fixed.Build();
+            for (auto& [shape, object] : part.pieces) {
+                auto& piece = object->AddComponent<BatchPiece>();
+                piece.batch = &batch;
+                piece.index = batch.Add(std::move(shape));
+            }
+            mesh = batch.Build();
+        }
+        auto& r = o.AddComponent<MeshRenderer>(std::move(mesh), part.material);
         r.castShadows = castShadows;
     }
     parts_.clear();
@@ -58,6 +81,15 @@ GameObject& AddSolidBox(Scene& scene, GameObject& parent, const std::string& nam
     o.transform().setPosition(centre);
     o.transform().setEulerAngles({0.0f, headingDeg, 0.0f});
     o.AddComponent<BoxCollider>().setSize(size);
+    return o;
+}
+
+GameObject& AddLoosePiece(Scene& scene, ChunkedMeshes& meshes, GameObject& parent,
+                          const std::string& name, const glm::vec3& centre, const glm::vec3& size,
+                          const MaterialPtr& material, SceneryBatch::Shape shape,
+                          float headingDeg) {
+    GameObject& o = AddSolidBox(scene, parent, name, centre, size, headingDeg);
+    meshes.AddPiece(centre, material, std::move(shape), o);
     return o;
 }
 

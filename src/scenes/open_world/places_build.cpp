@@ -2,8 +2,10 @@
 #include <string>
 
 #include "engine/core/scene.h"
-#include "game/content/structures.h"
 #include "game/content/palette.h"
+#include "game/content/structures.h"
+#include "game/vehicle/knockable.h"
+#include "game/vehicle/see_through.h"
 #include "scenes/open_world/geometry.h"
 #include "scenes/open_world/map_noise.h"
 #include "scenes/open_world/town_build.h"
@@ -35,6 +37,8 @@ struct Builder {
     ChunkedMeshes& meshes;
     MaterialPtr material = VertexColourMaterial();
     GameObject& solids;
+    /// Signs a truck can knock over: a batch of their own, apart from the yards' buildings.
+    MaterialPtr signs = VertexColourMaterial();
 
     MeshBuilder& At(const glm::vec3& p) { return meshes.At(p, material); }
 
@@ -185,12 +189,27 @@ void BuildStation(Builder& b, const NodeDesc& node, glm::vec2 along, float half)
             m.AddBox({sx, 1.3f, sz}, {0.72f, 0.3f, 0.52f}, palette::kMarkerBlue);
         }
     }
-    m.AddCylinder({x + 9.0f, 5.0f, 10.0f}, 0.25f, 10.0f, 8, palette::kSteel, palette::kSteel);
-    m.AddCylinder({x + 9.0f, 10.5f, 10.0f}, 1.8f, 0.4f, 16, palette::kPaintRed, palette::kPaintRed);
-    m.setTransform(Placed(base, heading) * Placed({x + 9.0f, 10.5f, 10.0f}, 0.0f) *
-                   glm::mat4(glm::mat3(1, 0, 0, 0, 0, 1, 0, -1, 0)));
-    m.AddCylinder({0, 0, 0}, 1.8f, 0.45f, 16, palette::kPaintRed, palette::kPaintWhite);
     m.setTransform(glm::mat4(1.0f));
+    // The tall sign on its post: a truck that hits the post knocks it over.
+    const glm::vec2 post = node.p + side * (x + 9.0f) + along * 10.0f;
+    const glm::vec3 foot = b.world.terrain.Ground(post);
+    const glm::mat4 at = Placed({foot.x, base.y, foot.z}, heading);
+    GameObject& sign = AddLoosePiece(
+        b.scene, b.meshes, b.solids, "StationSign", foot + glm::vec3(0, 5.0f, 0),
+        {0.5f, 10.0f, 0.5f}, b.signs,
+        [at](MeshBuilder& s) {
+            const glm::mat4 outer = s.transform();
+            s.setTransform(outer * at);
+            s.AddCylinder({0, 5.0f, 0}, 0.25f, 10.0f, 8, palette::kSteel, palette::kSteel);
+            s.AddCylinder({0, 10.5f, 0}, 1.8f, 0.4f, 16, palette::kPaintRed, palette::kPaintRed);
+            s.setTransform(outer * at * Placed({0, 10.5f, 0}, 0.0f) *
+                           glm::mat4(glm::mat3(1, 0, 0, 0, 0, 1, 0, -1, 0)));
+            s.AddCylinder({0, 0, 0}, 1.8f, 0.45f, 16, palette::kPaintRed, palette::kPaintWhite);
+            s.setTransform(outer);
+        },
+        heading);
+    sign.AddComponent<Knockable>().mass = 300.0f;
+    sign.AddComponent<SeeThrough>();
     for (float sx : {-x, x})
         for (float sz : {-6.0f, 6.0f}) {
             const glm::vec2 p = node.p + side * sx + along * sz;

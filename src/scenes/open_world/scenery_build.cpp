@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "game/content/palette.h"
 #include "game/vehicle/knockable.h"
+#include "game/vehicle/see_through.h"
 #include "scenes/open_world/geometry.h"
 #include "scenes/open_world/map_noise.h"
 #include "scenes/open_world/town_build.h"
@@ -57,11 +58,22 @@ void BuildScenery(Scene& scene, const WorldModel& world, ChunkedMeshes& meshes) 
             const float height = 6.0f + 6.0f * HashNoise(ix, iz, 83);
             const bool pine = world.terrain.Height(p) > 32.0f || HashNoise(ix, iz, 89) < 0.35f;
             const glm::vec3 base = world.terrain.Ground(p, -0.2f);
-            AddTree(meshes.At(base, material), base, height, HashNoise(ix, iz, 97), pine);
-            // Drawn with the woods' shared meshes, a tree lets a truck by rather than falling.
-            AddSolidBox(scene, solids, "Tree", base + glm::vec3(0, 2.0f, 0), {0.7f, 4.0f, 0.7f})
-                .AddComponent<Knockable>()
-                .give = Knockable::Give::LetBy;
+            const float hue = HashNoise(ix, iz, 97);
+            // Drawn with the woods' shared mesh until a truck knocks it over or it fades out
+            // of the camera's way; then on its own.
+            GameObject& tree = AddLoosePiece(
+                scene, meshes, solids, "Tree", base + glm::vec3(0, 2.0f, 0), {0.7f, 4.0f, 0.7f},
+                material, [=](MeshBuilder& b) { AddTree(b, base, height, hue, pine); });
+            tree.AddComponent<Knockable>().mass = 40.0f * height;
+            tree.AddComponent<SeeThrough>();
+            // The crown for the camera's sight line: a pine's two cones, or the round crown
+            // (in the frame of the trunk's box, 2 m up).
+            if (pine) {
+                SeeThrough::AddCrown(tree, {0.0f, 0.4f * height - 2.0f, 0.0f}, 0.3f * height);
+                SeeThrough::AddCrown(tree, {0.0f, 0.72f * height - 2.0f, 0.0f}, 0.22f * height);
+            } else {
+                SeeThrough::AddCrown(tree, {0.0f, 0.62f * height - 2.0f, 0.0f}, 0.3f * height);
+            }
         }
     // Boulders by the roadsides.
     for (int k = 0; k < 140; ++k) {

@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "engine/core/scene.h"
-#include "game/content/structures.h"
 #include "game/content/palette.h"
+#include "game/content/structures.h"
+#include "game/vehicle/knockable.h"
+#include "game/vehicle/see_through.h"
 #include "scenes/open_world/geometry.h"
 #include "scenes/open_world/map_noise.h"
 
@@ -99,15 +101,31 @@ void Plaza(Town& t, int bx, int bz) {
                   palette::kConcrete);
     b.AddCylinder(c + glm::vec3(0, 2.9f, 0), 2.4f, 0.3f, 14, palette::kConcrete, palette::kWater);
     AddSolidBox(t.scene, t.solids, "Fountain", c + glm::vec3(0, 1.0f, 0), {12.0f, 2.0f, 12.0f});
+    // The planted trees and the benches are knocked over by a truck, so they make a batch
+    // of their own rather than one with the buildings round the square.
+    const MaterialPtr loose = VertexColourMaterial();
     for (int k = 0; k < 8; ++k) {
         const float a = k * 0.785398f;
         const glm::vec3 p = c + glm::vec3(std::cos(a) * 22.0f, 0.0f, std::sin(a) * 22.0f);
-        b.AddBox(p + glm::vec3(0, 0.35f, 0), {2.4f, 0.7f, 2.4f}, palette::kBrick);
-        b.AddCylinder(p + glm::vec3(0, 1.8f, 0), 0.22f, 2.4f, 6, palette::kTrunk, palette::kTrunk);
-        b.AddSphere(p + glm::vec3(0, 4.2f, 0), 2.2f, 4, 7, palette::kLeaf);
-        const glm::vec3 bench =
+        GameObject& tree = AddLoosePiece(
+            t.scene, t.meshes, t.solids, "PlazaTree", p + glm::vec3(0, 1.5f, 0), {2.4f, 3.0f, 2.4f},
+            loose, [p](MeshBuilder& m) {
+                m.AddBox(p + glm::vec3(0, 0.35f, 0), {2.4f, 0.7f, 2.4f}, palette::kBrick);
+                m.AddCylinder(p + glm::vec3(0, 1.8f, 0), 0.22f, 2.4f, 6, palette::kTrunk,
+                              palette::kTrunk);
+                m.AddSphere(p + glm::vec3(0, 4.2f, 0), 2.2f, 4, 7, palette::kLeaf);
+            });
+        tree.AddComponent<Knockable>().mass = 500.0f;
+        tree.AddComponent<SeeThrough>();
+        SeeThrough::AddCrown(tree, {0.0f, 2.7f, 0.0f}, 2.2f);
+        const glm::vec3 at =
             c + glm::vec3(std::cos(a + 0.39f) * 15.0f, 0.0f, std::sin(a + 0.39f) * 15.0f);
-        b.AddBox(bench + glm::vec3(0, 0.45f, 0), {1.8f, 0.15f, 0.6f}, palette::kWood);
+        GameObject& bench = AddLoosePiece(
+            t.scene, t.meshes, t.solids, "Bench", at + glm::vec3(0, 0.45f, 0), {1.8f, 0.9f, 0.6f},
+            loose, [at](MeshBuilder& m) {
+                m.AddBox(at + glm::vec3(0, 0.45f, 0), {1.8f, 0.15f, 0.6f}, palette::kWood);
+            });
+        bench.AddComponent<Knockable>().mass = 60.0f;
     }
 }
 

@@ -14,10 +14,12 @@
 #include "game/openworld/gas_station_box.h"
 #include "game/openworld/goal_tracker.h"
 #include "game/openworld/map_view.h"
+#include "game/openworld/mission_arrow_aim.h"
 #include "game/openworld/money_popups.h"
 #include "scenes/kit/hud_widgets.h"
 #include "scenes/open_world/hud_icons.h"
 #include "scenes/open_world/map_picture.h"
+#include "scenes/open_world/map_tables.h"
 #include "scenes/open_world/ui_parts.h"
 #include "scenes/open_world/wayfinding_layout.h"
 #include "scenes/open_world/world_model.h"
@@ -66,7 +68,11 @@ GameObject& Sign(Scene& scene, GameObject& parent, const std::string& name, cons
     return o;
 }
 
-GoalTracker& Tracker(Scene& scene, const TruckSet& trucks) {
+// A yard reaches this far from its middle; its way out is this far along the road in, m.
+constexpr float kYardRadius = 30.0f;
+constexpr float kYardExit = 36.0f;
+
+GoalTracker& Tracker(Scene& scene, const WorldModel& world, const TruckSet& trucks) {
     auto& t = scene.CreateObject("GoalTracker").AddComponent<GoalTracker>();
     for (int n = 0; n < kTrucks; ++n) t.trucks[n] = trucks.trucks[n];
     t.warehouse = &Find(scene, "WarehouseMissionBox");
@@ -80,6 +86,18 @@ GoalTracker& Tracker(Scene& scene, const TruckSet& trucks) {
     for (GasStationBox* s : scene.FindObjectsOfType<GasStationBox>(true))
         t.gasStations.emplace_back(&s->gameObject());
     t.fuel = scene.FindObjectOfType<FuelTimer>(true);
+    // Buildings stand behind a yard's middle: from inside it, the way out is the road in.
+    const auto nodes = Nodes();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i].kind != NodeKind::Place) continue;
+        const glm::vec2 out = world.roads.ExitDirection(static_cast<int>(i));
+        const glm::vec3 centre = world.terrain.Ground(nodes[i].p);
+        GameObject& exit =
+            scene.CreateObject("YardExit" + std::string(nodes[i].name), &t.gameObject());
+        exit.transform().setPosition(world.terrain.Ground(nodes[i].p + kYardExit * out));
+        t.yards.push_back({centre, kYardRadius, &exit});
+    }
+    if (auto* aim = scene.FindObjectOfType<MissionArrowAim>(true)) aim->tracker = &t;
     return t;
 }
 
@@ -204,7 +222,7 @@ void Hints(Scene& scene, const HudRefs& hud, GoalTracker& tracker) {
 
 void BuildWayfinding(Scene& scene, const HudRefs& hud, const WorldModel& world,
                      const TruckSet& trucks) {
-    GoalTracker& tracker = Tracker(scene, trucks);
+    GoalTracker& tracker = Tracker(scene, world, trucks);
     Compass(scene, hud, tracker);
     Minimap(scene, hud, world, tracker);
     const PauseMapDesc& p = kPauseMap;
