@@ -14,8 +14,8 @@
 #include "scenes/kit/drive_hud.h"
 #include "scenes/kit/hud_style.h"
 #include "scenes/kit/hud_widgets.h"
-#include "scenes/kit/truck_visual.h"
 #include "scenes/kit/truck_paints.h"
+#include "scenes/kit/truck_visual.h"
 #include "scenes/sandbox_layout.h"
 #include "scenes/sandbox_scenery.h"
 #include "scenes/sandbox_track_visuals.h"
@@ -25,22 +25,24 @@
 namespace gh {
 namespace {
 
-void TitlePanel(Scene& scene, const DriveHud& hud, const TruckSpec& truckSpec) {
+void TitlePanel(Scene& scene, const DriveHud& hud, const char* heading,
+                const TruckSpec& truckSpec) {
     GameObject& plate =
         UiNode(scene, *hud.topLeft, "Title", {0, 1}, {0, 1}, {0, 0}, {300.0f, 92.0f});
     AddPlate(plate, hud::kCorner, hud::kPlate);
     GameObject& title = UiNode(scene, plate, "Scene", {0, 1}, {0, 1}, {20, -10}, {270, 40});
-    AddLabel(scene, title, "Text", "SANDBOX", hud::kBodyText, TextAlign::MiddleLeft, hud::kAccent);
+    AddLabel(scene, title, "Text", heading, hud::kBodyText, TextAlign::MiddleLeft, hud::kAccent);
     GameObject& truck = UiNode(scene, plate, "Truck", {0, 1}, {0, 1}, {20, -50}, {270, 32});
     AddLabel(scene, truck, "Text", truckSpec.name, hud::kSmallText + 2.0f, TextAlign::MiddleLeft,
              hud::kInk);
 }
 
-void BuildSandbox(Scene& scene, const ProgressFn& progress, int number) {
+void BuildSandbox(Scene& scene, const ProgressFn& progress, int number, TrackSpot spot,
+                  const char* heading) {
     const SandboxLayout& layout = SandboxLayoutData();
     EnsureDriveValues();  // the Sandbox may open before any menu
     // The track's colliders, the truck and its bare pedals; then everything seen.
-    TestTrackBuilder(number, TrackSpot::Ramp)(scene, progress);
+    TestTrackBuilder(number, spot)(scene, progress);
     DrawTestTrack(scene, layout);
     AddSandboxScenery(scene, layout);
 
@@ -62,14 +64,21 @@ void BuildSandbox(Scene& scene, const ProgressFn& progress, int number) {
     const DriveHud hud = BuildDriveHud(scene);
     ShowSteeringControl(hud, scene.engine().prefs().GetInt(prefkeys::kController));
     BuildCameraRig(scene, truck, truckSpec, visual, &hud, layout.farClip);
-    TitlePanel(scene, hud, truckSpec);
+    TitlePanel(scene, hud, heading, truckSpec);
 }
 
 }  // namespace
 
 SceneBuilder SandboxBuilder(int truck) {
-    return
-        [truck](Scene& scene, const ProgressFn& progress) { BuildSandbox(scene, progress, truck); };
+    return [truck](Scene& scene, const ProgressFn& progress) {
+        BuildSandbox(scene, progress, truck, TrackSpot::Ramp, "SANDBOX");
+    };
+}
+
+SceneBuilder SeenTestTrackBuilder(int truck, TrackSpot spot) {
+    return [truck, spot](Scene& scene, const ProgressFn& progress) {
+        BuildSandbox(scene, progress, truck, spot, "TEST TRACK");
+    };
 }
 
 std::vector<SceneEntry> SandboxScenes() {

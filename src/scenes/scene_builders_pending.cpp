@@ -6,7 +6,8 @@
 namespace gh {
 
 std::vector<SceneEntry> ExtraScenes() {
-    std::vector<SceneEntry> scenes = TestTrackScenes(1);
+    // A window shows the track drawn; the headless test drive registers the bare one.
+    std::vector<SceneEntry> scenes = TestTrackScenes(1, SeenTestTrackBuilder);
     for (auto& sandbox : SandboxScenes()) scenes.push_back(std::move(sandbox));
     return scenes;
 }

@@ -132,13 +132,14 @@ SceneBuilder TestTrackBuilder(int truck, TrackSpot spot) {
     return [truck, spot](Scene& scene, const ProgressFn&) { BuildTrack(scene, truck, spot); };
 }
 
-std::vector<SceneEntry> TestTrackScenes(int truck) {
+std::vector<SceneEntry> TestTrackScenes(int truck,
+                                        SceneBuilder (*builder)(int truck, TrackSpot spot)) {
     return {
-        {"TestTrack", TestTrackBuilder(truck, TrackSpot::Runway)},
-        {"TestTrackRamp", TestTrackBuilder(truck, TrackSpot::Ramp)},
-        {"TestTrackSlope", TestTrackBuilder(truck, TrackSpot::Slope)},
-        {"TestTrackBumps", TestTrackBuilder(truck, TrackSpot::Bumps)},
-        {"TestTrackLowGrip", TestTrackBuilder(truck, TrackSpot::LowGrip)},
+        {"TestTrack", builder(truck, TrackSpot::Runway)},
+        {"TestTrackRamp", builder(truck, TrackSpot::Ramp)},
+        {"TestTrackSlope", builder(truck, TrackSpot::Slope)},
+        {"TestTrackBumps", builder(truck, TrackSpot::Bumps)},
+        {"TestTrackLowGrip", builder(truck, TrackSpot::LowGrip)},
     };
 }
 

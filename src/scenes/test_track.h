@@ -12,7 +12,10 @@ enum class TrackSpot { Runway, Ramp, Slope, Bumps, LowGrip };
 SceneBuilder TestTrackBuilder(int truck, TrackSpot spot);
 
 /// The track's scenes for one truck: "TestTrack" (runway start), "TestTrackRamp",
-/// "TestTrackSlope", "TestTrackBumps" and "TestTrackLowGrip". None is in the build list.
-std::vector<SceneEntry> TestTrackScenes(int truck);
+/// "TestTrackSlope", "TestTrackBumps" and "TestTrackLowGrip", each made by `builder` (the
+/// bare track unless told). None is in the build list.
+std::vector<SceneEntry> TestTrackScenes(int truck,
+                                        SceneBuilder (*builder)(int truck,
+                                                                TrackSpot spot) = TestTrackBuilder);
 
 }  // namespace gh

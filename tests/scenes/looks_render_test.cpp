@@ -9,16 +9,18 @@
 #include "app/game_systems.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/input/virtual_axes.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
-#include "engine/render/render_settings.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
 #include "engine/ui/canvas.h"
 #include "game/vehicle/camera_change_cameras.h"
-#include "engine/input/virtual_axes.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/truck_table.h"
 #include "scenes/sandbox.h"
+#include "scenes/scene_list.h"
+#include "scenes/test_track.h"
 #include "support/gl_fixture.h"
 
 namespace gh {
@@ -78,6 +80,25 @@ TEST_F(LooksRender, OpenGroundShadesSmoothlyWithNoCellGrid) {
         // Ground cells 20 m across cover some 70 pixels here: a patchwork would step by
         // several levels at every cell edge; a smooth blend never does.
         EXPECT_LE(LargestStep(image, lo, hi), 3);
+    }
+}
+
+// The test drive's track is bare colliders; the scenes of that name a window opens are drawn
+// round a camera, not left at the clear colour.
+TEST_F(LooksRender, EveryTestTrackSceneTheGameListsIsDrawn) {
+    InstallGameSystems(engine());
+    RegisterScenes(engine());
+    for (const SceneEntry& entry : TestTrackScenes(1)) {
+        SCOPED_TRACE(entry.name);
+        engine().LoadSceneNow(entry.name);
+        Frame();
+        ASSERT_NE(Camera::main(engine()), nullptr);
+        const ImageData image = Frame();
+        // Sky above, ground below: neither the renderer's bare clear nor one flat colour.
+        const glm::ivec4 sky = PixelAt(image, kWidth / 2, kHeight / 12);
+        const glm::ivec4 ground = PixelAt(image, kWidth / 2, 11 * kHeight / 12);
+        EXPECT_GT(sky.b, sky.r + 30) << "a blue sky";
+        EXPECT_GT(glm::length(glm::vec3(sky - ground)), 40.0f);
     }
 }
 

@@ -8,7 +8,7 @@
 namespace gh {
 
 /// Root of a UI tree, drawn over the 3D view. Children are laid out in reference units and
-/// the whole tree is scaled to the window. While enabled and active it is on `listed()`, which
+/// the whole tree is scaled to the window. While enabled and active it is on its engine's `listed()`, which
 /// the UI lays out from instead of walking the scenes.
 class Canvas : public Component, public Enlisted<Canvas> {
 public:
@@ -28,7 +28,7 @@ public:
     glm::vec2 SizeFor(int widthPx, int heightPx) const;
     /// Creation order: canvases of equal sortOrder draw in it.
     uint64_t sequence() const { return sequence_; }
-    void OnEnable() override { Enlist(); }
+    void OnEnable() override { Enlist(engine()); }
     void OnDisable() override { Delist(); }
     const char* typeName() const override { return "Canvas"; }
 

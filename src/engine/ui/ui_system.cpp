@@ -56,8 +56,8 @@ void UiSystem::Layout() {
     Scene* active = engine_.hasActiveScene() ? &engine_.activeScene() : nullptr;
     Scene* persistent = &engine_.persistentScene();
     canvases_.clear();
-    for (Canvas* c : Canvas::listed())
-        if (&c->engine() == &engine_ && (&c->scene() == active || &c->scene() == persistent) &&
+    for (Canvas* c : Canvas::listed(engine_))
+        if ((&c->scene() == active || &c->scene() == persistent) &&
             !c->gameObject().destroyed() && IsRootCanvas(*c))
             canvases_.push_back(c);
     // By sort order; at equal order the active scene's first, each scene's as created.

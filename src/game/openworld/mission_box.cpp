@@ -33,14 +33,7 @@ void MissionBox::OnTriggerEnter(Collider& other) {
 
 void MissionBox::ListUnsetReferences(std::vector<std::string>& missing) const {
     RequireNumbered(missing, missionCargos, "missionCargo", "missionCargo");
-    RequireRef(missing, "missionBoxEnd", missionBoxEnd);
-    RequireNumbered(missing, missionArrows, "missionArrow", "missionArrowCar");
-    RequireNumbered(missing, downTownArrows, "downTownArrow", "downTownArrowCar");
-    RequireNumbered(missing, quickDeliveryArrowTrucks, "quickDeliveryArrowTruck1",
-                    "quickDeliveryArrowTruck");
-    RequireRef(missing, "constructionMissionBox", constructionMissionBox);
-    RequireRef(missing, "warehouseMissionBox", warehouseMissionBox);
-    RequireRef(missing, "QuickDeliveryQuestionBoxes", QuickDeliveryQuestionBoxes);
+    ListUnsetGuides(missing);
 }
 
 }  // namespace gh

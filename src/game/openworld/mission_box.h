@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "game/object_refs.h"
+#include "game/openworld/pickup_guides.h"
 #include "game/openworld/truck_presence.h"
 #include "game/reference_check.h"
 
@@ -12,19 +13,12 @@ namespace gh {
 /// The warehouse pick-up of the twelve cargo missions: the truck entering it loads the next
 /// mission's cargo and shows the drop-off and the mission arrows, and hides the other
 /// activities' start points while the load is carried.
-class MissionBox final : public Component, public ReferenceChecked {
+class MissionBox final : public Component, public ReferenceChecked, public PickupGuides {
 public:
     static constexpr int kMissions = 12;
 
     /// missionCargo, missionCargo2 .. missionCargo12: the cargo object of mission k at k - 1.
     std::array<ObjectRef, kMissions> missionCargos;
-    ObjectRef missionBoxEnd;
-    TruckObjects missionArrows;             ///< missionArrow, missionArrowCar2 .. 14
-    TruckObjects downTownArrows;            ///< downTownArrow, downTownArrowCar2 .. 14
-    TruckObjects quickDeliveryArrowTrucks;  ///< quickDeliveryArrowTruck1 .. 14
-    ObjectRef constructionMissionBox;
-    ObjectRef warehouseMissionBox;
-    ObjectRef QuickDeliveryQuestionBoxes;
 
     void Start() override;
     void OnTriggerEnter(Collider& other) override;

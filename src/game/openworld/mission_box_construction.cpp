@@ -34,16 +34,9 @@ void MissionBoxConstruction::OnTriggerEnter(Collider& other) {
 }
 
 void MissionBoxConstruction::ListUnsetReferences(std::vector<std::string>& missing) const {
-    RequireRef(missing, "missionBoxEnd", missionBoxEnd);
-    RequireNumbered(missing, missionArrows, "missionArrow", "missionArrowCar");
-    RequireNumbered(missing, downTownArrows, "downTownArrow", "downTownArrowCar");
-    RequireNumbered(missing, quickDeliveryArrowTrucks, "quickDeliveryArrowTruck1",
-                    "quickDeliveryArrowTruck");
-    RequireRef(missing, "warehouseMissionBox", warehouseMissionBox);
-    RequireRef(missing, "constructionMissionBox", constructionMissionBox);
+    ListUnsetGuides(missing);
     RequireRef(missing, "constructionCargo", constructionCargo);
     RequireRef(missing, "constructionCargoSpawn", constructionCargoSpawn);
-    RequireRef(missing, "QuickDeliveryQuestionBoxes", QuickDeliveryQuestionBoxes);
 }
 
 }  // namespace gh

@@ -3,6 +3,7 @@
 
 #include "engine/core/component.h"
 #include "game/object_refs.h"
+#include "game/openworld/pickup_guides.h"
 #include "game/openworld/prefab.h"
 #include "game/openworld/truck_presence.h"
 #include "game/reference_check.h"
@@ -11,21 +12,16 @@ namespace gh {
 
 /// The construction pick-up: every entry of the truck loads one more copy of the building
 /// material and shows the construction drop-off, hiding the other activities' start points.
-class MissionBoxConstruction final : public Component, public ReferenceChecked {
+class MissionBoxConstruction final : public Component,
+                                     public ReferenceChecked,
+                                     public PickupGuides {
 public:
     /// The tag the material copies carry; the drop-off removes one of them per delivery.
     static constexpr const char* kMaterialTag = "ConstructionBoxes";
 
-    ObjectRef missionBoxEnd;
-    TruckObjects missionArrows;             ///< missionArrow, missionArrowCar2 .. 14
-    TruckObjects downTownArrows;            ///< downTownArrow, downTownArrowCar2 .. 14
-    TruckObjects quickDeliveryArrowTrucks;  ///< quickDeliveryArrowTruck1 .. 14
-    ObjectRef warehouseMissionBox;
-    ObjectRef constructionMissionBox;
     /// Template of the building material; each copy must be tagged "ConstructionBoxes".
     Prefab constructionCargo;
     ObjectRef constructionCargoSpawn;
-    ObjectRef QuickDeliveryQuestionBoxes;
 
     void Start() override;
     void OnTriggerEnter(Collider& other) override;

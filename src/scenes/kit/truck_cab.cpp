@@ -37,7 +37,7 @@ CabColours ColoursFor(TruckBody body) {
     return {p::kDarkSteel, p::kDarkSteel, p::kChrome};
 }
 
-MeshPtr SteeringWheel(float r, const glm::vec4& rim, const glm::vec4& hub) {
+MeshPtr SteeringWheel(float r, const glm::vec4& rim, const glm::vec4& hub, const glm::vec4& spoke) {
     SolidBuilder b;
     const int n = 14;
     auto at = [&](int i, float radius) {
@@ -45,10 +45,11 @@ MeshPtr SteeringWheel(float r, const glm::vec4& rim, const glm::vec4& hub) {
         return glm::vec3(std::cos(a) * radius, std::sin(a) * radius, 0.0f);
     };
     for (int i = 0; i < n; ++i) b.Rod(at(i, r), at(i + 1, r), 0.017f, 5, rim);
-    // Three spokes, the lower one down the middle: the turn reads at a glance.
-    for (float deg : {0.0f, 180.0f, 270.0f}) {
+    // Three pale spokes, two rising to the rim's upper half and one down the middle: the cab
+    // view sees the top of the wheel, so the turn reads there at a glance.
+    for (float deg : {20.0f, 160.0f, 270.0f}) {
         const float a = glm::radians(deg);
-        b.Rod({0, 0, 0}, {std::cos(a) * r, std::sin(a) * r, 0.0f}, 0.012f, 4, hub);
+        b.Rod({0, 0, 0}, {std::cos(a) * r, std::sin(a) * r, 0.0f}, 0.013f, 4, spoke);
     }
     b.AddCylinder({0, 0, 0.0f}, r * 0.28f, 0.05f, 10, hub, hub);
     b.Box({-0.018f, r - 0.03f, -0.026f}, {0.018f, r + 0.03f, 0.0f}, p::kWarningOrange);
@@ -70,8 +71,9 @@ void Dial(SolidBuilder& b, SolidBuilder& face, const glm::vec3& c, float r, cons
     for (int i = 0; i <= 6; ++i) {
         const float a = glm::radians(225.0f - 45.0f * i);
         const glm::vec3 dir(std::cos(a), std::sin(a), 0.0f);
-        b.Rod(dir * (r * 0.72f) + glm::vec3(0, 0, -0.007f), dir * (r * 0.92f) + glm::vec3(0, 0, -0.007f),
-              0.004f, 3, i == 6 ? p::kLampOn : p::kTyre);
+        b.Rod(dir * (r * 0.72f) + glm::vec3(0, 0, -0.007f),
+              dir * (r * 0.92f) + glm::vec3(0, 0, -0.007f), 0.004f, 3,
+              i == 6 ? p::kLampOn : p::kTyre);
     }
     b.setTransform(glm::mat4(1.0f));
 }
@@ -87,8 +89,8 @@ CabInterior BuildCabInterior(const TruckDims& d, const TruckStyle& style, const 
     const float dashBack = std::max(d.cz1 - 0.34f, eye.z + 0.3f), dashTop = d.cabBelt + 0.01f;
     b.Box({-d.cw + 0.04f, d.cy0 + 0.04f, dashBack}, {d.cw - 0.04f, dashTop, d.cz1 - 0.02f},
           col.dash);
-    b.Box({-d.cw + 0.04f, dashTop, dashBack + 0.05f}, {d.cw - 0.04f, dashTop + 0.015f, d.cz1 - 0.04f},
-          col.top);
+    b.Box({-d.cw + 0.04f, dashTop, dashBack + 0.05f},
+          {d.cw - 0.04f, dashTop + 0.015f, d.cz1 - 0.04f}, col.top);
     // A hooded binnacle over the dials in front of the driver.
     const float bz0 = dashBack + 0.06f, bz1 = dashBack + 0.22f, by1 = dashTop + 0.09f;
     b.Box({eye.x - 0.17f, dashTop - 0.02f, bz0}, {eye.x + 0.17f, by1, bz1}, col.top);
@@ -98,15 +100,18 @@ CabInterior BuildCabInterior(const TruckDims& d, const TruckStyle& style, const 
     Dial(b, faces, {eye.x + 0.065f, dialY, bz0 - 0.001f}, dialR * 0.8f, col.accent);
     // A mat over the floor, which hides the chassis where it runs on under the cab.
     const float floorY = std::max(d.cy0, d.yb1) + 0.01f;
-    b.Box({-d.cw + 0.04f, floorY, eye.z - 0.5f}, {d.cw - 0.04f, floorY + 0.02f, dashBack}, p::kTyre);
+    b.Box({-d.cw + 0.04f, floorY, eye.z - 0.5f}, {d.cw - 0.04f, floorY + 0.02f, dashBack},
+          p::kTyre);
     // A centre stack of switches, and the windscreen's frame: pillars, header and sill.
     b.Box({-0.14f, d.cy0 + 0.3f * d.ch, dashBack - 0.04f}, {0.14f, dashTop - 0.02f, dashBack},
           col.top);
     for (int i = 0; i < 4; ++i)
         b.Box({-0.11f + 0.06f * i, dashTop - 0.07f, dashBack - 0.045f},
-              {-0.075f + 0.06f * i, dashTop - 0.045f, dashBack - 0.04f}, i == 0 ? col.accent : p::kChrome);
+              {-0.075f + 0.06f * i, dashTop - 0.045f, dashBack - 0.04f},
+              i == 0 ? col.accent : p::kChrome);
     const glm::vec3 sillL{-d.cw + 0.02f, d.cabBelt, d.cz1 - 0.03f},
-        sillR{d.cw - 0.02f, d.cabBelt, d.cz1 - 0.03f}, headL{-tw + 0.02f, d.cy1 - 0.02f, d.screenTop},
+        sillR{d.cw - 0.02f, d.cabBelt, d.cz1 - 0.03f},
+        headL{-tw + 0.02f, d.cy1 - 0.02f, d.screenTop},
         headR{tw - 0.02f, d.cy1 - 0.02f, d.screenTop};
     b.Rod(sillL, headL, 0.035f, 6, col.top);
     b.Rod(sillR, headR, 0.035f, 6, col.top);
@@ -117,7 +122,8 @@ CabInterior BuildCabInterior(const TruckDims& d, const TruckStyle& style, const 
     const glm::vec3 mirror{0.0f, d.cy1 - 0.1f, d.screenTop - 0.05f};
     b.Rod(mirror + glm::vec3(0, 0.02f, 0), {0.0f, d.cy1 - 0.02f, d.screenTop - 0.02f}, 0.008f, 4,
           p::kTyre);
-    b.Box(mirror - glm::vec3(0.1f, 0.026f, 0.012f), mirror + glm::vec3(0.1f, 0.026f, 0.012f), p::kTyre);
+    b.Box(mirror - glm::vec3(0.1f, 0.026f, 0.012f), mirror + glm::vec3(0.1f, 0.026f, 0.012f),
+          p::kTyre);
     b.Box(mirror - glm::vec3(0.088f, 0.018f, 0.015f), mirror + glm::vec3(0.088f, 0.018f, -0.011f),
           p::Rgb(176, 204, 226));
     // The glass of the door mirrors, facing back towards the cab.
@@ -133,7 +139,7 @@ CabInterior BuildCabInterior(const TruckDims& d, const TruckStyle& style, const 
     // cab over the engine.
     out.wheelHub = {eye.x, eye.y - 0.3f, eye.z + 0.42f};
     out.wheelTilt = glm::radians(d.hooded ? 28.0f : 42.0f);
-    out.steeringWheel = SteeringWheel(0.19f, p::Rgb(30, 30, 34), col.top);
+    out.steeringWheel = SteeringWheel(0.19f, p::Rgb(30, 30, 34), col.top, p::kChrome);
     SolidBuilder needle;
     needle.Box({-0.004f, -0.008f, -0.012f}, {0.004f, dialR * 0.85f, -0.008f}, p::kLampOn);
     out.needle = needle.Build();

@@ -97,6 +97,21 @@ TEST_F(CameraTest, MainIsTheDeepestActiveEnabledCameraOfTheActiveScene) {
     EXPECT_EQ(Camera::main(test.engine()), &b);
 }
 
+TEST(RenderComponents, AreListedByTheirOwnEngineWhileEnabledAndActive) {
+    TestEngine a, b;
+    MeshRenderer& mesh = a.EmptyScene().CreateObject("Box").AddComponent<MeshRenderer>();
+    b.EmptyScene();
+    EXPECT_EQ(RenderComponent::listed(a.engine()).size(), 1u);
+    EXPECT_TRUE(RenderComponent::listed(b.engine()).empty());
+    mesh.setEnabled(false);
+    EXPECT_TRUE(RenderComponent::listed(a.engine()).empty());
+    mesh.setEnabled(true);
+    mesh.gameObject().SetActive(false);
+    EXPECT_TRUE(RenderComponent::listed(a.engine()).empty());
+    mesh.gameObject().SetActive(true);
+    EXPECT_EQ(RenderComponent::listed(a.engine()).size(), 1u);
+}
+
 TEST_F(CameraTest, ProjectsWorldPointsToTheViewport) {
     test.EmptyScene();
     Camera& c = Add("Cam", 0);

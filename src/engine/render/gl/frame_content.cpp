@@ -79,8 +79,7 @@ void FrameContent::Collect(Engine& engine, const View& view, MeshCache& meshes, 
     const Light* persistentLight = nullptr;
     const RenderSettings* persistentSettings = nullptr;
     // Listed means enabled and active: no walk up each object's parents.
-    for (RenderComponent* rc : RenderComponent::listed()) {
-        if (&rc->engine() != &engine) continue;
+    for (RenderComponent* rc : RenderComponent::listed(engine)) {
         Scene* scene = &rc->scene();
         if ((scene != active && scene != persistent) || rc->gameObject().destroyed()) continue;
         switch (rc->kind()) {

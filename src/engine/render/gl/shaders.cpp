@@ -230,13 +230,21 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
 out vec2 vCorner;
 out vec4 vColor;
-out vec3 vWorld;
 void main() {
     vCorner = aCorner;
-    vColor = aColor;
-    vWorld = aPos;
+    vec3 rgb = aColor.rgb;
+    // A puff is small beside the fog's reach: its corners' fog serves all of it.
+    if (uFogRange.y > uFogRange.x) {
+        float d = distance(aPos, uCameraPos);
+        float f = clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+        rgb = mix(rgb, uFogColor, f * (1.0 + f * (1.0 - f)));  // the surfaces' curve
+    }
+    vColor = vec4(rgb, aColor.a);
     gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
@@ -245,22 +253,11 @@ const char* const kParticleFragment = R"(
 precision mediump float;
 in vec2 vCorner;
 in vec4 vColor;
-in vec3 vWorld;
-uniform vec3 uCameraPos;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
-    float r = length(vCorner);
-    float a = vColor.a * clamp(1.0 - r, 0.0, 1.0) * 1.6;
+    float a = vColor.a * clamp(1.0 - length(vCorner), 0.0, 1.0) * 1.6;
     if (a <= 0.003) discard;
-    vec3 rgb = vColor.rgb;
-    if (uFogRange.y > uFogRange.x) {
-        float d = distance(vWorld, uCameraPos);
-        float f = clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-        rgb = mix(rgb, uFogColor, f * (1.0 + f * (1.0 - f)));  // the surfaces' curve
-    }
-    fragColor = vec4(rgb, min(a, 1.0));
+    fragColor = vec4(vColor.rgb, min(a, 1.0));
 }
 )";
 
