@@ -30,6 +30,11 @@ int RunTests(int argc, char** argv) {
     // checker's stop-the-world (seen with several test programs starting at once on two
     // cores). Tests compile their few shaders afresh.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    // Its rasteriser threads (one a core) are still alive when the leak checker stops the
+    // world at exit, which now and then crashes the checker after every test has passed.
+    // Rasterising on the calling thread leaves nothing running; the small offscreen frames
+    // of the tests take no longer, and parallel test programs no longer fight over cores.
+    setenv("LP_NUM_THREADS", "0", 0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
