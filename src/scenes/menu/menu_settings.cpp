@@ -36,20 +36,12 @@ void ChoiceUnderline(Scene& scene, GameObject& line, float dx) {
     AddPlate(bar, 3.0f, st::kAccent);
 }
 
-}  // namespace
-
-void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
-    GameObject* panel = nullptr;
-    GameObject& settings = AddModal(scene, canvas, "SettingsPanel", {720, 610}, panel);
-    menu.settingsPannel = &settings;
-    AddCaption(scene, *panel, "Title", {0, -50}, {640, 70}, "SETTINGS", st::kHeadText, st::kAccent,
-               true);
-
+void GraphicsRow(Scene& scene, GameObject& panel, MenuScene& menu) {
     // Graphics: one toggle whose face says the current setting; pressing it changes it.
-    AddCaption(scene, *panel, "GraphicsCaption", {-170, -130}, {300, 60}, "Graphics", st::kBodyText,
+    AddCaption(scene, panel, "GraphicsCaption", {-170, -130}, {300, 60}, "Graphics", st::kBodyText,
                st::kInk);
     const glm::vec2 toggle{220, 96};
-    GameObject& low = AddButton(scene, *panel,
+    GameObject& low = AddButton(scene, panel,
                                 {.name = "LowSettingsButton",
                                  .anchor = {0.5f, 1},
                                  .pos = {90, -130},
@@ -59,7 +51,7 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
                                  .target = &menu,
                                  .operation = "ToggleSettingsButtonHigh"})
                           .gameObject();
-    GameObject& high = AddButton(scene, *panel,
+    GameObject& high = AddButton(scene, panel,
                                  {.name = "HighSettingsButton",
                                   .anchor = {0.5f, 1},
                                   .pos = {90, -130},
@@ -71,13 +63,15 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
                            .gameObject();
     menu.lowSettingsButton = &low;
     menu.highSettingsButton = &high;
-    menu.lowImage = &QualityBars(scene, *panel, "LowImage", {270, -130}, 1);
-    menu.highImage = &QualityBars(scene, *panel, "HighImage", {270, -130}, 3);
+    menu.lowImage = &QualityBars(scene, panel, "LowImage", {270, -130}, 1);
+    menu.highImage = &QualityBars(scene, panel, "HighImage", {270, -130}, 3);
+}
 
+void SteeringRow(Scene& scene, GameObject& panel, MenuScene& menu) {
     // Steering: the wheel or the left / right buttons; a line under them says which is on.
-    AddCaption(scene, *panel, "SteeringCaption", {-170, -240}, {300, 60}, "Steering", st::kBodyText,
+    AddCaption(scene, panel, "SteeringCaption", {-170, -240}, {300, 60}, "Steering", st::kBodyText,
                st::kInk);
-    AddButton(scene, *panel,
+    AddButton(scene, panel,
               {.name = "VolanButton",
                .anchor = {0.5f, 1},
                .pos = {-10, -240},
@@ -86,7 +80,7 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
                .face = st::kSecondary,
                .target = &menu,
                .operation = "ToggleSettingsControllerVolan"});
-    AddButton(scene, *panel,
+    AddButton(scene, panel,
               {.name = "LeftRightButton",
                .anchor = {0.5f, 1},
                .pos = {210, -240},
@@ -96,11 +90,11 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
                .target = &menu,
                .operation = "ToggleSettingsControllerButtons"});
     GameObject& volan =
-        UiNode(scene, *panel, "VolanText", {0.5f, 1}, {0.5f, 0.5f}, {100, -310}, {440, 40});
+        UiNode(scene, panel, "VolanText", {0.5f, 1}, {0.5f, 0.5f}, {100, -310}, {440, 40});
     AddLabel(scene, volan, "Text", "Steering wheel on screen", st::kSmallText,
              TextAlign::MiddleCenter, st::kAccent);
     GameObject& leftRight =
-        UiNode(scene, *panel, "LeftRightText", {0.5f, 1}, {0.5f, 0.5f}, {100, -310}, {440, 40});
+        UiNode(scene, panel, "LeftRightText", {0.5f, 1}, {0.5f, 0.5f}, {100, -310}, {440, 40});
     AddLabel(scene, leftRight, "Text", "Left and right buttons on screen", st::kSmallText,
              TextAlign::MiddleCenter, st::kAccent);
     // Each line also underlines its own button, so the choice shows where the finger goes.
@@ -108,16 +102,19 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
     ChoiceUnderline(scene, leftRight, 110.0f);
     menu.volanText = &volan;
     menu.leftRightText = &leftRight;
+}
 
+// The key and pad legend, then the panel's own buttons.
+void KeysAndButtons(Scene& scene, GameObject& panel, MenuScene& menu) {
     // The keys and the pad buttons, for a player at a keyboard or with a gamepad.
-    AddCaption(scene, *panel, "KeysCaption", {0, -372}, {660, 36}, "Keys and gamepad",
+    AddCaption(scene, panel, "KeysCaption", {0, -372}, {660, 36}, "Keys and gamepad",
                st::kSmallText, st::kInk, true);
-    AddCaption(scene, *panel, "Keys", {0, -428}, {680, 76},
+    AddCaption(scene, panel, "Keys", {0, -428}, {680, 76},
                "Drive W S or arrows  \u00b7  Steer A D  \u00b7  View C  \u00b7  Boost Space  "
                "\u00b7  Pause Esc\nPad: A gas  \u00b7  B brake  \u00b7  stick steers  \u00b7  "
                "Y view  \u00b7  X boost  \u00b7  Start pause",
                st::kSmallText * 0.85f, st::kInkDim, true);
-    AddButton(scene, *panel,
+    AddButton(scene, panel,
               {.name = "ResetBuildingsButton",
                .anchor = {0.5f, 0},
                .pos = {-160, 70},
@@ -127,7 +124,7 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
                .target = &menu,
                .operation = "OpenResetPanel",
                .fontSize = st::kSmallText});
-    AddButton(scene, *panel,
+    AddButton(scene, panel,
               {.name = "DoneButton",
                .anchor = {0.5f, 0},
                .pos = {170, 70},
@@ -136,7 +133,11 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
                .face = st::kPrimary,
                .target = &menu,
                .operation = "ToggleSettingsMenu"});
+}
 
+// The question a reset asks first: knocking the buildings down cannot be undone.
+GameObject& ResetQuestion(Scene& scene, GameObject& canvas, MenuScene& menu) {
+    GameObject* panel = nullptr;
     GameObject& reset = AddModal(scene, canvas, "ResetPanel", {640, 320}, panel);
     menu.resetPanel = &reset;
     AddCaption(scene, *panel, "Question", {0, -80}, {580, 100},
@@ -161,6 +162,22 @@ void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
                .face = st::kSecondary,
                .target = &menu,
                .operation = "CloseResetPanel"});
+    return reset;
+}
+
+}  // namespace
+
+void BuildSettingsPanels(Scene& scene, GameObject& canvas, MenuScene& menu) {
+    GameObject* panel = nullptr;
+    GameObject& settings = AddModal(scene, canvas, "SettingsPanel", {720, 610}, panel);
+    menu.settingsPannel = &settings;
+    AddCaption(scene, *panel, "Title", {0, -50}, {640, 70}, "SETTINGS", st::kHeadText, st::kAccent,
+               true);
+
+    GraphicsRow(scene, *panel, menu);
+    SteeringRow(scene, *panel, menu);
+    KeysAndButtons(scene, *panel, menu);
+    GameObject& reset = ResetQuestion(scene, canvas, menu);
     settings.SetActive(false);
     reset.SetActive(false);
 }
