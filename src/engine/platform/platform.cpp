@@ -35,6 +35,10 @@ struct Platform::Impl {
     void Close();
     glm::vec2 MouseToPixels(int x, int y) const;
     void HandleEvent(Engine& engine, const SDL_Event& e);
+    bool LifeCycleEvent(Engine& engine, const SDL_Event& e);
+    bool KeyEvent(Engine& engine, const SDL_Event& e);
+    bool PointerEvent(Engine& engine, const SDL_Event& e);
+    bool PadEvent(Engine& engine, const SDL_Event& e);
     bool RecreateContext(Engine& engine);
     void ApplyVsync();
     void ApplyCursor(const Engine& engine);
@@ -163,9 +167,8 @@ void Platform::Impl::ApplyCursor(const Engine& engine) {
     }
 }
 
-void Platform::Impl::HandleEvent(Engine& engine, const SDL_Event& e) {
-    int dw = 1, dh = 1;
-    SDL_GL_GetDrawableSize(window, &dw, &dh);
+// Quitting, going to the background and back, and the window losing focus. False when `e` is none of these.
+bool Platform::Impl::LifeCycleEvent(Engine& engine, const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -194,6 +197,15 @@ void Platform::Impl::HandleEvent(Engine& engine, const SDL_Event& e) {
                 e.window.event == SDL_WINDOWEVENT_HIDDEN)
                 engine.ReleaseAllInput();
             break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// The keyboard, and the full-screen toggle it carries. False when `e` is none of these.
+bool Platform::Impl::KeyEvent(Engine& engine, const SDL_Event& e) {
+    switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) break;
@@ -206,6 +218,15 @@ void Platform::Impl::HandleEvent(Engine& engine, const SDL_Event& e) {
             if (k != Key::Unknown) input_bridge::KeyEvent(engine, k, down);
             break;
         }
+        default:
+            return false;
+    }
+    return true;
+}
+
+// The mouse and the fingers, both as pointers in drawable pixels. False when `e` is none of these.
+bool Platform::Impl::PointerEvent(Engine& engine, const SDL_Event& e) {
+    switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -231,6 +252,8 @@ void Platform::Impl::HandleEvent(Engine& engine, const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            int dw = 1, dh = 1;
+            SDL_GL_GetDrawableSize(window, &dw, &dh);
             glm::vec2 px(e.tfinger.x * dw, e.tfinger.y * dh);
             int64_t id = FingerPointer(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN)
@@ -241,6 +264,15 @@ void Platform::Impl::HandleEvent(Engine& engine, const SDL_Event& e) {
                 input_bridge::PointerUp(engine, id, px);
             break;
         }
+        default:
+            return false;
+    }
+    return true;
+}
+
+// Gamepads coming, going, and their sticks and buttons. False when `e` is none of these.
+bool Platform::Impl::PadEvent(Engine& engine, const SDL_Event& e) {
+    switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
                 pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
@@ -270,8 +302,14 @@ void Platform::Impl::HandleEvent(Engine& engine, const SDL_Event& e) {
             break;
         }
         default:
-            break;
+            return false;
     }
+    return true;
+}
+
+void Platform::Impl::HandleEvent(Engine& engine, const SDL_Event& e) {
+    if (LifeCycleEvent(engine, e) || KeyEvent(engine, e) || PointerEvent(engine, e)) return;
+    PadEvent(engine, e);
 }
 
 bool Platform::Impl::RecreateContext(Engine& engine) {
