@@ -18,6 +18,19 @@ namespace {
 void AddDropOffSound(GameObject& dropOff) {
     dropOff.AddComponent<AudioSource>().playOnAwake = false;
 }
+// What both pick-ups show and hide once the truck takes a load bound for `dropOff`.
+PickupGuides GuidesTo(ObjectRef dropOff, const TruckLinks& trucks, const ActivityPoints& points) {
+    PickupGuides guides;
+    guides.missionBoxEnd = dropOff;
+    guides.missionArrows = trucks.missionArrows;
+    guides.downTownArrows = trucks.downTownArrows;
+    guides.quickDeliveryArrowTrucks = trucks.quickArrows;
+    guides.warehouseMissionBox = points.warehouse;
+    guides.constructionMissionBox = points.brickYard;
+    guides.QuickDeliveryQuestionBoxes = points.questionBox;
+    return guides;
+}
+
 }  // namespace
 
 void WireGuideArrows(Scene& scene, GameObject& parent, const TruckLinks& trucks,
@@ -41,13 +54,7 @@ void WireCargo(const TruckLinks& trucks, const ActivityPoints& points,
                const std::array<ObjectRef, 12>& loads, const AudioClipPtr& delivered) {
     auto& pickup = points.warehouse->AddComponent<MissionBox>();
     pickup.missionCargos = loads;
-    pickup.missionBoxEnd = points.cargoDropOff;
-    pickup.missionArrows = trucks.missionArrows;
-    pickup.downTownArrows = trucks.downTownArrows;
-    pickup.quickDeliveryArrowTrucks = trucks.quickArrows;
-    pickup.constructionMissionBox = points.brickYard;
-    pickup.warehouseMissionBox = points.warehouse;
-    pickup.QuickDeliveryQuestionBoxes = points.questionBox;
+    static_cast<PickupGuides&>(pickup) = GuidesTo(points.cargoDropOff, trucks, points);
     AddDropOffSound(*points.cargoDropOff);
     auto& delivery = points.cargoDropOff->AddComponent<MissionBoxEnd>();
     delivery.missionCargos = loads;
@@ -65,15 +72,9 @@ void WireConstruction(Scene& scene, GameObject& parent, const TruckLinks& trucks
                       const ActivityPoints& points, const ConstructionLinks& links) {
     GameObject& materialSpawn = scene.CreateObject("ConstructionCargoSpawn", &parent);
     auto& pickup = points.brickYard->AddComponent<MissionBoxConstruction>();
-    pickup.missionBoxEnd = points.siteDropOff;
-    pickup.missionArrows = trucks.missionArrows;
-    pickup.downTownArrows = trucks.downTownArrows;
-    pickup.quickDeliveryArrowTrucks = trucks.quickArrows;
-    pickup.warehouseMissionBox = points.warehouse;
-    pickup.constructionMissionBox = points.brickYard;
+    static_cast<PickupGuides&>(pickup) = GuidesTo(points.siteDropOff, trucks, points);
     pickup.constructionCargo = links.material;
     pickup.constructionCargoSpawn = &materialSpawn;
-    pickup.QuickDeliveryQuestionBoxes = points.questionBox;
     AddDropOffSound(*points.siteDropOff);
     auto& delivery = points.siteDropOff->AddComponent<MissionBoxConstructionEnd>();
     delivery.missionBoxEnd = points.siteDropOff;
