@@ -23,14 +23,14 @@ glm::ivec4 At(const ImageData& img, int x, int y) {
 TEST(HouseAdArt, ATrucksPictureWearsItsPaintOnClearGround) {
     for (int number : {1, 8, 14}) {
         SCOPED_TRACE(number);
-        const TruckSpec& spec = TruckByNumber(number);
-        const ImagePtr img = TruckPicture(spec, 256, 128);
+        const TruckSpec& truck = TruckByNumber(number);
+        const ImagePtr img = TruckPicture(truck, 256, 128);
         ASSERT_EQ(img->width, 256);
         ASSERT_EQ(img->height, 128);
         EXPECT_EQ(At(*img, 0, 0).a, 0);
         EXPECT_EQ(At(*img, 255, 0).a, 0);
         int paint = 0, tyre = 0;
-        const glm::ivec3 want(spec.colour * 255.0f);
+        const glm::ivec3 want(truck.colour * 255.0f);
         for (int y = 0; y < 128; ++y)
             for (int x = 0; x < 256; ++x) {
                 const glm::ivec4 p = At(*img, x, y);
