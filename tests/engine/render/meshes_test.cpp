@@ -268,11 +268,36 @@ TEST(Terrain, CoarseChunksMeetTheirNeighboursAndCoverTheirGround) {
     MeshPtr flat = MakeTerrainChunks(plain, 32).front();
     ASSERT_NE(flat->coarser, nullptr);
     EXPECT_LT(flat->coarserError, 1e-4f);
-    TerrainDesc patchwork;
-    EXPECT_GE(MakeTerrainChunks(patchwork, 32).front()->coarserError, patchwork.cellSize * 0.5f);
     TerrainDesc tiny = d;
     tiny.cellsX = tiny.cellsZ = 2;
     EXPECT_EQ(MakeTerrainChunks(tiny, 32).front()->coarser, nullptr) << "nothing to gain";
+}
+
+TEST(Terrain, FaintToneDriftGivesWayWhereARoadsEdgeKeepsItsDetail) {
+    // Flat ground of one colour but for what each case paints into it.
+    TerrainDesc plain;
+    plain.cellsX = plain.cellsZ = 24;
+    plain.grassDark = plain.dryGrass = plain.dirt = plain.grass;
+    TerrainDesc drift = plain;  // the grass's tone wanders by a few levels
+    drift.grassDark = color::Shade(plain.grass, -0.04f);
+    TerrainDesc road = plain;   // a dirt road 8 m wide across the middle
+    road.road = [](float x, float) { return std::abs(x - 48.0f) < 4.0f ? 1.0f : 0.0f; };
+    TerrainDesc ridge = plain;  // a sharp crest 3 m high
+    ridge.height = [](float x, float) { return std::max(0.0f, 3.0f - std::abs(x - 52.0f) * 0.5f); };
+    // Triangles drawn where a metre of error is allowed (a pixel about 650 m away at the
+    // high setting): the coarsest stand-in that strays less.
+    auto drawn = [](const TerrainDesc& d, float allowed) {
+        const MeshPtr fine = MakeTerrainChunks(d, 24).front();
+        const Mesh* m = fine.get();
+        while (m->coarser && m->coarserError < allowed) m = m->coarser.get();
+        return m->triangleCount();
+    };
+    const size_t full = 24 * 24 * 2;
+    EXPECT_LT(drawn(drift, 1.0f), full / 4) << "a faint drift is no lost detail";
+    EXPECT_EQ(drawn(road, 1.0f), full) << "the road's edges stay sharp";
+    EXPECT_EQ(drawn(ridge, 1.0f), full) << "so does the crest";
+    EXPECT_LT(drawn(ridge, 3.0f), full / 4) << "where three metres may go, both give way";
+    EXPECT_LT(drawn(road, 3.0f), full / 4);
 }
 
 TEST(Terrain, HeightGridTakesPrecedenceOverTheFunction) {

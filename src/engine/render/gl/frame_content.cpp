@@ -48,12 +48,13 @@ void FrameContent::AddRenderer(const MeshRenderer& mr, const View& view, MeshCac
         float distance =
             glm::distance(glm::clamp(view.cameraPos, box.min, box.max), view.cameraPos);
         float beyond = distance / view.coarserBeyondPerMetre;
-        // What fog leaves of a detail's contrast, at the nearest point (the clearest).
+        // What fog leaves of a detail's contrast, at the nearest point (the clearest), on the
+        // curve the surface shader thickens it by.
         float seen = 1.0f;
         const glm::vec2 fog = view.fogRange;
         if (mr.material->fog && fog.y > fog.x) {
             float f = std::clamp((distance - fog.x) / (fog.y - fog.x), 0.0f, 1.0f);
-            seen = 1.0f - f * f * (3.0f - 2.0f * f);
+            seen = 1.0f - f * (1.0f + f * (1.0f - f));
         }
         float scale =
             std::max({glm::length(basis[0]), glm::length(basis[1]), glm::length(basis[2])}) * seen;

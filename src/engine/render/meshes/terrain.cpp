@@ -11,8 +11,11 @@ namespace gh {
 
 namespace {
 
-// How far a coarse stand-in's blend may stray from a fine sample's colour unnoticed.
-constexpr float kColourTolerance = 0.035f;
+// A colour stray counts as a shift of the ground by a share of half a cell: its size over
+// this one, about the step from grass to a dirt road or a bare patch. So a road's edge
+// blurred or a patch lost weighs about as much as the ground moving, a faint drift of the
+// grass's tone a fraction of it.
+constexpr float kFullContrast = 0.15f;
 
 // 0 at `from`, 1 at `to` (either way round), smooth in between.
 float Ramp(float from, float to, float x) {
@@ -183,9 +186,10 @@ void ZipRings(const std::vector<RingPoint>& outer, const std::vector<RingPoint>&
     }
 }
 
-// How far the fine samples under the upward-facing triangle `t` lie from it: the largest
-// height difference, or half a cell where a sample's colour differs from the blend across
-// the triangle (a road's edge, a patch of dry grass: a detail lost). 0 for a sliver.
+// How far the fine samples under the upward-facing triangle `t` stray from it, in metres:
+// the largest distance of a sample from the triangle's plane (a slope moves the surface less
+// than its height difference), or a colour stray from the blend across the triangle as a
+// share of half a cell by its contrast (see kFullContrast). 0 for a sliver.
 float TriangleError(const TerrainDesc& d, const ChunkLooks& looks, const Triangle& t) {
     const glm::vec3 a = SamplePosition(d, t[0]), c1 = SamplePosition(d, t[1]),
                     c2 = SamplePosition(d, t[2]);
@@ -194,9 +198,11 @@ float TriangleError(const TerrainDesc& d, const ChunkLooks& looks, const Triangl
     glm::vec2 A(t[0].ix, t[0].iz), B(t[1].ix, t[1].iz), C(t[2].ix, t[2].iz);
     float area = (B.x - A.x) * (C.y - A.y) - (C.x - A.x) * (B.y - A.y);
     if (std::abs(area) < 1e-6f) return 0.0f;
+    // Vertical gaps times this are distances from the plane.
+    const float upright = std::abs(glm::normalize(glm::cross(c1 - a, c2 - a)).y);
     const glm::vec4 ca = looks.at(t[0].ix, t[0].iz).colour, cb = looks.at(t[1].ix, t[1].iz).colour,
                     cc = looks.at(t[2].ix, t[2].iz).colour;
-    float error = 0.0f;
+    float gap = 0.0f, stray = 0.0f;
     for (int iz = lz; iz <= hz; ++iz)
         for (int ix = lx; ix <= hx; ++ix) {
             glm::vec2 q(ix, iz);
@@ -204,19 +210,18 @@ float TriangleError(const TerrainDesc& d, const ChunkLooks& looks, const Triangl
             float wc = ((B.x - A.x) * (q.y - A.y) - (q.x - A.x) * (B.y - A.y)) / area;
             if (wb < -1e-4f || wc < -1e-4f || wb + wc > 1.0f + 1e-4f) continue;
             float h = a.y + wb * (c1.y - a.y) + wc * (c2.y - a.y);
-            error = std::max(error, std::abs(h - SamplePosition(d, {ix, iz}).y));
-            const glm::vec4 blend = ca + wb * (cb - ca) + wc * (cc - ca);
-            if (glm::any(glm::greaterThan(glm::abs(looks.at(ix, iz).colour - blend),
-                                          glm::vec4(kColourTolerance))))
-                error = std::max(error, 0.5f * d.cellSize);
+            gap = std::max(gap, std::abs(h - SamplePosition(d, {ix, iz}).y));
+            const glm::vec3 off =
+                glm::abs(glm::vec3(looks.at(ix, iz).colour - (ca + wb * (cb - ca) + wc * (cc - ca))));
+            stray = std::max({stray, off.r, off.g, off.b});
         }
-    return error;
+    return std::max(gap * upright, 0.5f * d.cellSize * std::min(stray / kFullContrast, 1.0f));
 }
 
 // The chunk's coarse stand-in: its border keeps every fine sample, so it meets any
 // neighbour at any level without cracks; inside, samples every `step` cells; a band of
 // triangles zips the two together. Empty when the chunk is too small for this step.
-// `error` gets the largest height difference from the fine surface at the fine samples.
+// `error` gets how far it strays from the fine surface at worst (see TriangleError).
 MeshPtr CoarseCells(const TerrainDesc& d, const ChunkLooks& looks, int x0, int z0, int x1, int z1,
                     int step, float& error) {
     std::vector<int> bx = Breaks(x1 - x0, step), bz = Breaks(z1 - z0, step);
