@@ -53,14 +53,6 @@ TerrainDesc GroundDesc(const WorldModel& world) {
     return desc;
 }
 
-// Quad p0 p1 p2 p3 (either winding) facing up, with a colour at each corner.
-void AddShadedUpQuad(MeshBuilder& b, const glm::vec3 (&p)[4], const glm::vec4 (&c)[4]) {
-    if (glm::cross(p[1] - p[0], p[2] - p[0]).y >= 0.0f)
-        b.AddQuad(p[0], p[1], p[2], p[3], c[0], c[1], c[2], c[3]);
-    else
-        b.AddQuad(p[3], p[2], p[1], p[0], c[3], c[2], c[1], c[0]);
-}
-
 // True on the flat pads of the yards, the town and the site, where a road's verge would
 // lie over paving or gravel instead of grass.
 bool OnPad(glm::vec2 p) {
@@ -71,6 +63,8 @@ bool OnPad(glm::vec2 p) {
         if (node.kind == NodeKind::Place && glm::distance(p, node.p) < 19.0f) return true;
     return false;
 }
+
+constexpr float kTrackWidth = 0.55f;  // each of an unsealed road's two darker wheel tracks
 
 enum class Band { Plain, Verge, Edge, Track, Crown };
 struct BandPoint {
@@ -89,9 +83,22 @@ std::vector<BandPoint> Across(const RoadNetwork::Road& road) {
                 {0.5f * half, Band::Plain},
                 {half, Band::Plain}};
     constexpr float kVerge = 1.4f;
-    return {{-half - kVerge, Band::Verge}, {-half + 0.3f, Band::Edge}, {-1.35f, Band::Track},
+    constexpr float kTrack = kTrackWidth + 0.8f;
+    return {{-half - kVerge, Band::Verge}, {-half + 0.3f, Band::Edge}, {-kTrack, Band::Track},
             {-0.8f, Band::Track},          {0.0f, Band::Crown},        {0.8f, Band::Track},
-            {1.35f, Band::Track},          {half - 0.3f, Band::Edge},  {half + kVerge, Band::Verge}};
+            {kTrack, Band::Track},         {half - 0.3f, Band::Edge},  {half + kVerge, Band::Verge}};
+}
+
+// What a road keeps far away: its verges and edges (the first and last points at least).
+// Unsealed roads lose their wheel tracks and crown, streets the points that follow the
+// ground across them.
+std::vector<int> FarColumns(const std::vector<BandPoint>& across) {
+    std::vector<int> out;
+    for (size_t k = 0; k < across.size(); ++k)
+        if (k == 0 || k + 1 == across.size() || across[k].band == Band::Verge ||
+            across[k].band == Band::Edge)
+            out.push_back(static_cast<int>(k));
+    return out;
 }
 
 // One road as a strip laid on the ground, following the ruts; streets get a dashed centre
@@ -133,34 +140,56 @@ void AddRoadStrip(const WorldModel& world, const TerrainDesc& ground, const Road
         }
         return base;
     };
-    for (size_t i = 0; i + 1 < m; ++i) {
-        const glm::vec3 mid = at(i, 0.0f, 0.0f);
-        MeshBuilder& b = out.At(mid, material);
-        for (size_t k = 0; k + 1 < across.size(); ++k) {
-            // The verges come down to the ground itself, from under the road's lift.
-            const float lo = across[k].band == Band::Verge ? -kRoadLift : 0.0f;
-            const float hi = across[k + 1].band == Band::Verge ? -kRoadLift : 0.0f;
-            const float a0 = across[k].across, a1 = across[k + 1].across;
-            const glm::vec3 q[4] = {at(i, a0, lo), at(i, a1, hi), at(i + 1, a1, hi),
-                                    at(i + 1, a0, lo)};
-            const glm::vec4 c[4] = {colourAt(i, k), colourAt(i, k + 1), colourAt(i + 1, k + 1),
-                                    colourAt(i + 1, k)};
-            AddShadedUpQuad(b, q, c);
-        }
-        // Lines and kerbs stop short of the junctions they would cross.
+    // The verges come down to the ground itself, from under the road's lift.
+    const std::vector<int> farColumns = FarColumns(across);
+    auto lift = [&](size_t k) { return across[k].band == Band::Verge ? -kRoadLift : 0.0f; };
+    // Lines and kerbs stop short of the junctions they would cross.
+    auto marked = [&](size_t i) {
+        if (road.kind != RoadKind::Street) return false;
         const bool nearA =
             Nodes()[road.a].kind == NodeKind::Junction && road.along[i] < half + 3.0f;
         const bool nearB = Nodes()[road.b].kind == NodeKind::Junction &&
                            road.along[i + 1] > road.length() - half - 3.0f;
-        if (road.kind == RoadKind::Street && !nearA && !nearB) {
-            if (i % 3 == 0)
-                AddUpQuad(b, at(i, -0.12f, 0.015f), at(i, 0.12f, 0.015f), at(i + 1, 0.12f, 0.015f),
-                          at(i + 1, -0.12f, 0.015f), palette::kRoadLine);
-            for (float s : {-1.0f, 1.0f})
-                AddUpQuad(b, at(i, s * half, 0.012f), at(i, s * (half + 2.2f), 0.012f),
-                          at(i + 1, s * (half + 2.2f), 0.012f), at(i + 1, s * half, 0.012f),
-                          palette::kConcrete);
+        return !nearA && !nearB;
+    };
+    // One sheet for each run of segments that falls in one chunk, so the points the cells
+    // share are shared vertices.
+    for (size_t i = 0; i + 1 < m;) {
+        MeshBuilder& b = out.At(at(i, 0.0f, 0.0f), material);
+        size_t end = i + 1;  // the run's last row
+        while (end + 1 < m && &out.At(at(end, 0.0f, 0.0f), material) == &b) ++end;
+        std::vector<glm::vec3> points;
+        std::vector<glm::vec4> colours;
+        for (size_t r = i; r <= end; ++r)
+            for (size_t k = 0; k < across.size(); ++k) {
+                points.push_back(at(r, across[k].across, lift(k)));
+                colours.push_back(colourAt(r, k));
+            }
+        b.AddSheet(points, colours, static_cast<int>(across.size()), farColumns,
+                   road.kind == RoadKind::Street ? 0.0f : kTrackWidth);
+        // The kerbs, as sheets over the runs of marked segments.
+        for (size_t r = i; r < end;) {
+            if (!marked(r)) {
+                ++r;
+                continue;
+            }
+            size_t last = r + 1;
+            while (last < end && marked(last)) ++last;
+            for (float s : {-1.0f, 1.0f}) {
+                std::vector<glm::vec3> kerb;
+                for (size_t q = r; q <= last; ++q) {
+                    kerb.push_back(at(q, s * half, 0.012f));
+                    kerb.push_back(at(q, s * (half + 2.2f), 0.012f));
+                }
+                b.AddSheet(kerb, std::vector<glm::vec4>(kerb.size(), palette::kConcrete), 2);
+            }
+            r = last;
         }
+        for (size_t r = i; r < end; ++r)
+            if (marked(r) && r % 3 == 0)
+                AddUpQuad(b, at(r, -0.12f, 0.015f), at(r, 0.12f, 0.015f), at(r + 1, 0.12f, 0.015f),
+                          at(r + 1, -0.12f, 0.015f), palette::kRoadLine);
+        i = end;
     }
 }
 

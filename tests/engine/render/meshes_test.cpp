@@ -58,6 +58,75 @@ TEST(Meshes, BuilderTransformsAndMergesWithNormalsKeptUnit) {
     EXPECT_GT(SignedVolume(*m), 0.0f);
 }
 
+TEST(Meshes, SheetsShareTheirPointsAndFaceUpWhicheverWayTheGridRuns) {
+    // A 3 x 4 grid over a gentle slope, its columns running one way or the other, and one
+    // with a collapsed column (two rows of cells become slivers).
+    struct Case {
+        const char* name;
+        float columnStep;
+        bool collapsed;
+        size_t triangles;
+    } cases[] = {{"columns along +x", 1.0f, false, 12},
+                 {"columns along -x", -1.0f, false, 12},
+                 {"a collapsed column", 1.0f, true, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<glm::vec3> points;
+        std::vector<glm::vec4> colours;
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 4; ++k) {
+                float x = (c.collapsed && k == 3 ? 2 : k) * c.columnStep;
+                points.push_back({x, 0.1f * r + 0.05f * x, 2.0f * r});
+                colours.push_back(glm::vec4(0.1f * k, 0.5f, 0.2f * r, 1.0f));
+            }
+        MeshBuilder b;
+        b.AddSheet(points, colours, 4);
+        MeshPtr m = b.Build();
+        ASSERT_TRUE(m->valid());
+        EXPECT_EQ(m->positions.size(), points.size()) << "one vertex a point";
+        EXPECT_EQ(m->triangleCount(), c.triangles);
+        for (size_t t = 0; t < m->indices.size(); t += 3) {
+            const glm::vec3 a = m->positions[m->indices[t]], b1 = m->positions[m->indices[t + 1]],
+                            c1 = m->positions[m->indices[t + 2]];
+            EXPECT_GT(glm::cross(b1 - a, c1 - a).y, 0.0f) << "triangle " << t / 3;
+        }
+        for (size_t i = 0; i < m->normals.size(); ++i) {
+            EXPECT_NEAR(glm::length(m->normals[i]), 1.0f, 1e-5f);
+            EXPECT_GT(m->normals[i].y, 0.9f);
+            EXPECT_EQ(m->colors[i], colours[i]);
+        }
+    }
+}
+
+TEST(Meshes, ASheetsFarFormKeepsItsColumnsAndCountsWhatItLoses) {
+    // Five columns across, four rows along; the far form keeps columns 0, 1 and 4.
+    auto sheet = [](float bump) {
+        std::vector<glm::vec3> points;
+        for (int r = 0; r < 4; ++r)
+            for (int k = 0; k < 5; ++k) points.push_back({float(k), k == 3 ? bump : 0.0f, 3.0f * r});
+        return points;
+    };
+    const std::vector<glm::vec4> colours(20, glm::vec4(0.5f, 0.4f, 0.3f, 1.0f));
+    struct Case {
+        const char* name;
+        float bump, lost, error;
+    } cases[] = {{"flat: the lost detail's width", 0.0f, 0.5f, 0.5f},
+                 {"a dropped point 0.8 m up: its stray", 0.8f, 0.5f, 0.8f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshBuilder b;
+        b.AddSheet(sheet(c.bump), colours, 5, {0, 1, 4}, c.lost);
+        MeshPtr m = b.Build();
+        EXPECT_EQ(m->triangleCount(), 24u);
+        ASSERT_TRUE(m->coarser);
+        EXPECT_EQ(m->coarser->triangleCount(), 12u);
+        EXPECT_EQ(m->coarser->positions.size(), 12u);
+        EXPECT_NEAR(m->coarserError, c.error, 1e-4f);
+        EXPECT_EQ(m->coarser->bounds().min.x, 0.0f);
+        EXPECT_EQ(m->coarser->bounds().max.x, 4.0f);
+    }
+}
+
 TEST(Meshes, MeshValidityCatchesBadArrays) {
     MeshPtr m = MakeBox();
     EXPECT_TRUE(m->valid());

@@ -1,5 +1,6 @@
 #include "engine/render/meshes/mesh_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <iterator>
@@ -64,6 +65,80 @@ void MeshBuilder::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec
     PartScope scope(*this, Part::Kind::Copy);
     AddTriangle(a, b, c, color);
     AddTriangle(a, c, d, color);
+}
+
+void MeshBuilder::AddSheet(const std::vector<glm::vec3>& points,
+                           const std::vector<glm::vec4>& colors, int columns) {
+    if (columns < 2 || points.size() != colors.size()) return;
+    const int rows = static_cast<int>(points.size()) / columns;
+    if (rows < 2) return;
+    PartScope scope(*this, Part::Kind::Copy);
+    std::vector<glm::vec3> world(points.size());
+    for (size_t i = 0; i < points.size(); ++i) world[i] = glm::vec3(xf_ * glm::vec4(points[i], 1.0f));
+    auto at = [&](int r, int c) { return static_cast<uint32_t>(r * columns + c); };
+    // Which way the grid winds, from all its cells at once (a single cell may be a sliver).
+    float up = 0.0f;
+    for (int r = 0; r + 1 < rows; ++r)
+        for (int c = 0; c + 1 < columns; ++c)
+            up += glm::cross(world[at(r, c + 1)] - world[at(r, c)],
+                             world[at(r + 1, c)] - world[at(r, c)]).y;
+    const bool turn = up > 0.0f;
+    std::vector<glm::vec3> normals(points.size(), glm::vec3(0.0f));
+    std::vector<uint32_t> tris;
+    auto triangle = [&](uint32_t a, uint32_t b, uint32_t c) {
+        if (turn) std::swap(b, c);
+        const glm::vec3 n = glm::cross(world[b] - world[a], world[c] - world[a]);
+        if (glm::dot(n, n) < 1e-24f) return;  // degenerate: nothing to draw
+        for (uint32_t v : {a, b, c}) normals[v] += n;  // weighted by area
+        tris.insert(tris.end(), {a, b, c});
+    };
+    for (int r = 0; r + 1 < rows; ++r)
+        for (int c = 0; c + 1 < columns; ++c) {
+            triangle(at(r, c), at(r + 1, c), at(r, c + 1));
+            triangle(at(r, c + 1), at(r + 1, c), at(r + 1, c + 1));
+        }
+    const auto base = static_cast<uint32_t>(mesh_->positions.size());
+    for (size_t i = 0; i < world.size(); ++i) {
+        const float len = glm::length(normals[i]);
+        Vertex(world[i], len > 0.0f ? normals[i] / len : glm::vec3(0.0f, 1.0f, 0.0f), colors[i],
+               glm::vec2(points[i].x, points[i].z));
+    }
+    for (uint32_t v : tris) mesh_->indices.push_back(base + v);
+}
+
+void MeshBuilder::AddSheet(const std::vector<glm::vec3>& points,
+                           const std::vector<glm::vec4>& colors, int columns,
+                           const std::vector<int>& farColumns, float lost) {
+    if (columns < 2 || points.size() != colors.size() || farColumns.size() < 2) return;
+    const size_t rows = points.size() / static_cast<size_t>(columns);
+    std::vector<glm::vec3> farPoints;
+    std::vector<glm::vec4> farColors;
+    float error = lost;
+    for (size_t r = 0; r < rows; ++r) {
+        const size_t row = r * columns;
+        for (size_t k = 0; k < farColumns.size(); ++k) {
+            farPoints.push_back(points[row + farColumns[k]]);
+            farColors.push_back(colors[row + farColumns[k]]);
+            if (k == 0) continue;
+            // The dropped points against the row's edge between the two kept either side.
+            const glm::vec3 a = points[row + farColumns[k - 1]], ab = points[row + farColumns[k]] - a;
+            const float span = glm::dot(ab, ab);
+            for (int c = farColumns[k - 1] + 1; c < farColumns[k]; ++c) {
+                const glm::vec3 p = points[row + c];
+                const float t = span > 0.0f ? std::clamp(glm::dot(p - a, ab) / span, 0.0f, 1.0f) : 0.0f;
+                error = std::max(error, glm::distance(p, a + t * ab));
+            }
+        }
+    }
+    MeshBuilder coarse;
+    coarse.AddSheet(farPoints, farColors, static_cast<int>(farColumns.size()));
+    PartScope scope(*this, Part::Kind::Mesh);
+    if (Part* p = scope.part()) {
+        p->xf = xf_;
+        p->coarser = coarse.Build(false);
+        p->coarserError = error;
+    }
+    AddSheet(points, colors, columns);
 }
 
 void MeshBuilder::AddQuadUv(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,

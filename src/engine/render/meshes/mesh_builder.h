@@ -34,6 +34,18 @@ public:
     void AddQuadUv(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
                    const glm::vec3& d, const glm::vec4& color, const glm::vec2& uvA,
                    const glm::vec2& uvC);
+    /// A sheet through a grid of points, `columns` to a row, row after row, with a colour at
+    /// each. Every point is one vertex shared by the cells round it (drawn once, where quads
+    /// would draw it up to six times), lit by the mean of their normals, so the sheet shades
+    /// smoothly. The cells face +Y (the winding is turned if the grid runs the other way).
+    void AddSheet(const std::vector<glm::vec3>& points, const std::vector<glm::vec4>& colors,
+                  int columns);
+    /// The same sheet with a coarser form for far away that keeps only `farColumns` (in
+    /// order, the first and last among them). `lost` is how wide, in metres, the widest
+    /// detail between them is; the form's error is that or how far its surface strays from
+    /// the dropped points, whichever is more.
+    void AddSheet(const std::vector<glm::vec3>& points, const std::vector<glm::vec4>& colors,
+                  int columns, const std::vector<int>& farColumns, float lost);
     /// Box faces, to leave out the ones nothing can see (set into a wall, on the ground).
     enum BoxFace : unsigned {
         kPosX = 1,
