@@ -8,6 +8,10 @@
 
 namespace gh {
 
+namespace {
+constexpr uint32_t kTickBits = kCbFixedUpdate | kCbUpdate | kCbLateUpdate;
+}  // namespace
+
 Engine::Engine() {
     persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
     persistent_->live_ = true;
@@ -86,9 +90,10 @@ void Engine::Frame(float frameSeconds) {
 
 template <class Fn>
 void Engine::ForEachLive(uint32_t bit, Fn&& fn) {
-    size_t n = callbackList_.size();  // components added during the walk wait a frame
-    for (size_t i = 0; i < n && i < callbackList_.size(); ++i) {
-        Component* c = callbackList_[i];
+    const std::vector<Component*>& list = (bit & kTickBits) == bit ? tickList_ : callbackList_;
+    size_t n = list.size();  // components added during the walk wait a frame
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        Component* c = list[i];
         if (!(c->callbackBits_ & bit) || !c->started_ || !c->isActiveAndEnabled()) continue;
         fn(*c);
     }
@@ -161,6 +166,7 @@ void Engine::Register(Component& c) {
         c.awoken_ = true;
         c.order_ = nextOrder_++;
         callbackList_.push_back(&c);
+        if (c.callbackBits_ & kTickBits) tickList_.push_back(&c);
         if (c.callbackBits_ & kCbAwake) c.Awake();
         if (c.destroyed_ || !c.gameObject().activeInHierarchy()) return;
     }
@@ -181,6 +187,7 @@ void Engine::Unregister(Component& c) {
     c.awoken_ = false;
     c.token_->alive = false;
     std::erase(callbackList_, &c);
+    if (c.callbackBits_ & kTickBits) std::erase(tickList_, &c);
     std::erase(pendingStart_, &c);
 }
 

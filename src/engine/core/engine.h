@@ -167,6 +167,9 @@ private:
     std::shared_ptr<AsyncLoad> async_;
     std::thread asyncThread_;
     std::vector<Component*> callbackList_;  // creation order, every registered component
+    // The same order, only those with a fixed, frame or late update: the per-frame walks
+    // pass over the thousands of scenery components that have none.
+    std::vector<Component*> tickList_;
     std::vector<Component*> pendingStart_;
     std::vector<Delayed> delayed_;
     std::vector<Routine> routines_;
