@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
@@ -7,10 +8,10 @@
 #include <string>
 #include <tuple>
 
+#include "engine/render/color.h"
 #include "engine/render/meshes/mesh_builder.h"
 #include "engine/render/meshes/primitives.h"
 #include "engine/render/meshes/terrain.h"
-#include "engine/render/color.h"
 #include "engine/render/textures.h"
 #include "support/mesh_checks.h"
 
@@ -353,20 +354,28 @@ TEST(Terrain, FaintToneDriftGivesWayWhereARoadsEdgeKeepsItsDetail) {
     road.road = [](float x, float) { return std::abs(x - 48.0f) < 4.0f ? 1.0f : 0.0f; };
     TerrainDesc ridge = plain;  // a sharp crest 3 m high
     ridge.height = [](float x, float) { return std::max(0.0f, 3.0f - std::abs(x - 52.0f) * 0.5f); };
-    // Triangles drawn where a metre of error is allowed (a pixel about 650 m away at the
-    // high setting): the coarsest stand-in that strays less.
+    // What is drawn where so much error is allowed (a metre covers a pixel about 650 m away
+    // at the high setting): the coarsest stand-in that strays less.
     auto drawn = [](const TerrainDesc& d, float allowed) {
-        const MeshPtr fine = MakeTerrainChunks(d, 24).front();
-        const Mesh* m = fine.get();
-        while (m->coarser && m->coarserError < allowed) m = m->coarser.get();
-        return m->triangleCount();
+        MeshPtr m = MakeTerrainChunks(d, 24).front();
+        while (m->coarser && m->coarserError < allowed) m = m->coarser;
+        return m;
+    };
+    auto samplesOn = [](const Mesh& m, float x) {  // of the 25 along the line at x
+        return std::count_if(m.positions.begin(), m.positions.end(),
+                             [x](const glm::vec3& p) { return std::abs(p.x - x) < 0.01f; });
     };
     const size_t full = 24 * 24 * 2;
-    EXPECT_LT(drawn(drift, 1.0f), full / 4) << "a faint drift is no lost detail";
-    EXPECT_EQ(drawn(road, 1.0f), full) << "the road's edges stay sharp";
-    EXPECT_EQ(drawn(ridge, 1.0f), full) << "so does the crest";
-    EXPECT_LT(drawn(ridge, 3.0f), full / 4) << "where three metres may go, both give way";
-    EXPECT_LT(drawn(road, 3.0f), full / 4);
+    EXPECT_LT(drawn(drift, 1.0f)->triangleCount(), full / 4) << "a faint drift is no lost detail";
+    const MeshPtr road1 = drawn(road, 1.0f), ridge1 = drawn(ridge, 1.0f);
+    for (float x : {44.0f, 48.0f, 52.0f})
+        EXPECT_EQ(samplesOn(*road1, x), 25) << "the road's edges stay sharp, at x " << x;
+    EXPECT_EQ(samplesOn(*ridge1, 52.0f), 25) << "so does the crest";
+    EXPECT_LT(road1->triangleCount(), full / 2) << "the grass beside them need not";
+    EXPECT_LT(ridge1->triangleCount(), full / 2);
+    EXPECT_LT(drawn(ridge, 3.0f)->triangleCount(), full / 4)
+        << "where three metres may go, both give way";
+    EXPECT_LT(drawn(road, 3.0f)->triangleCount(), full / 4);
 }
 
 TEST(Terrain, HeightGridTakesPrecedenceOverTheFunction) {

@@ -249,6 +249,11 @@ TEST_F(RendererTest, FarMeshesGiveWayToTheirCoarserStandIns) {
     Frame();
     Frame();
     EXPECT_EQ(renderer().stats().triangles, 2);
+    // But its outline still shows against the sky: ten times the error is too much.
+    thing.transform().localScale = glm::vec3(40.0f);
+    cam.transform().localPosition = {0, 0, -40.0f - 20.0f};
+    Frame();
+    EXPECT_EQ(renderer().stats().triangles, 12);
 }
 
 TEST_F(RendererTest, TheLowSettingDrawsTheViewSmallerAndStretchesIt) {

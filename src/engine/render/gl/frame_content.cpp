@@ -15,6 +15,13 @@
 
 namespace gh {
 
+namespace {
+
+// What is left of an outline's contrast against the sky where fog is deepest.
+constexpr float kOutlineInFog = 0.35f;
+
+}  // namespace
+
 void FrameContent::AddRenderer(const MeshRenderer& mr, const View& view, MeshCache& meshes,
                                int64_t frame) {
     if (!mr.mesh || !mr.material) return;
@@ -49,12 +56,13 @@ void FrameContent::AddRenderer(const MeshRenderer& mr, const View& view, MeshCac
             glm::distance(glm::clamp(view.cameraPos, box.min, box.max), view.cameraPos);
         float beyond = distance / view.coarserBeyondPerMetre;
         // What fog leaves of a detail's contrast, at the nearest point (the clearest), on the
-        // curve the surface shader thickens it by.
+        // curve the surface shader thickens it by. Never all of it: the sky above the horizon
+        // is paler than the fog, so an outline shows against it however deep in fog.
         float seen = 1.0f;
         const glm::vec2 fog = view.fogRange;
         if (mr.material->fog && fog.y > fog.x) {
             float f = std::clamp((distance - fog.x) / (fog.y - fog.x), 0.0f, 1.0f);
-            seen = 1.0f - f * (1.0f + f * (1.0f - f));
+            seen = std::max(1.0f - f * (1.0f + f * (1.0f - f)), kOutlineInFog);
         }
         float scale =
             std::max({glm::length(basis[0]), glm::length(basis[1]), glm::length(basis[2])}) * seen;

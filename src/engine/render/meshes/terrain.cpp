@@ -16,6 +16,8 @@ namespace {
 // blurred or a patch lost weighs about as much as the ground moving, a faint drift of the
 // grass's tone a fraction of it.
 constexpr float kFullContrast = 0.15f;
+// Strays fainter than this (about four levels in 255) are lost in the grass's own grain.
+constexpr float kUnseenContrast = 0.016f;
 
 // 0 at `from`, 1 at `to` (either way round), smooth in between.
 float Ramp(float from, float to, float x) {
@@ -106,13 +108,6 @@ MeshPtr FineCells(const ChunkLooks& looks, int x0, int z0, int x1, int z1) {
     return m.Take();
 }
 
-// Grid positions of a chunk's coarse samples every `step` cells, strictly inside (0, n).
-std::vector<int> Breaks(int n, int step) {
-    std::vector<int> out;
-    for (int i = step; i < n; i += step) out.push_back(i);
-    return out;
-}
-
 struct GridPoint {
     int ix, iz;  ///< sample indices in the terrain
 };
@@ -121,69 +116,6 @@ using Triangle = std::array<GridPoint, 3>;
 
 glm::vec3 SamplePosition(const TerrainDesc& d, GridPoint g) {
     return d.origin + glm::vec3(g.ix * d.cellSize, TerrainSample(d, g.ix, g.iz), g.iz * d.cellSize);
-}
-
-// Two triangles a cell of the coarse grid through the samples at `xs` x `zs`.
-void AddCoarseGrid(const std::vector<int>& xs, const std::vector<int>& zs,
-                   std::vector<Triangle>& tris) {
-    for (size_t j = 0; j + 1 < zs.size(); ++j)
-        for (size_t i = 0; i + 1 < xs.size(); ++i) {
-            GridPoint p00{xs[i], zs[j]}, p10{xs[i + 1], zs[j]}, p01{xs[i], zs[j + 1]},
-                p11{xs[i + 1], zs[j + 1]};
-            tris.push_back({p00, p01, p10});
-            tris.push_back({p10, p01, p11});
-        }
-}
-
-// A point of a ring round a rectangle of samples, with its position 0..4 along the ring.
-struct RingPoint {
-    GridPoint g;
-    float t;
-};
-
-// The samples `xs` x `zs` on the border of the rectangle (ax, az)-(bx, bz), from its low
-// corner the same way round as every other ring, so a side of one matches the same side of
-// another; a single point when the rectangle is one.
-std::vector<RingPoint> Ring(int ax, int az, int bx, int bz, const std::vector<int>& xs,
-                            const std::vector<int>& zs) {
-    std::vector<RingPoint> out;
-    if (ax == bx && az == bz) return std::vector<RingPoint>{{{ax, az}, 0.0f}};
-    auto side = [&](const std::vector<int>& steps, bool alongX, bool back, int fixed, float base) {
-        int lo = steps.front(), hi = steps.back();
-        for (size_t k = 0; k + 1 < steps.size(); ++k) {
-            int v = back ? steps[steps.size() - 1 - k] : steps[k];
-            float t = base + static_cast<float>(back ? hi - v : v - lo) / (hi - lo);
-            out.push_back({alongX ? GridPoint{v, fixed} : GridPoint{fixed, v}, t});
-        }
-    };
-    side(xs, true, false, az, 0.0f);
-    side(zs, false, false, bx, 1.0f);
-    side(xs, true, true, bz, 2.0f);
-    side(zs, false, true, ax, 3.0f);
-    return out;
-}
-
-// The band of triangles between the outer ring and the inner one, stepping along whichever
-// ring is behind.
-void ZipRings(const std::vector<RingPoint>& outer, const std::vector<RingPoint>& inner,
-              std::vector<Triangle>& tris) {
-    size_t i = 0, j = 0;
-    auto tOf = [](const std::vector<RingPoint>& r, size_t k) {
-        return k < r.size() ? r[k].t : 4.0f;
-    };
-    while (i < outer.size() || (j < inner.size() && inner.size() > 1)) {
-        const GridPoint& o = outer[i % outer.size()].g;
-        const GridPoint& in = inner[j % inner.size()].g;
-        bool advanceOuter =
-            inner.size() == 1 || (i < outer.size() && tOf(outer, i + 1) <= tOf(inner, j + 1));
-        if (advanceOuter) {
-            tris.push_back({o, outer[(i + 1) % outer.size()].g, in});
-            ++i;
-        } else {
-            tris.push_back({o, inner[(j + 1) % inner.size()].g, in});
-            ++j;
-        }
-    }
 }
 
 // How far the fine samples under the upward-facing triangle `t` stray from it, in metres:
@@ -215,49 +147,160 @@ float TriangleError(const TerrainDesc& d, const ChunkLooks& looks, const Triangl
                 glm::abs(glm::vec3(looks.at(ix, iz).colour - (ca + wb * (cb - ca) + wc * (cc - ca))));
             stray = std::max({stray, off.r, off.g, off.b});
         }
-    return std::max(gap * upright, 0.5f * d.cellSize * std::min(stray / kFullContrast, 1.0f));
+    const float weight =
+        std::clamp((stray - kUnseenContrast) / (kFullContrast - kUnseenContrast), 0.0f, 1.0f);
+    return std::max(gap * upright, 0.5f * d.cellSize * weight);
 }
 
-// The chunk's coarse stand-in: its border keeps every fine sample, so it meets any
-// neighbour at any level without cracks; inside, samples every `step` cells; a band of
-// triangles zips the two together. Empty when the chunk is too small for this step.
-// `error` gets how far it strays from the fine surface at worst (see TriangleError).
-MeshPtr CoarseCells(const TerrainDesc& d, const ChunkLooks& looks, int x0, int z0, int x1, int z1,
-                    int step, float& error) {
-    std::vector<int> bx = Breaks(x1 - x0, step), bz = Breaks(z1 - z0, step);
-    if (bx.empty() || bz.empty() || (bx.size() == 1) != (bz.size() == 1)) return nullptr;
-    for (int& v : bx) v += x0;
-    for (int& v : bz) v += z0;
-    std::vector<Triangle> tris;
-    AddCoarseGrid(bx, bz, tris);
-    std::vector<int> fx, fz;
-    for (int i = x0; i <= x1; ++i) fx.push_back(i);
-    for (int i = z0; i <= z1; ++i) fz.push_back(i);
-    ZipRings(Ring(x0, z0, x1, z1, fx, fz),
-             Ring(bx.front(), bz.front(), bx.back(), bz.back(), bx, bz), tris);
-    SampleMesh m(looks);
-    error = 0.0f;
-    for (Triangle& t : tris) {
-        // Every triangle faces up.
-        const glm::vec3 a = SamplePosition(d, t[0]);
-        if (glm::cross(SamplePosition(d, t[1]) - a, SamplePosition(d, t[2]) - a).y < 0.0f)
-            std::swap(t[1], t[2]);
-        m.Triangle(t[0].ix, t[0].iz, t[1].ix, t[1].iz, t[2].ix, t[2].iz);
-        error = std::max(error, TriangleError(d, looks, t));
+// A square of `size` cells (a power of two) whose low corner is sample (ix, iz).
+struct Square {
+    int ix, iz, size;
+};
+
+// A chunk's stand-ins cut from squares of cells: each square is drawn whole where it strays
+// little enough from the fine surface, else split in four, so plain ground takes a few big
+// triangles while a road's edge or a crest keeps its samples. Every sample of the chunk's
+// border stays, so it meets any neighbour at any level without cracks; a square whose
+// sides carry more samples (the border, or smaller squares beside it) becomes a fan from
+// its centre through all of them, so neighbours within the chunk meet without cracks too.
+class SquareCuts {
+public:
+    SquareCuts(const TerrainDesc& d, const ChunkLooks& looks, int x0, int z0, int x1, int z1)
+        : d_(d),
+          looks_(looks),
+          x0_(x0),
+          z0_(z0),
+          x1_(x1),
+          z1_(z1),
+          used_(static_cast<size_t>(looks.columns) * (z1 - z0 + 1)) {
+        root_ = 1;
+        while (root_ * 2 <= std::max(x1 - x0, z1 - z0)) root_ *= 2;
     }
-    return m.Take();
-}
 
-// Attaches to `fine` its coarse stand-ins, each about a quarter of the one before.
+    // The stand-in whose squares each stray at most about `allowed`, or nothing where it
+    // would have more than `most` triangles; `error` gets how far it strays at worst.
+    // `coarsest` says whether no square was split for straying.
+    MeshPtr Build(float allowed, size_t most, float& error, bool& coarsest) {
+        std::vector<Square> leaves;
+        coarsest = true;
+        for (int iz = z0_; iz < z1_; iz += root_)
+            for (int ix = x0_; ix < x1_; ix += root_)
+                Cut({ix, iz, root_}, allowed, leaves, coarsest);
+        std::fill(used_.begin(), used_.end(), false);
+        for (int ix = x0_; ix <= x1_; ++ix)
+            used_[looks_.index(ix, z0_)] = used_[looks_.index(ix, z1_)] = true;
+        for (int iz = z0_; iz <= z1_; ++iz)
+            used_[looks_.index(x0_, iz)] = used_[looks_.index(x1_, iz)] = true;
+        for (const Square& q : leaves)
+            for (const GridPoint& c : Corners(q)) used_[looks_.index(c.ix, c.iz)] = true;
+        std::vector<Triangle> tris;
+        for (const Square& q : leaves) Triangulate(q, tris);
+        if (tris.size() > most) return nullptr;
+        SampleMesh m(looks_);
+        error = 0.0f;
+        for (Triangle& t : tris) {
+            Up(t);
+            m.Triangle(t[0].ix, t[0].iz, t[1].ix, t[1].iz, t[2].ix, t[2].iz);
+            error = std::max(error, TriangleError(d_, looks_, t));
+        }
+        return m.Take();
+    }
+
+private:
+    static std::array<GridPoint, 4> Corners(const Square& q) {
+        return {GridPoint{q.ix, q.iz}, GridPoint{q.ix + q.size, q.iz},
+                GridPoint{q.ix + q.size, q.iz + q.size}, GridPoint{q.ix, q.iz + q.size}};
+    }
+    // Split along (ix+size, iz)-(ix, iz+size), the way the fine cells are.
+    static void Halves(const Square& q, std::vector<Triangle>& tris) {
+        const auto c = Corners(q);
+        tris.push_back({c[0], c[3], c[1]});
+        tris.push_back({c[1], c[3], c[2]});
+    }
+    // The fan from the centre through `ring`, in order round the square.
+    static void Fan(const Square& q, const std::vector<GridPoint>& ring,
+                    std::vector<Triangle>& tris) {
+        const GridPoint mid{q.ix + q.size / 2, q.iz + q.size / 2};
+        for (size_t k = 0; k < ring.size(); ++k)
+            tris.push_back({mid, ring[k], ring[(k + 1) % ring.size()]});
+    }
+    void Up(Triangle& t) const {
+        const glm::vec3 a = SamplePosition(d_, t[0]);
+        if (glm::cross(SamplePosition(d_, t[1]) - a, SamplePosition(d_, t[2]) - a).y < 0.0f)
+            std::swap(t[1], t[2]);
+    }
+    bool Fits(const Square& q) const { return q.ix + q.size <= x1_ && q.iz + q.size <= z1_; }
+
+    // How far the square drawn whole strays, as two halves or as a fan through its corners
+    // (whichever it ends up as), remembered for the next cut.
+    float Stray(const Square& q) {
+        if (q.size == 1) return 0.0f;  // as the fine cells are
+        const uint64_t key = (static_cast<uint64_t>(q.iz) << 40) |
+                             (static_cast<uint64_t>(q.ix) << 16) | static_cast<uint64_t>(q.size);
+        auto [it, fresh] = strays_.try_emplace(key, 0.0f);
+        if (!fresh) return it->second;
+        std::vector<Triangle> tris;
+        Halves(q, tris);
+        const auto c = Corners(q);
+        Fan(q, {c.begin(), c.end()}, tris);
+        for (Triangle& t : tris) {
+            Up(t);
+            it->second = std::max(it->second, TriangleError(d_, looks_, t));
+        }
+        return it->second;
+    }
+
+    void Cut(const Square& q, float allowed, std::vector<Square>& leaves, bool& coarsest) {
+        if (q.ix >= x1_ || q.iz >= z1_) return;  // past the chunk's edge
+        const bool fits = Fits(q);
+        if (fits && Stray(q) <= allowed) {
+            leaves.push_back(q);
+            return;
+        }
+        if (fits) coarsest = false;
+        const int h = q.size / 2;
+        for (int k = 0; k < 4; ++k)
+            Cut({q.ix + (k & 1) * h, q.iz + (k >> 1) * h, h}, allowed, leaves, coarsest);
+    }
+
+    // Two halves where the square's sides carry only its corners, else a fan through every
+    // sample in use along them, from its low corner round.
+    void Triangulate(const Square& q, std::vector<Triangle>& tris) const {
+        std::vector<GridPoint> ring;
+        const int s = q.size;
+        for (int k = 0; k < s; ++k) ring.push_back({q.ix + k, q.iz});
+        for (int k = 0; k < s; ++k) ring.push_back({q.ix + s, q.iz + k});
+        for (int k = 0; k < s; ++k) ring.push_back({q.ix + s - k, q.iz + s});
+        for (int k = 0; k < s; ++k) ring.push_back({q.ix, q.iz + s - k});
+        std::erase_if(ring, [&](const GridPoint& g) { return !used_[looks_.index(g.ix, g.iz)]; });
+        if (ring.size() == 4)
+            Halves(q, tris);
+        else
+            Fan(q, ring, tris);
+    }
+
+    const TerrainDesc& d_;
+    const ChunkLooks& looks_;
+    int x0_, z0_, x1_, z1_;
+    int root_;
+    std::vector<bool> used_;  ///< per chunk sample: a corner of a square or on the border
+    std::unordered_map<uint64_t, float> strays_;
+};
+
+// Attaches to `fine` its coarse stand-ins, each allowed twice the stray of the one before
+// and kept where it saves enough triangles.
 void AddCoarser(const TerrainDesc& d, const ChunkLooks& looks, int x0, int z0, int x1, int z1,
                 Mesh& fine) {
+    SquareCuts cuts(d, looks, x0, z0, x1, z1);
     Mesh* at = &fine;
     float worst = 0.0f;
-    for (int step = 2; step < std::max(x1 - x0, z1 - z0); step *= 2) {
+    bool coarsest = false;
+    float allowed = d.cellSize / 64.0f;
+    for (int k = 0; k < 32 && !coarsest; ++k, allowed *= 2.0f) {
         float error = 0.0f;
-        MeshPtr coarse = CoarseCells(d, looks, x0, z0, x1, z1, step, error);
-        if (!coarse) break;
-        if (coarse->triangleCount() * 10 > at->triangleCount() * 7) continue;  // not worth it
+        // Each kept one saves at least three triangles in ten.
+        MeshPtr coarse = cuts.Build(allowed, at->triangleCount() * 7 / 10, error, coarsest);
+        if (!coarse) continue;
         worst = std::max(worst, error);
         at->coarser = coarse;
         at->coarserError = worst;
