@@ -70,7 +70,7 @@ void Ground(Scene& scene, const TestTrackLayout& track, const SandboxLayout& lay
     holes.push_back({track.bumpsMin.x, track.bumpsMax.x, track.bumpsMin.y, track.bumpsMax.y});
     holes.push_back(
         {track.lowGripMin.x, track.lowGripMax.x, track.lowGripMin.y, track.lowGripMax.y});
-    for (MeshPtr& chunk : GroundWithHoles(d, holes, 10)) {
+    for (MeshPtr& chunk : GroundWithHoles(d, holes, 20)) {
         auto& r = scene.CreateObject("Chunk" + std::to_string(i++), &view)
                       .AddComponent<MeshRenderer>(std::move(chunk), material);
         r.castShadows = false;
