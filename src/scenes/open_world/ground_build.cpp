@@ -140,8 +140,8 @@ void AddRoadStrip(const WorldModel& world, const TerrainDesc& ground, const Road
         }
         return base;
     };
-    // The verges come down to the ground itself, from under the road's lift.
     const std::vector<int> farColumns = FarColumns(across);
+    // The verges come down to the ground itself, from under the road's lift.
     auto lift = [&](size_t k) { return across[k].band == Band::Verge ? -kRoadLift : 0.0f; };
     // Lines and kerbs stop short of the junctions they would cross.
     auto marked = [&](size_t i) {
