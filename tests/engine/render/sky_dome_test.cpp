@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <cmath>
 #include <random>
 
@@ -74,6 +76,56 @@ TEST(SkyDome, TheDomeAndTheDiscLeaveNoDirectionUncovered) {
                 EXPECT_EQ(disc.weights[i], 0.0f);
             }
     }
+}
+
+// The dome is cut to what the view can show each frame: no direction in view may lose its
+// sky, and the parts behind the camera must go.
+TEST(SkyDome, OnlyTheTrianglesOutOfViewAreLeftOut) {
+    const struct {
+        const char* name;
+        glm::vec3 forward;
+    } views[] = {
+        {"level", {1.0f, 0.0f, 0.2f}},
+        {"up at the sky", {0.3f, 1.5f, -0.4f}},
+        {"down at the ground", {-0.6f, -0.5f, 0.8f}},
+    };
+    const glm::vec3 eye(12.0f, 3.0f, -40.0f);
+    const float radius = 30.0f;
+    const glm::mat4 proj = glm::perspective(glm::radians(60.0f), 16.0f / 9.0f, 0.3f, 900.0f);
+    const SkyDomeMesh dome = BuildSkyDome(glm::normalize(glm::vec3(-0.9f, 0.25f, 0.1f)));
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.name);
+        const glm::mat4 viewProj =
+            proj * glm::lookAt(eye, eye + glm::normalize(v.forward), glm::vec3(0, 1, 0));
+        SkyDomeMesh kept{dome.directions, {}};
+        TrianglesInView(dome.directions, dome.indices, viewProj, eye, radius, kept.indices);
+        ASSERT_EQ(kept.indices.size() % 3, 0u);
+        EXPECT_LT(kept.indices.size(), dome.indices.size() / 2);
+        const glm::mat4 back = glm::inverse(viewProj);
+        for (int i = 0; i <= 20; ++i)
+            for (int j = 0; j <= 20; ++j) {
+                const glm::vec4 far = back * glm::vec4(-0.99f + 0.099f * i, -0.99f + 0.099f * j, 0.5f, 1.0f);
+                const glm::vec3 dir = glm::normalize(glm::vec3(far) / far.w - eye);
+                if (dir.y < kSkyDomeLowest + 0.002f) continue;
+                ASSERT_TRUE(Covers(kept, dir)) << "pixel " << i << " " << j;
+            }
+    }
+
+    // One triangle whose corners lie each beyond a different side of the view while it
+    // crosses the middle: kept.
+    const glm::mat4 ahead =
+        proj * glm::lookAt(glm::vec3(0.0f), glm::vec3(1, 0, 0), glm::vec3(0, 1, 0));
+    const std::vector<glm::vec3> wide = {glm::normalize(glm::vec3(0.2f, 0.0f, 1.0f)),
+                                         glm::normalize(glm::vec3(0.2f, 0.0f, -1.0f)),
+                                         glm::normalize(glm::vec3(0.2f, 1.0f, 0.0f))};
+    std::vector<uint16_t> out;
+    TrianglesInView(wide, {0, 1, 2}, ahead, glm::vec3(0.0f), 10.0f, out);
+    EXPECT_EQ(out.size(), 3u);
+    out.clear();
+    TrianglesInView(wide, {0, 1, 2},
+                    proj * glm::lookAt(glm::vec3(0.0f), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0)),
+                    glm::vec3(0.0f), 10.0f, out);
+    EXPECT_TRUE(out.empty()) << "behind the camera";
 }
 
 }  // namespace

@@ -67,6 +67,24 @@ SkyDomeMesh BuildSkyDome(const glm::vec3& toSun, int columns) {
     return m;
 }
 
+void TrianglesInView(const std::vector<glm::vec3>& directions, const std::vector<uint16_t>& indices,
+                     const glm::mat4& viewProj, const glm::vec3& centre, float radius,
+                     std::vector<uint16_t>& out) {
+    // A bit for each clip plane a vertex lies beyond. A triangle is a blend of its corners
+    // in clip space, so if all three lie beyond one plane, all of it does.
+    std::vector<uint8_t> beyond(directions.size());
+    for (size_t i = 0; i < directions.size(); ++i) {
+        const glm::vec4 p = viewProj * glm::vec4(centre + directions[i] * radius, 1.0f);
+        beyond[i] = static_cast<uint8_t>((p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 |
+                                         (p.y > p.w) << 3 | (p.z < -p.w) << 4 | (p.z > p.w) << 5);
+    }
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const uint16_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (beyond[a] & beyond[b] & beyond[c]) continue;
+        out.insert(out.end(), {a, b, c});
+    }
+}
+
 SunDiscMesh BuildSunDisc(const glm::vec3& toSun, int spokes) {
     spokes = std::max(spokes, 8);
     const glm::vec3 centre = glm::normalize(toSun);

@@ -21,6 +21,14 @@ inline constexpr float kSkyDomeLowest = -0.3f;
 
 SkyDomeMesh BuildSkyDome(const glm::vec3& toSun, int columns = 64);
 
+/// Appends to `out` the triangles of `indices` that the clipper could keep: those not wholly
+/// beyond one plane of `viewProj`'s clip volume, the dome's directions placed `radius` from
+/// `centre`. What is dropped draws nothing anyway; dropping it spares the vertex work and
+/// clipping of the three quarters of the dome behind and beside the view.
+void TrianglesInView(const std::vector<glm::vec3>& directions, const std::vector<uint16_t>& indices,
+                     const glm::mat4& viewProj, const glm::vec3& centre, float radius,
+                     std::vector<uint16_t>& out);
+
 /// The sun's disc round `toSun`: a fan whose `weights` give how much of the disc's light
 /// each vertex takes (1 inside, easing to 0 over its rim, 0 at the fan's edge).
 struct SunDiscMesh {

@@ -21,9 +21,8 @@ constexpr glm::vec2 kCloudDrift{0.0021f, 0.0009f};
 constexpr float kCloudSoftness = 6.0f;
 
 template <class T>
-void Upload(GLenum target, const std::vector<T>& data) {
-    glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(),
-                 GL_STATIC_DRAW);
+void Upload(GLenum target, const std::vector<T>& data, GLenum usage = GL_STATIC_DRAW) {
+    glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), usage);
 }
 
 }  // namespace
@@ -77,8 +76,8 @@ void SkyLook::Fit(const glm::vec3& disc) {
     glBindVertexArray(domeGeometry_.vao);
     glBindBuffer(GL_ARRAY_BUFFER, domeGeometry_.vbo);
     Upload(GL_ARRAY_BUFFER, dome.directions);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, dome.indices);
-    domeIndices_ = static_cast<int>(dome.indices.size());
+    domeDirections_ = dome.directions;
+    domeIndices_ = dome.indices;
 
     const SunDiscMesh sun = BuildSunDisc(disc);
     struct Vertex {
@@ -127,8 +126,11 @@ void SkyLook::Draw(const RenderSettings& rs, const SurfaceFrame& f, float radius
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures.Get(clouds_, true, frame));
     glBindSampler(0, repeatSampler);
+    inView_.clear();
+    TrianglesInView(domeDirections_, domeIndices_, f.viewProj, f.cameraPos, radius, inView_);
     glBindVertexArray(domeGeometry_.vao);
-    glDrawElements(GL_TRIANGLES, domeIndices_, GL_UNSIGNED_SHORT, nullptr);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, inView_, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(inView_.size()), GL_UNSIGNED_SHORT, nullptr);
 
     // The disc adds its light over the dome, dimmed as a cloud drifts across it.
     const glm::vec3 light = f.sunColor * (1.0f - CloudOver(disc, threshold, drift));

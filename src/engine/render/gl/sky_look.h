@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/image_data.h"
 #include "engine/render/gl/gl.h"
@@ -39,7 +40,9 @@ private:
     ShaderProgram disc_;
     StreamGeometry domeGeometry_;
     StreamGeometry discGeometry_;
-    int domeIndices_ = 0;
+    std::vector<glm::vec3> domeDirections_;
+    std::vector<uint16_t> domeIndices_;
+    std::vector<uint16_t> inView_;  // this frame's share of domeIndices_
     int discIndices_ = 0;
     glm::vec3 fittedTo_{0.0f};
 };
