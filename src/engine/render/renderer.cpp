@@ -104,6 +104,8 @@ struct Renderer::Impl {
     glm::vec2 lastFogRange{0.0f};
     RenderStats stats;
     FrameContent content;
+    Frustum viewFrustum{glm::mat4(1.0f)};
+    std::vector<std::pair<GLsizei, GLsizei>> runs;  // scratch for DrawInView
     std::vector<DrawItem> trailItems;
     UiDrawList uiList;
 
@@ -130,6 +132,11 @@ struct Renderer::Impl {
 
     void DrawCasters(const std::vector<Batch>& batches);
     void DrawSurfaces(const std::vector<Batch>& batches, bool split = false);
+    struct Drawn {
+        int triangles = 0;
+        int calls = 0;
+    };
+    Drawn DrawInView(const Batch& b);
 };
 
 bool Renderer::Impl::Init() {
@@ -381,17 +388,38 @@ void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches, bool split)
     int done = 0, next = 1;
     for (const Batch& b : batches) {
         surfaces.Use(*b.material, b.gpu->flat, b.shadowed, *textures, samplerRepeat, frame);
-        instances.Draw(b);
+        const Drawn drawn = DrawInView(b);
         done += b.count * b.gpu->indexCount / 3;
         if (next < parts && done * parts >= total * next) {
             glFlush();
             ++next;
         }
-        ++stats.drawCalls;
+        stats.drawCalls += drawn.calls;
         stats.instances += b.count;
         if (b.shadowed == 2) stats.filteredShadowReaders += b.count;
-        stats.triangles += b.count * b.gpu->indexCount / 3;
+        stats.triangles += drawn.triangles;
     }
+}
+
+Renderer::Impl::Drawn Renderer::Impl::DrawInView(const Batch& b) {
+    const GpuMesh& g = *b.gpu;
+    if (b.count != 1 || g.blocks.empty()) {
+        instances.Draw(b);
+        return {b.count * g.indexCount / 3, 1};
+    }
+    // A large mesh drawn once goes out in the runs of its blocks that reach into view.
+    runs.clear();
+    int triangles = 0;
+    for (const IndexBlock& block : g.blocks) {
+        if (!viewFrustum.Intersects(block.bounds.transformed(b.first->world))) continue;
+        if (!runs.empty() && runs.back().first + runs.back().second == block.first)
+            runs.back().second += block.count;
+        else
+            runs.push_back({block.first, block.count});
+        triangles += block.count / 3;
+    }
+    if (!runs.empty()) instances.Draw(b, runs);
+    return {triangles, static_cast<int>(runs.size())};
 }
 
 void Renderer::Impl::DrawOpaque(const Camera& cam, const RenderSettings& rs, const SurfaceFrame& f,
@@ -453,6 +481,7 @@ void Renderer::Impl::DrawParticles(Engine& engine, const Camera& cam, const Rend
 
 void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     const FrameView v = ViewOf(cam);
+    viewFrustum = Frustum(v.viewProj);
     CollectContent(engine, v);
     const RenderSettings& rs = content.settings ? *content.settings : DefaultSettings();
     SurfaceFrame f = FrameUniforms(engine, cam, v, rs);

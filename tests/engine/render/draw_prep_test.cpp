@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -60,6 +61,46 @@ TEST(GpuGeometry, SmoothOrDynamicMeshesArePackedAsTheyAre) {
         ASSERT_EQ(g.vertices.size(), m->positions.size());
         EXPECT_EQ(g.indices, m->indices);
         EXPECT_EQ(g.vertices[1].color[3], m->colors[1].a == 0.0f ? 0 : 255);
+    }
+}
+
+// Blocks let a large mesh leave out what is out of view: together they must hold every
+// triangle once, in order, each inside its block's bounds.
+TEST(GpuGeometry, IndexBlocksHoldEveryTriangleOnceInsideTheirBounds) {
+    const int run = kBlockTriangles;
+    const struct {
+        int triangles;
+        size_t blocks;
+    } cases[] = {{0, 0}, {2 * run - 1, 0}, {2 * run, 2}, {2 * run + 1, 3}, {5 * run + 7, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.triangles);
+        std::vector<GpuVertex> vertices;
+        std::vector<uint32_t> indices;
+        for (int t = 0; t < c.triangles; ++t) {
+            // A strip wandering off in x and up and down in y, so each block's bounds differ.
+            for (int k = 0; k < 3; ++k) {
+                indices.push_back(static_cast<uint32_t>(vertices.size()));
+                vertices.push_back({{t * 0.5f + k, std::sin(t * 0.1f) * 5.0f, k * 0.3f}, {}, {}, {}});
+            }
+        }
+        const std::vector<IndexBlock> blocks = IndexBlocks(indices, vertices);
+        ASSERT_EQ(blocks.size(), c.blocks);
+        GLsizei next = 0;
+        for (const IndexBlock& b : blocks) {
+            EXPECT_EQ(b.first, next);
+            EXPECT_EQ(b.count % 3, 0);
+            for (GLsizei i = b.first; i < b.first + b.count; ++i) {
+                const float* p = vertices[indices[i]].pos;
+                EXPECT_TRUE(p[0] >= b.bounds.min.x && p[0] <= b.bounds.max.x &&
+                            p[1] >= b.bounds.min.y && p[1] <= b.bounds.max.y &&
+                            p[2] >= b.bounds.min.z && p[2] <= b.bounds.max.z)
+                    << "index " << i;
+            }
+            next = b.first + b.count;
+        }
+        if (!blocks.empty()) {
+            EXPECT_EQ(next, static_cast<GLsizei>(indices.size()));
+        }
     }
 }
 

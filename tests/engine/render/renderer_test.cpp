@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/gl/mesh_cache.h"
 #include "engine/render/meshes/primitives.h"
+#include "engine/render/meshes/terrain.h"
 #include "engine/render/color.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/render_settings.h"
@@ -296,6 +300,40 @@ TEST_F(RendererTest, CullsWhatIsOutOfViewAndBatchesSharedMeshes) {
     EXPECT_EQ(renderer().stats().culled, 1);
     EXPECT_EQ(renderer().stats().instances, 52);
     EXPECT_LE(renderer().stats().drawCalls, 5) << "50 crates in one draw";
+}
+
+// A terrain reaching far past the edges of the view sends only its blocks in view, and
+// draws the same picture as when it is sent whole (a dynamic mesh has no blocks).
+TEST_F(RendererTest, ALargeMeshSendsOnlyThePartsInViewForTheSamePicture) {
+    BuildScene();
+    TerrainDesc d;
+    d.cellsX = d.cellsZ = 64;
+    d.cellSize = 1.5f;
+    d.origin = {-48.0f, 0.0f, -48.0f};
+    d.height = [](float x, float z) { return 0.4f + 0.6f * std::sin(x * 0.3f) * std::cos(z * 0.2f); };
+    MeshPtr land = MakeTerrain(d);
+    ASSERT_GE(land->triangleCount(), static_cast<size_t>(8 * kBlockTriangles));
+    engine().activeScene().CreateObject("Land").AddComponent<MeshRenderer>(
+        land, MakeMaterial(color::Rgb(150, 140, 90)));
+    // No clouds: they drift from one frame to the next.
+    engine().activeScene().CreateObject("Look").AddComponent<RenderSettings>().cloudCover = 0.0f;
+    for (int quality : {0, 1}) {
+        SCOPED_TRACE(quality);
+        engine().quality = {quality, true};
+        land->dynamic = false;
+        land->MarkChanged();
+        const ImageData inParts = Frame();
+        const int sent = renderer().stats().triangles;
+        land->dynamic = true;
+        land->MarkChanged();
+        const ImageData whole = Frame();
+        EXPECT_LT(sent, renderer().stats().triangles - static_cast<int>(land->triangleCount()) / 3);
+        int differ = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (PixelAt(inParts, x, y) != PixelAt(whole, x, y)) ++differ;
+        EXPECT_EQ(differ, 0);
+    }
 }
 
 TEST_F(RendererTest, MergedStaticMeshesLookTheSameInFewerDraws) {

@@ -21,7 +21,7 @@ std::vector<Batch> InstanceBatches::Add(const std::vector<const DrawItem*>& item
         if (out.empty() || out.back().gpu != it->gpu || out.back().material != it->material ||
             out.back().shadowed != it->shadowed)
             out.push_back({it->gpu, it->material, data_.size() / kFloatsPerInstance, 0,
-                           it->distance, it->shadowed});
+                           it->distance, it->shadowed, it});
         ++out.back().count;
         out.back().nearest = std::min(out.back().nearest, it->distance);
         // Rows of the affine part: the vertex stage works out the normals from them.
@@ -36,7 +36,7 @@ void InstanceBatches::Upload() {
     glBufferData(GL_ARRAY_BUFFER, data_.size() * sizeof(float), data_.data(), GL_STREAM_DRAW);
 }
 
-void InstanceBatches::Draw(const Batch& b) const {
+void InstanceBatches::Bind(const Batch& b) const {
     glBindVertexArray(b.gpu->vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const GLsizei stride = kFloatsPerInstance * sizeof(float);
@@ -44,7 +44,20 @@ void InstanceBatches::Draw(const Batch& b) const {
     for (GLuint i = 0; i < 3; ++i)
         glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, stride,
                               (void*)(base + i * 4 * sizeof(float)));
+}
+
+void InstanceBatches::Draw(const Batch& b) const {
+    Bind(b);
     glDrawElementsInstanced(GL_TRIANGLES, b.gpu->indexCount, b.gpu->indexType, nullptr, b.count);
+}
+
+void InstanceBatches::Draw(const Batch& b,
+                           const std::vector<std::pair<GLsizei, GLsizei>>& runs) const {
+    Bind(b);
+    const size_t indexBytes = b.gpu->indexType == GL_UNSIGNED_SHORT ? 2 : 4;
+    for (const auto& [first, count] : runs)
+        glDrawElementsInstanced(GL_TRIANGLES, count, b.gpu->indexType,
+                                (void*)(first * indexBytes), b.count);
 }
 
 }  // namespace gh

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <utility>
 #include <vector>
 
 #include "engine/render/aabb.h"
@@ -35,6 +36,7 @@ struct Batch {
     GLsizei count;
     float nearest = 0.0f;  ///< distance of its nearest instance
     uint8_t shadowed = 0;  ///< as DrawItem::shadowed
+    const DrawItem* first = nullptr;  ///< its first instance
 };
 
 /// Collects per-instance data (the model matrix's three rows) for all the frame's draws into one
@@ -51,8 +53,11 @@ public:
     void Upload();
     /// Binds the mesh and its instance range and draws.
     void Draw(const Batch& batch) const;
+    /// The same, only the given runs of the mesh's indices (first index, count).
+    void Draw(const Batch& batch, const std::vector<std::pair<GLsizei, GLsizei>>& runs) const;
 
 private:
+    void Bind(const Batch& batch) const;
     GLuint vbo_ = 0;
     std::vector<float> data_;
 };

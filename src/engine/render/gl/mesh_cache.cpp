@@ -1,5 +1,7 @@
 #include "engine/render/gl/mesh_cache.h"
 
+#include <algorithm>
+
 #include <cstddef>
 #include <vector>
 
@@ -20,6 +22,24 @@ void Free(GpuMesh& g) {
 
 MeshCache::~MeshCache() {
     for (auto& [id, g] : entries_) Free(g);
+}
+
+std::vector<IndexBlock> IndexBlocks(const std::vector<uint32_t>& indices,
+                                    const std::vector<GpuVertex>& vertices) {
+    constexpr size_t kRun = kBlockTriangles * 3;
+    std::vector<IndexBlock> blocks;
+    if (indices.size() < 2 * kRun) return blocks;
+    for (size_t first = 0; first < indices.size(); first += kRun) {
+        IndexBlock b;
+        b.first = static_cast<GLsizei>(first);
+        b.count = static_cast<GLsizei>(std::min(kRun, indices.size() - first) / 3 * 3);
+        for (GLsizei i = 0; i < b.count; ++i) {
+            const float* p = vertices[indices[first + i]].pos;
+            b.bounds.add({p[0], p[1], p[2]});
+        }
+        if (b.count > 0) blocks.push_back(b);
+    }
+    return blocks;
 }
 
 GpuMesh* MeshCache::Get(const std::shared_ptr<const Mesh>& mesh, int64_t frame, bool textured) {
@@ -76,6 +96,8 @@ void MeshCache::Upload(GpuMesh& g, const Mesh& m, bool textured) {
     glBindVertexArray(0);
     g.flat = geo.flat;
     g.indexCount = static_cast<GLsizei>(geo.indices.size());
+    // A mesh rewritten every frame is small and would pay for its blocks again each time.
+    g.blocks = m.dynamic ? std::vector<IndexBlock>{} : IndexBlocks(geo.indices, verts);
     g.bounds = m.bounds();
     g.version = m.version();
     g.uploaded = true;
