@@ -1,7 +1,6 @@
 #include "engine/render/gl/mesh_cache.h"
 
 #include <algorithm>
-
 #include <cstddef>
 #include <vector>
 
