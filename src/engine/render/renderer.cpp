@@ -104,7 +104,7 @@ struct Renderer::Impl {
     glm::vec2 lastFogRange{0.0f};
     RenderStats stats;
     FrameContent content;
-    Frustum viewFrustum{glm::mat4(1.0f)};
+    glm::mat4 viewProj{1.0f};  // the camera being drawn, for DrawInView
     std::vector<std::pair<GLsizei, GLsizei>> runs;  // scratch for DrawInView
     std::vector<DrawItem> trailItems;
     UiDrawList uiList;
@@ -407,11 +407,13 @@ Renderer::Impl::Drawn Renderer::Impl::DrawInView(const Batch& b) {
         instances.Draw(b);
         return {b.count * g.indexCount / 3, 1};
     }
-    // A large mesh drawn once goes out in the runs of its blocks that reach into view.
+    // A large mesh drawn once goes out in the runs of its blocks that reach into view. The
+    // view is taken into the mesh's own space, where the blocks' bounds are.
+    const Frustum view(viewProj * b.first->world);
     runs.clear();
     int triangles = 0;
     for (const IndexBlock& block : g.blocks) {
-        if (!viewFrustum.Intersects(block.bounds.transformed(b.first->world))) continue;
+        if (!view.Intersects(block.bounds)) continue;
         if (!runs.empty() && runs.back().first + runs.back().second == block.first)
             runs.back().second += block.count;
         else
@@ -481,7 +483,7 @@ void Renderer::Impl::DrawParticles(Engine& engine, const Camera& cam, const Rend
 
 void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     const FrameView v = ViewOf(cam);
-    viewFrustum = Frustum(v.viewProj);
+    viewProj = v.viewProj;
     CollectContent(engine, v);
     const RenderSettings& rs = content.settings ? *content.settings : DefaultSettings();
     SurfaceFrame f = FrameUniforms(engine, cam, v, rs);
