@@ -8,8 +8,11 @@
 // program run by hand behaves as it does under CTest. Leaks inside system libraries (the GL
 // driver, SDL, OpenAL) are suppressed by name; ours never are. They sit beside RunTests so
 // that every test program links them.
+//
+// GH_ASAN_OPTIONS comes from tests/CMakeLists.txt, which says why each option is there.
+constexpr const char* kSanitizerOptions = GH_ASAN_OPTIONS;
 extern "C" const char* __asan_default_options() {
-    return "detect_leaks=1";
+    return kSanitizerOptions;
 }
 extern "C" const char* __lsan_default_options() {
 #ifdef GH_LSAN_SUPPRESSIONS
@@ -35,6 +38,9 @@ int RunTests(int argc, char** argv) {
     // Rasterising on the calling thread leaves nothing running; the small offscreen frames
     // of the tests take no longer, and parallel test programs no longer fight over cores.
     setenv("LP_NUM_THREADS", "0", 0);
+    // The game and tools that tests start are built with the sanitizers too, without these
+    // defaults of the test programs.
+    setenv("ASAN_OPTIONS", kSanitizerOptions, 0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
