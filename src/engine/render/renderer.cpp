@@ -104,7 +104,6 @@ struct Renderer::Impl {
     glm::vec2 lastFogRange{0.0f};
     RenderStats stats;
     FrameContent content;
-    glm::mat4 viewProj{1.0f};  // the camera being drawn, for DrawInView
     std::vector<std::pair<GLsizei, GLsizei>> runs;  // scratch for DrawInView
     std::vector<DrawItem> trailItems;
     UiDrawList uiList;
@@ -126,17 +125,18 @@ struct Renderer::Impl {
     void DrawOpaque(const Camera& cam, const RenderSettings& rs, const SurfaceFrame& f,
                     const SurfacePlan& plan);
     void DrawSky(const Camera& cam, const RenderSettings& rs, const SurfaceFrame& f);
-    void DrawBlended(const SurfacePlan& plan);
+    void DrawBlended(const SurfacePlan& plan, const glm::mat4& viewProj);
     void DrawParticles(Engine& engine, const Camera& cam, const RenderSettings& rs,
                        const SurfaceFrame& f);
 
     void DrawCasters(const std::vector<Batch>& batches);
-    void DrawSurfaces(const std::vector<Batch>& batches, bool split = false);
+    void DrawSurfaces(const std::vector<Batch>& batches, const glm::mat4& viewProj,
+                      bool split = false);
     struct Drawn {
         int triangles = 0;
         int calls = 0;
     };
-    Drawn DrawInView(const Batch& b);
+    Drawn DrawInView(const Batch& b, const glm::mat4& viewProj);
 };
 
 bool Renderer::Impl::Init() {
@@ -378,7 +378,8 @@ SurfacePlan Renderer::Impl::PlanSurfaces(const SurfaceFrame& f, const ShadowPlan
     return plan;
 }
 
-void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches, bool split) {
+void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches, const glm::mat4& viewProj,
+                                  bool split) {
     // A software rasteriser shades nothing until the draws are flushed to it. Flushing the
     // pass in a few parts lets its threads fill pixels for one part while this thread still
     // sets up the triangles of the next (each part costs the tiles it touches a reload).
@@ -388,7 +389,7 @@ void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches, bool split)
     int done = 0, next = 1;
     for (const Batch& b : batches) {
         surfaces.Use(*b.material, b.gpu->flat, b.shadowed, *textures, samplerRepeat, frame);
-        const Drawn drawn = DrawInView(b);
+        const Drawn drawn = DrawInView(b, viewProj);
         done += b.count * b.gpu->indexCount / 3;
         if (next < parts && done * parts >= total * next) {
             glFlush();
@@ -401,7 +402,7 @@ void Renderer::Impl::DrawSurfaces(const std::vector<Batch>& batches, bool split)
     }
 }
 
-Renderer::Impl::Drawn Renderer::Impl::DrawInView(const Batch& b) {
+Renderer::Impl::Drawn Renderer::Impl::DrawInView(const Batch& b, const glm::mat4& viewProj) {
     const GpuMesh& g = *b.gpu;
     if (b.count != 1 || g.blocks.empty()) {
         instances.Draw(b);
@@ -439,7 +440,7 @@ void Renderer::Impl::DrawOpaque(const Camera& cam, const RenderSettings& rs, con
     // view (see Camera::viewMatrix) that is clockwise on screen.
     glFrontFace(GL_CW);
     surfaces.BeginFrame(f);
-    DrawSurfaces(plan.opaque, true);
+    DrawSurfaces(plan.opaque, f.viewProj, true);
 }
 
 void Renderer::Impl::DrawSky(const Camera& cam, const RenderSettings& rs, const SurfaceFrame& f) {
@@ -451,16 +452,16 @@ void Renderer::Impl::DrawSky(const Camera& cam, const RenderSettings& rs, const 
     stats.drawCalls += 2;
 }
 
-void Renderer::Impl::DrawBlended(const SurfacePlan& plan) {
+void Renderer::Impl::DrawBlended(const SurfacePlan& plan, const glm::mat4& viewProj) {
     if (plan.blended.empty() && plan.trails.empty()) return;
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -2.0f);  // trails lie on the ground they mark
-    DrawSurfaces(plan.trails);
+    DrawSurfaces(plan.trails, viewProj);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    DrawSurfaces(plan.blended);
+    DrawSurfaces(plan.blended, viewProj);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -483,7 +484,6 @@ void Renderer::Impl::DrawParticles(Engine& engine, const Camera& cam, const Rend
 
 void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     const FrameView v = ViewOf(cam);
-    viewProj = v.viewProj;
     CollectContent(engine, v);
     const RenderSettings& rs = content.settings ? *content.settings : DefaultSettings();
     SurfaceFrame f = FrameUniforms(engine, cam, v, rs);
@@ -493,7 +493,7 @@ void Renderer::Impl::DrawScene(Engine& engine, Camera& cam) {
     DrawOpaque(cam, rs, f, surfacePlan);
     // After the opaque pass the depth test leaves the sky only the pixels nothing covers.
     if (cam.clearToSky) DrawSky(cam, rs, f);
-    DrawBlended(surfacePlan);
+    DrawBlended(surfacePlan, f.viewProj);
     DrawParticles(engine, cam, rs, f);
     glBindVertexArray(0);
 }
