@@ -596,8 +596,8 @@ void Renderer::Draw(Engine& engine) {
         DrawClearOnly();
     }
     if (auto* uiSystem = engine.system<UiSystem>()) {
-        // The view goes to the rasteriser while this thread lays out the UI.
-        glFlush();
+        // No flush before the UI: laying it out takes less than a flush costs this thread,
+        // so the UI goes to the rasteriser with the view's last part, at the swap.
         r.uiList.cmds.clear();
         uiSystem->BuildDrawList(r.width, r.height, r.uiList);
         DrawUiList(r.uiList);
