@@ -41,6 +41,16 @@ public:
     /// Every array the right length and every index in range.
     bool valid() const;
 
+    /// Where a renderer's mesh cache keeps its GPU copies of this mesh (one for each vertex
+    /// layout), so that finding them for each renderer each frame is no table look-up. Only
+    /// that cache reads or writes it, on the thread that draws; `cache` names the cache and
+    /// the state of its table the entries were found in.
+    struct GpuSlot {
+        uint64_t cache = 0;
+        void* entries[2] = {nullptr, nullptr};
+    };
+    mutable GpuSlot gpuSlot;
+
 private:
     uint64_t id_;
     uint32_t version_ = 0;

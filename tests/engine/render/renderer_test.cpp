@@ -439,6 +439,43 @@ TEST_F(RendererTest, DrawsTheUiOverTheScene) {
     EXPECT_GT(yellow, 50) << "caption glyphs";
 }
 
+// A mesh notes where a cache keeps its copies: the note must never lead a cache to another
+// cache's copy, nor to an entry its table has since freed (the sanitizers catch a read of one).
+TEST_F(RendererTest, AMeshCacheFindsOnlyItsOwnLiveCopies) {
+    MeshPtr box = MakeBox({1, 1, 1});
+    auto first = std::make_unique<MeshCache>();
+    MeshCache second;
+    GpuMesh* a = first->Get(box, 1);
+    GpuMesh* b = second.Get(box, 1);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a->vao, b->vao);
+    EXPECT_EQ(first->Get(box, 2), a);
+    EXPECT_EQ(second.Get(box, 2), b);
+    GpuMesh* plain = second.Get(box, 2, false);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NE(plain, b) << "the layout without UVs has a copy of its own";
+
+    first.reset();
+    MeshCache third;
+    GpuMesh* c = third.Get(box, 3);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->indexCount, static_cast<GLsizei>(box->indices.size()));
+
+    // An invalid mesh gets an entry and no copy; the sweep frees the entry, and the mesh,
+    // mended, is uploaded afresh.
+    MeshPtr broken = MakeBox({1, 1, 1});
+    const size_t good = broken->indices.size();
+    broken->indices.insert(broken->indices.end(), {0, 1, 99999});
+    EXPECT_EQ(second.Get(broken, 4), nullptr);
+    second.Sweep();
+    broken->indices.resize(good);
+    broken->MarkChanged();
+    GpuMesh* mended = second.Get(broken, 5);
+    ASSERT_NE(mended, nullptr);
+    EXPECT_EQ(mended->indexCount, static_cast<GLsizei>(good));
+    EXPECT_EQ(second.Get(box, 6), b) << "what the sweep kept is found again";
+}
+
 TEST_F(RendererTest, NoCameraClearsAndStillPresents) {
     test().EmptyScene();
     ImageData img = Frame();

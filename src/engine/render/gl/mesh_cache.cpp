@@ -1,6 +1,7 @@
 #include "engine/render/gl/mesh_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -18,6 +19,13 @@ void Free(GpuMesh& g) {
 }
 
 }  // namespace
+
+MeshCache::MeshCache() : serial_(NewSerial()) {}
+
+uint64_t MeshCache::NewSerial() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
 
 MeshCache::~MeshCache() {
     for (auto& [id, g] : entries_) Free(g);
@@ -41,9 +49,15 @@ std::vector<IndexBlock> IndexBlocks(const std::vector<uint32_t>& indices,
     return blocks;
 }
 
-GpuMesh* MeshCache::Get(const std::shared_ptr<const Mesh>& mesh, int64_t frame, bool textured) {
+GpuMesh* MeshCache::Get(const MeshPtr& mesh, int64_t frame, bool textured) {
     if (!mesh || mesh->indices.empty()) return nullptr;
-    GpuMesh& g = entries_[mesh->id() * 2 + (textured ? 1 : 0)];
+    // Entries stay where they are in the table until one is erased (see Sweep), so the
+    // mesh's note of them holds until then.
+    Mesh::GpuSlot& slot = mesh->gpuSlot;
+    if (slot.cache != serial_) slot = {serial_, {nullptr, nullptr}};
+    const int layout = textured ? 1 : 0;
+    if (!slot.entries[layout]) slot.entries[layout] = &entries_[mesh->id() * 2 + layout];
+    GpuMesh& g = *static_cast<GpuMesh*>(slot.entries[layout]);
     g.lastUsed = frame;
     if (!g.uploaded || g.version != mesh->version()) {
         if (!mesh->valid()) return nullptr;
@@ -103,14 +117,18 @@ void MeshCache::Upload(GpuMesh& g, const Mesh& m, bool textured) {
 }
 
 void MeshCache::Sweep() {
+    bool erased = false;
     for (auto it = entries_.begin(); it != entries_.end();) {
+        // An entry never uploaded (its mesh was invalid) has no source either.
         if (it->second.source.expired()) {
             Free(it->second);
             it = entries_.erase(it);
+            erased = true;
         } else {
             ++it;
         }
     }
+    if (erased) serial_ = NewSerial();
 }
 
 }  // namespace gh

@@ -51,16 +51,23 @@ std::vector<IndexBlock> IndexBlocks(const std::vector<uint32_t>& indices,
 /// colour; the instance attributes 4..6 are bound per draw by the caller.
 class MeshCache {
 public:
+    MeshCache();
     ~MeshCache();
+    MeshCache(const MeshCache&) = delete;
+    MeshCache& operator=(const MeshCache&) = delete;
     /// The current GPU copy of `mesh`, or null when it has no triangles.
-    GpuMesh* Get(const std::shared_ptr<const Mesh>& mesh, int64_t frame, bool textured = true);
+    GpuMesh* Get(const MeshPtr& mesh, int64_t frame, bool textured = true);
     /// Frees copies whose mesh is gone (call now and then).
     void Sweep();
     size_t size() const { return entries_.size(); }
 
 private:
     void Upload(GpuMesh& gpu, const Mesh& mesh, bool textured);
-    std::unordered_map<uint64_t, GpuMesh> entries_;
+    /// A value no other cache, and no earlier state of this one's table, has had: a mesh's
+    /// `gpuSlot` holds entries only while its `cache` equals it.
+    static uint64_t NewSerial();
+    std::unordered_map<uint64_t, GpuMesh> entries_;  ///< by mesh id and layout
+    uint64_t serial_;
 };
 
 }  // namespace gh
