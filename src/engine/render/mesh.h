@@ -8,6 +8,8 @@
 
 namespace gh {
 
+struct GpuMesh;
+
 /// A triangle mesh in CPU memory. Building or editing one never touches the GPU (meshes are
 /// made at scene build time, possibly on a loading thread); the renderer uploads it on the
 /// main thread the first time it is drawn and again whenever `version()` changes.
@@ -47,7 +49,7 @@ public:
     /// the state of its table the entries were found in.
     struct GpuSlot {
         uint64_t cache = 0;
-        void* entries[2] = {nullptr, nullptr};
+        GpuMesh* entries[2] = {nullptr, nullptr};
     };
     mutable GpuSlot gpuSlot;
 

@@ -57,7 +57,7 @@ GpuMesh* MeshCache::Get(const MeshPtr& mesh, int64_t frame, bool textured) {
     if (slot.cache != serial_) slot = {serial_, {nullptr, nullptr}};
     const int layout = textured ? 1 : 0;
     if (!slot.entries[layout]) slot.entries[layout] = &entries_[mesh->id() * 2 + layout];
-    GpuMesh& g = *static_cast<GpuMesh*>(slot.entries[layout]);
+    GpuMesh& g = *slot.entries[layout];
     g.lastUsed = frame;
     if (!g.uploaded || g.version != mesh->version()) {
         if (!mesh->valid()) return nullptr;
