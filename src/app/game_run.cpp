@@ -56,6 +56,9 @@ int RunGame(const Options& o) {
                     b.scene.frames);
         std::printf("bare clear-and-present: median %.2f ms, p99 %.2f ms, cpu %.2f ms a frame\n",
                     b.bare.medianMs, b.bare.p99Ms, b.bare.cpuMsPerFrame);
+        // How the frames reach the screen weighs on both figures.
+        std::printf("context: GL ES through %s, %s\n", platform.glContextInterface().c_str(),
+                    platform.glRendererName().c_str());
         if (const Renderer* r = engine.system<Renderer>()) {
             const RenderStats& st = r->stats();
             std::printf(

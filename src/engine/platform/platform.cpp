@@ -1,5 +1,6 @@
 #include "engine/platform/platform.h"
 
+#include <EGL/egl.h>
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -54,9 +55,11 @@ int64_t FingerPointer(SDL_FingerID id) {
 }  // namespace
 
 bool Platform::Impl::Open(const PlatformConfig& config) {
-    // GL ES through EGL on desktops as on phones; the phone's back button comes as a key.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // The GL ES context comes from the window system's own interface where it can make one
+    // (GLX on X11), else from EGL as on phones and offscreen. A software renderer presents
+    // through GLX in shared memory, where EGL would send each frame's pixels down the X
+    // socket: 4 ms a frame at 1280x720, 8-10 at 2400x1080. SDL_VIDEO_X11_FORCE_EGL=1 in the
+    // environment still picks EGL. The phone's back button comes as a key.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // Fingers arrive as fingers only; the mouse never pretends to be a finger or back.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -136,6 +139,15 @@ std::string Platform::glRendererName() const {
     if (!impl_->context) return {};
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name ? name : "";
+}
+
+std::string Platform::glContextInterface() const {
+    if (!impl_->context) return {};
+    // EGL knows only the contexts it made itself.
+    if (eglGetCurrentContext() != EGL_NO_CONTEXT) return "EGL";
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string(driver) == "x11") return "GLX";
+    return driver ? driver : "native";
 }
 
 void Platform::Attach(Engine& engine) {

@@ -38,6 +38,9 @@ public:
     bool headless() const;
     /// The GL renderer's name ("llvmpipe ..."), empty headless.
     std::string glRendererName() const;
+    /// What made the GL context: "EGL", or the window system's own interface ("GLX" on
+    /// X11); empty headless. With a software renderer it decides how frames reach the screen.
+    std::string glContextInterface() const;
 
     /// Adds the renderer (with a context) and the web-address opener to the engine and sets
     /// engine.headless. Call once, before the first frame.

@@ -1,8 +1,14 @@
 #include <SDL2/SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -120,6 +126,7 @@ TEST_F(PlatformWindowTest, SizesScreenshotsAndTheBenchmark) {
     EXPECT_EQ(platform().windowSize(), glm::ivec2(kWidth, kHeight));
     EXPECT_EQ(platform().drawableSize(), glm::ivec2(kWidth, kHeight));
     EXPECT_NE(platform().glRendererName(), "");
+    EXPECT_EQ(platform().glContextInterface(), "EGL");  // the offscreen driver has no other
     test().EmptyScene();
     platform().PumpEvents(engine());
     engine().Frame(TestEngine::kFrame);
@@ -142,6 +149,88 @@ TEST_F(PlatformWindowTest, SizesScreenshotsAndTheBenchmark) {
     EXPECT_EQ(b.scene.frames, 5);
     EXPECT_EQ(b.bare.frames, 5);
     EXPECT_GE(b.bare.medianMs, 0.0);
+}
+
+// An X server of the test's own, on a display it picks; display() is empty if none started.
+class OwnXServer {
+public:
+    OwnXServer() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "320x240x24",
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // The server writes its display's number once it takes connections; the pipe closes
+        // without one if it could not start.
+        std::string number;
+        char c;
+        while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) display_ = ":" + number;
+    }
+    ~OwnXServer() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+// Sets an environment variable for one scope (unsets it for nullopt).
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        Set(value);
+    }
+    ~ScopedEnv() { Set(old_); }
+
+private:
+    void Set(const std::optional<std::string>& v) {
+        if (v) setenv(name_, v->c_str(), 1);
+        else unsetenv(name_);
+    }
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// On an X server the context comes through GLX, whose presents a software renderer makes in
+// shared memory (EGL's go down the socket, several milliseconds a frame), and through EGL
+// only when asked. Either way the window draws and presents.
+TEST(PlatformOnX11, TheContextComesThroughGlxUnlessEglIsAskedFor) {
+    OwnXServer x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+    ScopedEnv display("DISPLAY", x.display()), driver("SDL_VIDEODRIVER", "x11");
+    for (bool askEgl : {false, true}) {
+        ScopedEnv egl("SDL_VIDEO_X11_FORCE_EGL", askEgl ? std::optional<std::string>("1")
+                                                        : std::nullopt);
+        PlatformConfig config;
+        config.width = 64;
+        config.height = 48;
+        config.vsync = false;
+        Platform p(config);
+        PinGlDrivers();
+        ASSERT_TRUE(p.ok()) << p.error();
+        EXPECT_EQ(p.glContextInterface(), askEgl ? "EGL" : "GLX");
+        p.PresentBare();
+        p.Finish();
+        const ImageData shot = p.ReadPixels();
+        EXPECT_EQ(shot.width, 64);
+        EXPECT_EQ(shot.rgba.size(), 64u * 48u * 4u);
+    }
 }
 
 }  // namespace
