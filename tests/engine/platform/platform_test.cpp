@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/frame_benchmark.h"
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "support/gl_fixture.h"
 
@@ -209,7 +210,8 @@ private:
 
 // On an X server the context comes through GLX, whose presents a software renderer makes in
 // shared memory (EGL's go down the socket, several milliseconds a frame), and through EGL
-// only when asked. Either way the window draws and presents.
+// only when asked. Either way the window draws, presents and survives a new context, as a
+// phone's coming back from the background asks.
 TEST(PlatformOnX11, TheContextComesThroughGlxUnlessEglIsAskedFor) {
     OwnXServer x;
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
@@ -226,10 +228,26 @@ TEST(PlatformOnX11, TheContextComesThroughGlxUnlessEglIsAskedFor) {
         ASSERT_TRUE(p.ok()) << p.error();
         EXPECT_EQ(p.glContextInterface(), askEgl ? "EGL" : "GLX");
         p.PresentBare();
-        p.Finish();
-        const ImageData shot = p.ReadPixels();
-        EXPECT_EQ(shot.width, 64);
-        EXPECT_EQ(shot.rgba.size(), 64u * 48u * 4u);
+        TestEngine test;
+        p.Attach(test.engine());
+        Camera& cam = test.EmptyScene().CreateObject("Camera").AddComponent<Camera>();
+        cam.clearToSky = false;
+        cam.clearColor = {1.0f, 0.0f, 0.0f, 1.0f};
+        // The pixel in the middle of the frame, drawn and read before the present.
+        auto middle = [&] {
+            p.PumpEvents(test.engine());
+            test.Frames(1);
+            const ImageData shot = p.ReadPixels();
+            p.Present();
+            EXPECT_EQ(shot.rgba.size(), 64u * 48u * 4u);
+            const size_t at = (24u * 64u + 32u) * 4u;
+            if (shot.rgba.size() <= at) return glm::ivec3(-1);
+            return glm::ivec3(shot.rgba[at], shot.rgba[at + 1], shot.rgba[at + 2]);
+        };
+        EXPECT_EQ(middle(), glm::ivec3(255, 0, 0));
+        ASSERT_TRUE(p.RecreateGlContext(test.engine())) << p.error();
+        EXPECT_EQ(p.glContextInterface(), askEgl ? "EGL" : "GLX");
+        EXPECT_EQ(middle(), glm::ivec3(255, 0, 0));
     }
 }
 
