@@ -16,6 +16,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "support/child_process.h"
 #include "support/gl_fixture.h"
 
 namespace gh {
@@ -158,8 +159,7 @@ public:
     OwnXServer() {
         int fds[2];
         if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
+        pid_ = StartChild([&] {
             close(fds[0]);
             const int quiet = open("/dev/null", O_WRONLY);
             dup2(quiet, 1);
@@ -167,8 +167,7 @@ public:
             const std::string fd = std::to_string(fds[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "320x240x24",
                    "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        });
         close(fds[1]);
         // The server writes its display's number once it takes connections; the pipe closes
         // without one if it could not start.
