@@ -30,6 +30,10 @@ void SeeThrough::AddCrown(GameObject& object, const glm::vec3& centre, float rad
     sphere.setCenter(centre);
     sphere.setRadius(radius);
     sphere.setCollisionFilter(kSightGroup, 0u);
+    // The crown rides on its object, so it stands as still as the object's own collider
+    // promises (a knock switches the crowns off before the object moves).
+    if (const Collider* own = object.GetComponent<Collider>())
+        sphere.setStationary(own->stationary());
 }
 
 void SeeThrough::InTheWay() {

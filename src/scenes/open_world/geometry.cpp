@@ -80,7 +80,11 @@ GameObject& AddSolidBox(Scene& scene, GameObject& parent, const std::string& nam
     GameObject& o = scene.CreateObject(name, &parent);
     o.transform().setPosition(centre);
     o.transform().setEulerAngles({0.0f, headingDeg, 0.0f});
-    o.AddComponent<BoxCollider>().setSize(size);
+    auto& box = o.AddComponent<BoxCollider>();
+    box.setSize(size);
+    // Scenery stays where it is built: the physics then never polls it for moves. A piece
+    // knocked loose moves with the body it is given, which the physics follows instead.
+    box.setStationary(true);
     return o;
 }
 

@@ -234,8 +234,10 @@ GameObject& BuildGround(Scene& scene, const WorldModel& world) {
     GameObject& terrain = scene.CreateObject("Terrain");
     terrain.tag = "Terrain";
     terrain.transform().localPosition = {grid.origin().x, 0.0f, grid.origin().y};
-    terrain.AddComponent<HeightfieldCollider>().setHeights(
-        grid.samplesPerSide(), grid.samplesPerSide(), grid.heights(), {kCellSize, kCellSize});
+    auto& ground = terrain.AddComponent<HeightfieldCollider>();
+    ground.setHeights(grid.samplesPerSide(), grid.samplesPerSide(), grid.heights(),
+                      {kCellSize, kCellSize});
+    ground.setStationary(true);
 
     const TerrainDesc desc = GroundDesc(world);
     GameObject& meshes = scene.CreateObject("TerrainMesh");

@@ -159,6 +159,24 @@ TEST(Bodies, StaticCollidersFollowTheirObjectUnlessStationary) {
         }
 }
 
+// Scenery is stationary until a truck knocks it loose and it is given a body: from then on
+// its collider moves with the body, though it was never polled before.
+TEST(Bodies, AStationaryColliderGivenABodyMovesWithIt) {
+    PhysicsFixture f;
+    GameObject& post = f.scene().CreateObject("Post");
+    post.transform().localPosition = glm::vec3(0, 10, 0);
+    post.AddComponent<BoxCollider>().setStationary(true);
+    f.Steps(1);
+    post.AddComponent<RigidBody>().setMass(50.0f);
+    f.Seconds(1);
+    const float y = post.transform().position().y;
+    EXPECT_LT(y, 7.0f) << "it did not fall";
+    RaycastHit hit;
+    ASSERT_TRUE(f.world().Raycast({0, 20, 0}, {0, -1, 0}, 40.0f, hit));
+    EXPECT_EQ(hit.collider, post.GetComponent<BoxCollider>());
+    EXPECT_NEAR(hit.point.y, y + 0.5f, 0.05f);
+}
+
 TEST(Casts, RayAndSphereFindTheNearestAdmittedCollider) {
     PhysicsFixture f;
     HeightfieldCollider& g = f.Ground(100.0f, 15.0f);
