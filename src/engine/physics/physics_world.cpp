@@ -12,12 +12,13 @@ namespace gh {
 namespace {
 
 struct SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback {
-    SweepCallback(const btVector3& from, const btVector3& to, uint32_t m, bool t)
-        : ClosestConvexResultCallback(from, to), mask(m), triggers(t) {}
+    SweepCallback(const btVector3& from, const btVector3& to, uint32_t m, bool t, bool moving)
+        : ClosestConvexResultCallback(from, to), mask(m), triggers(t), movingBodies(moving) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const detail::FilterInfo* f = detail::WorldImpl::FilterOf(obj);
         if (!f || (f->trigger && !triggers)) return false;
+        if (!movingBodies && f->owner && !f->owner->comp->isKinematic()) return false;
         return (f->group & mask) != 0;
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
@@ -26,6 +27,7 @@ struct SweepCallback final : public btCollisionWorld::ClosestConvexResultCallbac
     }
     uint32_t mask;
     bool triggers;
+    bool movingBodies;
     int child = -1;
 };
 
@@ -81,14 +83,15 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 }
 
 bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                              float maxDistance, RaycastHit& hit, uint32_t mask, bool hitTriggers) {
+                              float maxDistance, RaycastHit& hit, uint32_t mask, bool hitTriggers,
+                              bool hitMovingBodies) {
     if (!ValidCast(direction, maxDistance) || !(radius > 0.0f)) return false;
     impl_->Flush();
     glm::vec3 d = glm::normalize(direction);
     btVector3 from = detail::ToBt(origin), to = detail::ToBt(origin + d * maxDistance);
     btSphereShape sphere(radius);
     btTransform a(btQuaternion::getIdentity(), from), b(btQuaternion::getIdentity(), to);
-    SweepCallback cb(from, to, mask, hitTriggers);
+    SweepCallback cb(from, to, mask, hitTriggers, hitMovingBodies);
     impl_->world.convexSweepTest(&sphere, a, b, cb, 0.0f);
     if (!cb.hasHit()) return false;
     btVector3 n = cb.m_hitNormalWorld;

@@ -45,10 +45,12 @@ public:
     /// Closest hit along a ray; triggers only when `hitTriggers`. `mask` filters groups.
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                  RaycastHit& hit, uint32_t mask = kAllCollisionGroups, bool hitTriggers = false);
-    /// Closest hit of a sphere swept along a ray (distance travelled by the centre).
+    /// Closest hit of a sphere swept along a ray (distance travelled by the centre). Without
+    /// `hitMovingBodies` it passes through the colliders of bodies the physics moves (all
+    /// but kinematic ones), as a camera's sight line looks past the vehicle and its load.
     bool SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
                     float maxDistance, RaycastHit& hit, uint32_t mask = kAllCollisionGroups,
-                    bool hitTriggers = false);
+                    bool hitTriggers = false, bool hitMovingBodies = true);
 
     /// While set, each Step adds to `*seconds` the wall time of Bullet's own step inside it
     /// (the solver and its collision detection, nothing of ours). Only for measuring what the

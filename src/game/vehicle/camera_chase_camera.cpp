@@ -71,21 +71,22 @@ float ChaseCamera::ClearDistance(const glm::vec3& look, const glm::vec3& eye,
     const glm::vec3 dir = line / length;
     constexpr float kRadius = 0.25f;  // the lens and a little room round it
     constexpr int kTries = 8;
-    // Loose bodies (the truck, its load, a knocked-over prop) are looked past, and so are
-    // thin things, which fade instead.
+    // Loose bodies (the truck, its load, a knocked-over prop) are looked past: the cast goes
+    // through them. Thin things are looked past too, and fade instead.
     float from = 0.0f;
     float clear = length;
     for (int tries = 0; tries < kTries && from < length; ++tries) {
         RaycastHit hit;
-        if (!world.SphereCast(look + dir * from, kRadius, dir, length - from, hit)) break;
-        const bool loose = hit.rigidbody && !hit.rigidbody->isKinematic();
-        SeeThrough* thin = !loose && hit.collider ? SeeThrough::Of(*hit.collider) : nullptr;
-        if (!loose && !thin) {
+        if (!world.SphereCast(look + dir * from, kRadius, dir, length - from, hit,
+                              kAllCollisionGroups, false, false))
+            break;
+        SeeThrough* thin = hit.collider ? SeeThrough::Of(*hit.collider) : nullptr;
+        if (!thin) {
             clear = from + hit.distance;
             break;
         }
-        if (thin && seenThrough) seenThrough->push_back(thin);
-        from += hit.distance + (thin ? 1.2f : 0.5f);  // past a trunk, or into the body
+        if (seenThrough) seenThrough->push_back(thin);
+        from += hit.distance + 1.2f;  // past the trunk
     }
     // Crowns have a shape for this line alone.
     if (seenThrough)

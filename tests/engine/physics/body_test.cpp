@@ -200,6 +200,20 @@ TEST(Casts, RayAndSphereFindTheNearestAdmittedCollider) {
     ASSERT_TRUE(f.world().SphereCast({10, 50, 10}, 0.5f, {0, -1, 0}, 100.0f, hit));
     EXPECT_EQ(hit.collider->gameObject().name, "Crate");
     EXPECT_NEAR(hit.distance, 50.0f - 21.0f - 0.5f, 0.02f);
+    // Over the crate a barrel the physics moves, and a kinematic lift: a cast that passes
+    // through moving bodies still stops at the lift, and past the barrel at the crate.
+    f.Box("Barrel", {10, 30, 10}, {1, 1, 1}, 5.0f);
+    GameObject& lift = f.Box("Lift", {-10, 30, -10}, {1, 1, 1}, 5.0f);
+    lift.GetComponent<RigidBody>()->setKinematic(true);
+    for (bool moving : {true, false}) {
+        SCOPED_TRACE(moving ? "hitting moving bodies" : "through moving bodies");
+        ASSERT_TRUE(f.world().SphereCast({10, 50, 10}, 0.5f, {0, -1, 0}, 100.0f, hit,
+                                         kAllCollisionGroups, false, moving));
+        EXPECT_EQ(hit.collider->gameObject().name, moving ? "Barrel" : "Crate");
+        ASSERT_TRUE(f.world().SphereCast({-10, 50, -10}, 0.5f, {0, -1, 0}, 100.0f, hit,
+                                         kAllCollisionGroups, false, moving));
+        EXPECT_EQ(hit.collider->gameObject().name, "Lift");
+    }
 }
 
 TEST(Casts, RayHitsTheRightColliderOfACompound) {
