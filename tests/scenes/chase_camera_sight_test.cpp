@@ -10,10 +10,12 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "game/openworld/batch_piece.h"
+#include "game/openworld/route_driver.h"
 #include "game/openworld/scenery_batch.h"
 #include "game/vehicle/camera_chase_camera.h"
 #include "game/vehicle/knockable.h"
 #include "game/vehicle/see_through.h"
+#include "scenes/drive_route.h"
 #include "scenes/levels/level_desc.h"
 #include "scenes/levels/level_route.h"
 #include "scenes/open_world/world_model.h"
@@ -112,6 +114,28 @@ TEST(ChaseCameraSight, ABuildingBehindTheTruckLiftsTheViewOverIt) {
         ++walls;
     }
     EXPECT_EQ(walls, 2);
+}
+
+// Up the pass the look point, which lags the truck's height, dips into the rise ahead: the
+// view stays behind the truck rather than diving onto its cab.
+TEST(ChaseCameraSight, UpHighPassTheViewStaysBehindTheTruck) {
+    RealGroundDrive d("Level9", 1);
+    const GameObject* finish = d.t.scene().Find("FinishZone");
+    ASSERT_NE(finish, nullptr);
+    auto& driver = d.t.scene().CreateObject("Driver").AddComponent<RouteDriver>();
+    driver.Follow(PlanDriveTo(d.t.scene(), d.position(), d.transform().forward(),
+                              finish->transform().position()));
+    float nearest = 1e9f, climbed = 0.0f;
+    const float start = d.position().y;
+    for (int step = 0; step < 30 * 50 && !driver.done(); ++step) {
+        d.Steps(1);
+        if (step < 50) continue;
+        const glm::vec3 eye = Camera::main(d.t.engine())->transform().position();
+        nearest = std::min(nearest, glm::distance(eye, d.position()));
+        climbed = std::max(climbed, d.position().y - start);
+    }
+    EXPECT_GT(climbed, 10.0f) << "the drive did not get up the pass";
+    EXPECT_GT(nearest, 8.0f) << "the view dived onto the truck";
 }
 
 TEST(ChaseCameraSight, TreesBesideLevelOnesRoadNeverHideTheTruck) {

@@ -71,16 +71,30 @@ float ChaseCamera::ClearDistance(const glm::vec3& look, const glm::vec3& eye,
     const glm::vec3 dir = line / length;
     constexpr float kRadius = 0.25f;  // the lens and a little room round it
     constexpr int kTries = 8;
+    constexpr float kInside = 0.01f;         // m: a hit this near a cast's start is inside
+    constexpr float kAtTheStart = 1.0f;      // m: and this near the line's start, at it
+    constexpr float kOutOfTheGround = 0.5f;  // m further along the line a try, while it is
     // Loose bodies (the truck, its load, a knocked-over prop) are looked past: the cast goes
     // through them. Thin things are looked past too, and fade instead.
     float from = 0.0f;
     float clear = length;
+    // The line may start in the ground or skim it: the look point lags the truck's height,
+    // so up a slope it dips into the rise ahead (or it is in the wall the truck's nose is
+    // at). That stretch is between the truck and what it looks at, not between the camera
+    // and the truck, so the line is measured from where it comes clear; counted as blocked
+    // there, it would pull the view down onto the cab.
+    bool buried = true;
     for (int tries = 0; tries < kTries && from < length; ++tries) {
         RaycastHit hit;
         if (!world.SphereCast(look + dir * from, kRadius, dir, length - from, hit,
                               kAllCollisionGroups, false, false))
             break;
         SeeThrough* thin = hit.collider ? SeeThrough::Of(*hit.collider) : nullptr;
+        if (buried && !thin && (hit.distance < kInside || from + hit.distance < kAtTheStart)) {
+            from += hit.distance + kOutOfTheGround;
+            continue;
+        }
+        buried = false;
         if (!thin) {
             clear = from + hit.distance;
             break;
