@@ -75,7 +75,15 @@ void SaveManager::KeepUnreadable(const char* why) {
 }
 
 void SaveManager::Save() {
-    engine().prefs().SetString(prefkeys::kSave, Helper::Encrypt(Helper::Serialize(state)));
+    // The open world saves every frame: a record the store already holds, as it was written,
+    // is not enciphered again.
+    PrefsStore& prefs = engine().prefs();
+    if (written_ && *written_ == state && prefs.KindOf(prefkeys::kSave) == PrefsKind::kString &&
+        prefs.GetString(prefkeys::kSave) == writtenText_)
+        return;
+    writtenText_ = Helper::Encrypt(Helper::Serialize(state));
+    prefs.SetString(prefkeys::kSave, writtenText_);
+    written_ = state;
 }
 
 bool SaveManager::IsUpgradeOwned(int32_t index) const {

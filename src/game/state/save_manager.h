@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -46,6 +48,8 @@ private:
     bool Buy(int32_t SaveState::*bits, int32_t index, int32_t cost);
     void KeepUnreadable(const char* why);
 
+    std::optional<SaveState> written_;  // the record last written, and its stored text
+    std::string writtenText_;
     static Ref<SaveManager> instance_;
     static const bool registered_;
 };

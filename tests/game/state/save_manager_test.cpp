@@ -149,6 +149,23 @@ TEST_F(SaveManagerTest, ResetSaveDeletesTheStoredRecordOnly) {
     EXPECT_EQ(Stored().gold, 250);
 }
 
+// A record saved again unchanged is not written again; but one whose stored value was
+// replaced in the meantime is.
+TEST_F(SaveManagerTest, SavingAnUnchangedRecordRestoresAReplacedStoredValue) {
+    SaveManager& store = Create();
+    store.state.gold = 250;
+    store.Save();
+    for (bool asNumber : {false, true}) {
+        SCOPED_TRACE(asNumber ? "a number" : "other text");
+        if (asNumber)
+            prefs().SetInt(prefkeys::kSave, 7);
+        else
+            prefs().SetString(prefkeys::kSave, Helper::Encrypt("<SaveState />"));
+        store.Save();
+        EXPECT_EQ(Stored(), store.state);
+    }
+}
+
 TEST_F(SaveManagerTest, ARelaunchResetsTheStaticsAndReadsTheRecordBack) {
     TempFolder folder;
     {
