@@ -51,7 +51,8 @@ MaterialPtr VertexColourMaterial();
 /// An unlit see-through marker material, drawn at any distance.
 MaterialPtr MarkerMaterial(const glm::vec4& color);
 
-/// A static object with a box collider: `size` around `centre`, turned `headingDeg`.
+/// A static object with a box collider: `size` around `centre`, turned `headingDeg`. The
+/// collider is stationary: move the object only by giving it a body (as a knock does).
 GameObject& AddSolidBox(Scene& scene, GameObject& parent, const std::string& name,
                         const glm::vec3& centre, const glm::vec3& size, float headingDeg = 0.0f);
 
