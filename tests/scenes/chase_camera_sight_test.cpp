@@ -138,6 +138,27 @@ TEST(ChaseCameraSight, UpHighPassTheViewStaysBehindTheTruck) {
     EXPECT_GT(nearest, 8.0f) << "the view dived onto the truck";
 }
 
+// The same on the open world's heightfield: flat out across the grass and up a rise.
+TEST(ChaseCameraSight, UpAnOpenWorldRiseTheViewStaysBehindTheTruck) {
+    const ow::WorldModel world;
+    RealGroundDrive d("OpenWorld", 4);
+    const glm::vec2 at(-51.1f, 600.4f), dir(std::sin(glm::radians(-21.5f)),
+                                             std::cos(glm::radians(-21.5f)));
+    const glm::vec2 top = at + 60.0f * dir;
+    ASSERT_GT(world.terrain.Height(top) - world.terrain.Height(at), 4.0f) << "no rise ahead";
+    d.Place({at.x, world.terrain.Height(at) + 0.6f, at.y}, -21.5f, 50.0f);
+    Camera::main(d.t.engine())->gameObject().GetComponent<ChaseCamera>()->Snap();
+    d.Pedal(1);
+    float nearest = 1e9f;
+    for (int step = 0; step < 4 * 50; ++step) {
+        d.Steps(1);
+        const glm::vec3 eye = Camera::main(d.t.engine())->transform().position();
+        nearest = std::min(nearest, glm::distance(eye, d.position()));
+    }
+    EXPECT_GT(glm::dot(glm::vec2(d.position().x, d.position().z) - at, dir), 50.0f);
+    EXPECT_GT(nearest, 8.0f) << "the view dived onto the truck";
+}
+
 TEST(ChaseCameraSight, TreesBesideLevelOnesRoadNeverHideTheTruck) {
     const LevelRoute route(CareerLevelDesc(1));
     RealGroundDrive d("Level1", 1);

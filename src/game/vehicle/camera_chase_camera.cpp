@@ -16,6 +16,8 @@ namespace gh {
 
 namespace {
 constexpr float kPi = 3.14159265f;
+constexpr float kSightOverGround = 0.5f;  // m: the sight line's lens clear of the ground
+constexpr float kMostSightLift = 3.0f;    // m: ground further above it is a roof, not a rise
 float WrapAngle(float a) {
     a = std::fmod(a + kPi, 2.0f * kPi);
     return (a < 0.0f ? a + 2.0f * kPi : a) - kPi;
@@ -71,30 +73,16 @@ float ChaseCamera::ClearDistance(const glm::vec3& look, const glm::vec3& eye,
     const glm::vec3 dir = line / length;
     constexpr float kRadius = 0.25f;  // the lens and a little room round it
     constexpr int kTries = 8;
-    constexpr float kInside = 0.01f;         // m: a hit this near a cast's start is inside
-    constexpr float kAtTheStart = 1.0f;      // m: and this near the line's start, at it
-    constexpr float kOutOfTheGround = 0.5f;  // m further along the line a try, while it is
     // Loose bodies (the truck, its load, a knocked-over prop) are looked past: the cast goes
     // through them. Thin things are looked past too, and fade instead.
     float from = 0.0f;
     float clear = length;
-    // The line may start in the ground or skim it: the look point lags the truck's height,
-    // so up a slope it dips into the rise ahead (or it is in the wall the truck's nose is
-    // at). That stretch is between the truck and what it looks at, not between the camera
-    // and the truck, so the line is measured from where it comes clear; counted as blocked
-    // there, it would pull the view down onto the cab.
-    bool buried = true;
     for (int tries = 0; tries < kTries && from < length; ++tries) {
         RaycastHit hit;
         if (!world.SphereCast(look + dir * from, kRadius, dir, length - from, hit,
                               kAllCollisionGroups, false, false))
             break;
         SeeThrough* thin = hit.collider ? SeeThrough::Of(*hit.collider) : nullptr;
-        if (buried && !thin && (hit.distance < kInside || from + hit.distance < kAtTheStart)) {
-            from += hit.distance + kOutOfTheGround;
-            continue;
-        }
-        buried = false;
         if (!thin) {
             clear = from + hit.distance;
             break;
@@ -219,8 +207,18 @@ void ChaseCamera::Place(float dt) {
         const float need = std::max(0.0f, floor - eye.y);
         lift_ = std::max(need, lift_ - lift_ * EaseFactor(heightRate, dt));
         eye.y += lift_;
-        // The line to the look point, and one to the body low down, both kept clear.
-        if (keepInSight) eye = KeepInSight({look, pos + glm::vec3(0.0f, 1.0f, 0.0f)}, eye, dt);
+        // The line to the look point, and one to the body low down, both kept clear. The
+        // look point lags the truck's height, so up a slope it can lie under the rise ahead:
+        // its line starts above the ground there, or the rise would read as in the way and
+        // the view would dive onto the cab.
+        if (keepInSight) {
+            glm::vec3 sightLook = look;
+            if (groundHeight)
+                if (std::optional<float> g = groundHeight(look))
+                    if (*g < look.y + kMostSightLift)
+                        sightLook.y = std::max(look.y, *g + kSightOverGround);
+            eye = KeepInSight({sightLook, pos + glm::vec3(0.0f, 1.0f, 0.0f)}, eye, dt);
+        }
     }
 
     const glm::quat aim = LookRotation(look - eye, up, aim_);
