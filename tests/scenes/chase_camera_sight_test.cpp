@@ -142,8 +142,8 @@ TEST(ChaseCameraSight, UpHighPassTheViewStaysBehindTheTruck) {
 TEST(ChaseCameraSight, UpAnOpenWorldRiseTheViewStaysBehindTheTruck) {
     const ow::WorldModel world;
     RealGroundDrive d("OpenWorld", 4);
-    const glm::vec2 at(-51.1f, 600.4f), dir(std::sin(glm::radians(-21.5f)),
-                                             std::cos(glm::radians(-21.5f)));
+    const glm::vec2 at(-51.1f, 600.4f),
+        dir(std::sin(glm::radians(-21.5f)), std::cos(glm::radians(-21.5f)));
     const glm::vec2 top = at + 60.0f * dir;
     ASSERT_GT(world.terrain.Height(top) - world.terrain.Height(at), 4.0f) << "no rise ahead";
     d.Place({at.x, world.terrain.Height(at) + 0.6f, at.y}, -21.5f, 50.0f);
