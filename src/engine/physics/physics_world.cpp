@@ -15,11 +15,8 @@ struct SweepCallback final : public btCollisionWorld::ClosestConvexResultCallbac
     SweepCallback(const btVector3& from, const btVector3& to, uint32_t m, bool t, bool moving)
         : ClosestConvexResultCallback(from, to), mask(m), triggers(t), movingBodies(moving) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const detail::FilterInfo* f = detail::WorldImpl::FilterOf(obj);
-        if (!f || (f->trigger && !triggers)) return false;
-        if (!movingBodies && f->owner && !f->owner->comp->isKinematic()) return false;
-        return (f->group & mask) != 0;
+        return detail::CastAdmits(static_cast<const btCollisionObject*>(proxy->m_clientObject),
+                                  mask, triggers, nullptr, movingBodies);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;

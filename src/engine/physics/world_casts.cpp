@@ -6,23 +6,24 @@
 
 namespace gh::detail {
 
-namespace {
-
-bool Admits(const btCollisionObject* obj, uint32_t mask, bool hitTriggers,
-            const BodyRecord* ignore) {
+bool CastAdmits(const btCollisionObject* obj, uint32_t mask, bool hitTriggers,
+                const BodyRecord* ignore, bool hitMovingBodies) {
     const FilterInfo* f = WorldImpl::FilterOf(obj);
     if (!f) return false;
     if (ignore && f->owner == ignore) return false;
     if (f->trigger && !hitTriggers) return false;
+    if (!hitMovingBodies && f->owner && !f->owner->comp->isKinematic()) return false;
     return (f->group & mask) != 0;
 }
+
+namespace {
 
 struct RayCallback final : public btCollisionWorld::ClosestRayResultCallback {
     RayCallback(const btVector3& from, const btVector3& to, uint32_t m, bool t, const BodyRecord* i)
         : ClosestRayResultCallback(from, to), mask(m), triggers(t), ignore(i) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Admits(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers,
-                      ignore);
+        return CastAdmits(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask,
+                          triggers, ignore);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         // For a compound the triangle index is the child's index.

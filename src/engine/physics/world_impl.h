@@ -130,4 +130,10 @@ private:
     BodyRecord* OwnerFor(const Collider& c) const;
 };
 
+/// Whether a ray or sweep may stop at `obj`: its group is in `mask`, a trigger only with
+/// `hitTriggers`, nothing moving with `ignore`, and a body the physics moves (any but a
+/// kinematic one) only with `hitMovingBodies`.
+bool CastAdmits(const btCollisionObject* obj, uint32_t mask, bool hitTriggers,
+                const BodyRecord* ignore, bool hitMovingBodies = true);
+
 }  // namespace gh::detail
