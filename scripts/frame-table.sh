@@ -16,7 +16,7 @@ bin="$dir/bin/gravelhaul"
 xvfb_pid=""
 if [ -z "${DISPLAY:-}" ]; then
     export DISPLAY=":${GH_XVFB_DISPLAY:-99}"
-    Xvfb "$DISPLAY" -screen 0 2400x1080x24 >/dev/null 2>&1 &
+    Xvfb "$DISPLAY" -screen 0 2400x1080x24 -noreset >/dev/null 2>&1 &
     xvfb_pid=$!
     trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
     sleep 1

@@ -165,8 +165,10 @@ public:
             dup2(quiet, 1);
             dup2(quiet, 2);
             const std::string fd = std::to_string(fds[1]);
+            // No reset when the last client goes: the next window, opened right after the
+            // first closes, would otherwise find the server away while it starts over.
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "320x240x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+                   "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
         });
         close(fds[1]);
         // The server writes its display's number once it takes connections; the pipe closes
